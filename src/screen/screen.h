@@ -1,0 +1,107 @@
+#pragma once
+// The Screen: a 640x480 surface of 16 colour numbers with a 30x80 text grid over it, the keyboard queue and
+// the mouse queue. Plain C++: the program draws and reads input here; a window (or a test) shows the
+// pixels and feeds the queues from beside the program's thread.
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/runtime_error.h"
+
+namespace qv {
+
+class Screen {
+public:
+  static constexpr int WIDTH = 640;
+  static constexpr int HEIGHT = 480;
+  static constexpr int TEXT_ROWS = 30;
+  static constexpr int TEXT_COLUMNS = 80;
+
+  // What the screen needs from its surroundings; the window layer and the tests fill these in.
+  struct Platform {
+    std::function<std::string()> localDate;           // "MM-DD-YYYY"
+    std::function<bool(RuntimeError)> askContinue;    // the modal error box: true = Yes (go on)
+  };
+
+  // openScreen: all pixels 0, cursor (1, 1), foreground 15, last point (320, 240), queues empty.
+  explicit Screen(Platform platform = {});
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  // ---- Colours and text (program thread) ----
+  void setColour(float c);
+  void clearScreen();
+  void setTextPosition(float row, float column);
+  void printText(std::string_view text);            // code page 437 bytes
+  void printNumber(float x);                         // plain form and one blank
+  void printFormatted(std::string_view picture, float x);
+  void tabToColumn(int n);
+  void nextZone();
+  void endLine();
+  [[noreturn]] void endProgram();                   // "Press any key to continue", a key, then ProgramEnd
+
+  // ---- Drawing ----
+  void drawLine(float x1, float y1, float x2, float y2);
+  void drawLine(float x1, float y1, float x2, float y2, float colour);
+  void drawCircle(float x, float y, float radius);
+  void drawCircle(float x, float y, float radius, float colour);
+  void floodFill(float x, float y);
+  void floodFill(float x, float y, float fill);
+  void floodFill(float x, float y, float fill, float border);
+  void floodFillRelative(float dx, float dy);
+  void floodFillRelative(float dx, float dy, float fill);
+  void floodFillRelative(float dx, float dy, float fill, float border);
+  void setPixel(float x, float y);
+
+  // ---- Keyboard ----
+  float readNumber();          // "? ", the one-line editor with the number rules, 0 for an empty answer
+  std::string readText();      // "? ", the one-line editor, the empty text for an empty answer
+  std::string pollKey();       // "" when no key waits; one byte, or 0 and the scan code
+  std::string currentDate();   // "MM-DD-YYYY"
+
+  // ---- Mouse ----
+  bool nextMouseEvent();
+  bool leftButtonDown() const;
+  float mouseX() const;
+  float mouseY() const;
+
+  // Waits up to `milliseconds` until a key or a mouse event is queued (or the window closes), without
+  // spinning. Lets a polling loop idle when both queues are empty.
+  void waitForEvent(int milliseconds);
+
+  // ---- Read-only views for tests and the window ----
+  int pixel(int x, int y) const;       // colour number 0..15
+  int foregroundColour() const;
+  int cursorRow() const;
+  int cursorColumn() const;
+  bool wrapPending() const;
+  float lastPointX() const;
+  float lastPointY() const;
+  std::uint8_t textAt(int row, int column) const;   // the last byte written to that cell (0 if none)
+
+  // ---- Fed from beside the program thread (thread-safe) ----
+  void pushKey(std::uint8_t key);                   // one byte; 0 then scan code for keys without one
+  void pushKeys(std::string_view keys);
+  void pushMouseEvent(int x, int y, unsigned buttons);  // screen pixels; bit 0 left, 1 middle, 2 right
+  void requestClose();                              // the window was closed: the next step ends the program
+  bool closeRequested() const;
+  bool waitingForInput() const;                     // the program thread is blocked waiting for a key
+
+  // Copies the pixels if they changed since `version`; returns the current version.
+  std::uint64_t snapshot(std::uint64_t version, std::array<std::uint8_t, WIDTH * HEIGHT>& out) const;
+
+private:
+  struct State;
+  State* state_;
+};
+
+// The palette: colour number -> 0xRRGGBB.
+extern const std::array<std::uint32_t, 16> PALETTE;
+
+}  // namespace qv
