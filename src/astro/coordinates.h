@@ -1,0 +1,48 @@
+#pragma once
+// From ecliptic to equatorial coordinates, and from there onto the round sky chart.
+
+namespace qv {
+
+// The chart: zenith at screen pixel (CHART_CENTRE_X, CHART_CENTRE_Y), 2 units per degree of zenith
+// distance, so the horizon is the circle of radius HORIZON_RADIUS.
+inline constexpr int CHART_CENTRE_X = 320;
+inline constexpr int CHART_CENTRE_Y = 240;
+inline constexpr int HORIZON_RADIUS = 180;
+
+// A sky position on the chart: offsets from the centre (x grows to the east = left on screen, y to the
+// north = up) and the altitude in degrees (negative below the horizon). The screen pixel is
+// (320 - x, 240 - y), rounded by the drawing.
+struct ChartPoint {
+  float x;
+  float y;
+  float altitude;
+};
+
+// The same, held in double precision (Venus' and Mercury's points; see SolarSystemPositions).
+struct WideChartPoint {
+  double x;
+  double y;
+  double altitude;
+};
+
+// Single-precision copy of a wide chart point (what a marker is handed).
+ChartPoint toChartPoint(const WideChartPoint& point);
+
+// Right ascension in degrees of ecliptic longitude and latitude (degrees), with the obliquity of the year.
+// Within 90 degrees of the longitude and not reduced into one turn (may be slightly negative or above 360).
+float eclipticToRightAscension(float longitude, float latitude, float year);
+
+// Declination in degrees of ecliptic longitude and latitude (degrees), with the fixed obliquity 23.43
+// degrees. The year is accepted and not used.
+float eclipticToDeclination(float longitude, float latitude, float year);
+
+// Altitude, azimuth and chart offsets of right ascension / declination (degrees) for the local sidereal time
+// (hours) and the observer's latitude (degrees). The year is accepted and not used.
+ChartPoint projectToChart(float localSiderealTime, float latitude, float rightAscension, float declination,
+                          float year);
+
+// The same projection with the chart offsets kept in double precision (not rounded to single).
+WideChartPoint projectToChartWide(float localSiderealTime, float latitude, float rightAscension,
+                                  float declination, float year);
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+#pragma once
+// Numeric rules and angle helpers shared by every astronomical computation.
+//
+// Every stored quantity is a float. Whole-number constants are int literals (they keep an expression in
+// single precision), decimal constants are double literals (they lift the rest of the expression to double),
+// the mathematical functions below take and return double, and a square written as a power is formed in
+// long double. Assigning to a float rounds.
+#include <cmath>
+
+namespace qv {
+
+// pi as the single-precision variable of arcCos, the Moon, the precession model, the chart inversion, the
+// parallax correction and the planets' radius vector.
+inline constexpr float PI_SINGLE = 3.1415927f;
+
+// Double-precision mathematical functions. std::sin and friends have float overloads that compute in single
+// precision; the computations call these instead. Angles in radians.
+inline double sine(double radians) { return std::sin(radians); }
+inline double cosine(double radians) { return std::cos(radians); }
+inline double tangent(double radians) { return std::tan(radians); }
+inline double arcTangent(double x) { return std::atan(x); }
+inline double squareRoot(double x) { return std::sqrt(x); }
+inline double truncate(double x) { return std::trunc(x); }
+
+// The arc-sine form atan(s / sqrt(1 - s*s)) in radians, with s*s in single precision. s = +-1 gives +-pi/2
+// through the infinite quotient. For |s| > 1 the square root of the negative number is the run-time error
+// "Illegal function call" and the form answers 0.
+double arcSinForm(float s);
+// The same form with the square written as a power (s^2 in extended precision).
+double arcSinFormWide(float s);
+
+// Arc cosine in radians, [0, pi] (pi = PI_SINGLE): 0 -> pi/2, 1 -> 0, -1 -> pi, otherwise
+// atan(sqrt(1 - x*x) / x) (+ pi for x < 0). Not-a-number answers 0. |x| > 1 is the run-time error
+// "Illegal function call" and answers 0.
+float arcCos(float x);
+
+// An angle in degrees brought into (0, 360] in stages of 360000, 36000, 3600 and 360. Ends for every
+// argument: infinities and not-a-number answer not-a-number, and a value too large for a stage to change
+// is reduced exactly (fmod) instead.
+float reduceAngle(float x);
+
+// An angle in degrees brought into (0, 360] by whole turns (subtracting or adding 360). Ends for every
+// argument like reduceAngle.
+float wrapDegrees(float x);
+
+// a shifted by multiples of 180 degrees so that a - ref lies in [-90, 90]: puts a principal arc tangent into
+// the half-turn of a nearby reference angle. Ends for every argument; not-a-number or infinite inputs
+// answer a unchanged or not-a-number.
+float matchQuadrant(float a, float ref);
+
+struct KeplerSolution {
+  float eccentricAnomaly;  // E, radians
+  float trueAnomaly;       // nu, degrees, (-180, 180)
+  float meanAnomaly;       // M in radians (pi * M / 180, stored single)
+};
+
+// Kepler's equation E - e sin E = M by Newton's iteration to 1.7e-5 radians, and the true anomaly from E.
+// meanAnomaly in degrees, already in (0, 360]; 0 <= eccentricity < 1; pi is the caller's written pi.
+// Always ends: a mean anomaly that is not finite gives not-a-number results.
+KeplerSolution solveKepler(float meanAnomaly, float eccentricity, double pi);
+
+}  // namespace qv
