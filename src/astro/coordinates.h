@@ -25,6 +25,12 @@ struct WideChartPoint {
   double altitude;
 };
 
+// A position on the ecliptic, degrees.
+struct EclipticPosition {
+  float longitude;
+  float latitude;
+};
+
 // Single-precision copy of a wide chart point (what a marker is handed).
 ChartPoint toChartPoint(const WideChartPoint& point);
 

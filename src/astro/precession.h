@@ -1,0 +1,38 @@
+#pragma once
+// A planar model of precession: the sky around the north celestial pole as a flat map, turned about a fixed
+// point 23.82 degrees from the pole by one turn in 25700 years. Carries catalogue positions (epoch 1975) to
+// the observation year and a clicked chart point back to the catalogue.
+#include "astro/coordinates.h"
+
+namespace qv {
+
+// The epoch of the catalogue positions.
+inline constexpr int CATALOGUE_EPOCH = 1975;
+
+struct SkyPosition {
+  float rightAscension;  // degrees
+  float declination;     // degrees
+};
+
+// A catalogue position (1975) carried to the given year. Northern/southern is decided on the given
+// declination (0 counts as northern).
+SkyPosition precessToYear(float rightAscension, float declination, float year);
+
+// A position of the given year carried back to 1975 (the map turned the other way).
+SkyPosition precessToCatalogue(float rightAscension, float declination, float year);
+
+// A catalogue star on the chart: precessToYear, then the projection of projectToChart.
+ChartPoint projectStarToChart(float localSiderealTime, float latitude, float rightAscension, float declination,
+                              float year);
+
+struct ClickedSkyPoint {
+  float rightAscension;  // degrees, catalogue epoch
+  float declination;     // degrees, catalogue epoch
+  float altitude;        // degrees, 90 - (distance from the chart centre) / 2
+};
+
+// The catalogue position and the altitude of the sky under screen pixel (column, row). The chart centre
+// itself has no azimuth and gives not-a-number coordinates with altitude 90.
+ClickedSkyPoint chartPointToSky(float column, float row, float latitude, float localSiderealTime, float year);
+
+}  // namespace qv
