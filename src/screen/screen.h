@@ -15,6 +15,10 @@
 
 namespace qv {
 
+namespace detail {
+struct ScreenState;
+}
+
 class Screen {
 public:
   static constexpr int WIDTH = 640;
@@ -93,12 +97,17 @@ public:
   bool closeRequested() const;
   bool waitingForInput() const;                     // the program thread is blocked waiting for a key
 
-  // Copies the pixels if they changed since `version`; returns the current version.
+  // Copies the pixels if they changed since `version`; returns the current version. Versions start at 1,
+  // so a `version` of 0 always copies.
   std::uint64_t snapshot(std::uint64_t version, std::array<std::uint8_t, WIDTH * HEIGHT>& out) const;
 
+  // The run-time error path of this screen (program thread): asks Platform::askContinue (Yes when unset);
+  // No, or a window closed meanwhile, throws ProgramEnd. raiseRuntimeError lands here.
+  void reportRuntimeError(RuntimeError error);
+
 private:
-  struct State;
-  State* state_;
+  void endIfClosing() const;  // throws ProgramEnd once the window was closed
+  detail::ScreenState* state_;
 };
 
 // The palette: colour number -> 0xRRGGBB.

@@ -1,0 +1,20 @@
+# The 8x16 code page 437 glyphs from Debian's console-data, turned into a C++ table at build time
+# (target qv_font). The program itself opens no file: the glyphs are compiled in.
+find_file(QV_FONT_FILE default8x16.psf.gz PATHS /usr/share/consolefonts NO_DEFAULT_PATH)
+if(NOT QV_FONT_FILE)
+  message(FATAL_ERROR "default8x16.psf.gz not found: install the Debian package console-data")
+endif()
+find_program(QV_GZIP gzip REQUIRED)
+
+set(font_raw ${CMAKE_CURRENT_BINARY_DIR}/font/default8x16.psf)
+set(font_cpp ${CMAKE_CURRENT_BINARY_DIR}/font/font_glyphs.cpp)
+add_custom_command(
+  OUTPUT ${font_cpp}
+  COMMAND ${CMAKE_COMMAND} -DGZIP=${QV_GZIP} -DINPUT=${QV_FONT_FILE} -DRAW=${font_raw} -DOUTPUT=${font_cpp}
+          -P ${PROJECT_SOURCE_DIR}/cmake/FontTable.cmake
+  DEPENDS ${QV_FONT_FILE} ${PROJECT_SOURCE_DIR}/cmake/FontTable.cmake
+  COMMENT "Turning the console font into the glyph table"
+  VERBATIM)
+
+add_library(qv_font STATIC ${font_cpp})
+target_include_directories(qv_font PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -1,0 +1,308 @@
+// Keyboard input: the one-line editor of readNumber and readText with its rules, pollKey, currentDate
+// and the key queue fed from beside the program thread.
+#include "screen/keyboard.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "screen/screen.h"
+#include "screen/screen_state.h"
+#include "screen/text.h"
+
+namespace qv {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int radixOf(char letter) {
+  switch (letter) {
+    case 'H': case 'h': return 16;
+    case 'O': case 'o': return 8;
+    case 'B': case 'b': return 2;
+    default: return 0;
+  }
+}
+
+bool isRadixDigit(char c, int base) {
+  if (base == 16) return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+  return c >= '0' && c < '0' + base;
+}
+
+// The parts of a decimal number line: sign, integer digits, point, fraction digits, exponent.
+struct NumberParts {
+  bool negative = false;
+  std::string_view integer;
+  bool point = false;
+  std::string_view fraction;
+  bool exponentMark = false;
+  std::string_view exponentSign;
+  std::string_view exponent;
+  std::size_t end = 0;  // where reading stopped
+};
+
+NumberParts splitNumber(std::string_view line) {
+  NumberParts p;
+  std::size_t i = 0;
+  auto run = [&](auto accept) {
+    const std::size_t start = i;
+    while (i < line.size() && accept(line[i])) ++i;
+    return line.substr(start, i - start);
+  };
+  if (i < line.size() && line[i] == '-') p.negative = true, ++i;
+  p.integer = run(isDigit);
+  if (i < line.size() && line[i] == '.') {
+    p.point = true;
+    ++i;
+    p.fraction = run(isDigit);
+  }
+  if (i < line.size() && (line[i] == 'E' || line[i] == 'e') && !(p.integer.empty() && p.fraction.empty())) {
+    p.exponentMark = true;
+    ++i;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) p.exponentSign = line.substr(i++, 1);
+    p.exponent = run(isDigit);
+  }
+  p.end = i;
+  return p;
+}
+
+// The single-precision value of a line's readable beginning; nothing when it lies beyond single range.
+std::optional<float> readNumberLine(std::string_view line) {
+  if (!line.empty() && line[0] == '&') {
+    const double value = numberFromText(line);
+    if (std::isinf(static_cast<float>(value))) return std::nullopt;
+    return static_cast<float>(value);
+  }
+  const NumberParts p = splitNumber(line);
+  if (p.integer.empty() && p.fraction.empty()) return p.negative ? -0.0f : 0.0f;
+  std::string number = p.negative ? "-" : "";
+  number.append(p.integer).append(".").append(p.fraction);
+  if (!p.exponent.empty()) number.append("e").append(p.exponentSign).append(p.exponent);
+  float value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Either beyond the largest single (refused) or below the smallest (it becomes 0 or subnormal).
+    const double wide = numberFromText(number);
+    if (std::isinf(wide) || std::fabs(wide) >= 1) return std::nullopt;
+    return static_cast<float>(wide);
+  }
+  if (std::isinf(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool isRefusedControlCode(std::uint8_t key) {
+  return key == 7 || key == 10 || key == 11 || key == 12 || (key >= 28 && key <= 31);
+}
+
+bool numberLineAccepted(std::string_view line) {
+  if (line.empty()) return true;
+  if (line[0] == '&') {
+    if (line.size() == 1) return true;
+    const int base = radixOf(line[1]);
+    if (base == 0) return false;
+    for (char c : line.substr(2)) {
+      if (!isRadixDigit(c, base)) return false;
+    }
+    return readNumberLine(line).has_value();
+  }
+  const NumberParts p = splitNumber(line);
+  if (p.end != line.size()) return false;
+  if (p.integer.size() > 1 && p.integer[0] == '0') return false;  // 0 only as the whole integer part
+  if (p.point) {
+    std::size_t digits = p.integer.size() + p.fraction.size();
+    if (p.integer.empty() || p.integer == "0") {
+      const auto first = p.fraction.find_first_not_of('0');
+      digits = first == std::string_view::npos ? 0 : p.fraction.size() - first;
+    }
+    if (digits > 8) return false;
+  }
+  return readNumberLine(line).has_value();
+}
+
+float numberLineValue(std::string_view line) {
+  return readNumberLine(line).value_or(0.0f);
+}
+
+bool textLineAccepts(std::string_view line, char ch) {
+  const bool quoted = !line.empty() && line[0] == '"';
+  if (quoted) return line.find('"', 1) == std::string_view::npos;  // open: anything; closed: nothing
+  return ch != ',';
+}
+
+std::string textLineAnswer(std::string_view line) {
+  if (line.empty() || line[0] != '"') return std::string(line);
+  const auto closing = line.find('"', 1);
+  return std::string(line.substr(1, closing == std::string_view::npos ? std::string_view::npos : closing - 1));
+}
+
+// ---- The editor on the screen ----
+
+namespace detail {
+
+std::uint8_t waitKey(ScreenState& s, std::unique_lock<std::mutex>& lock) {
+  s.waiting = Waiting::Key;
+  s.changed.wait(lock, [&] { return !s.keys.empty() || s.closing.load(); });
+  s.waiting = Waiting::Nothing;
+  if (s.closing.load()) throw ProgramEnd{};
+  const std::uint8_t key = s.keys.front();
+  s.keys.pop_front();
+  return key;
+}
+
+}  // namespace detail
+
+namespace {
+
+// One line typed at the cursor. The cell at the cursor is shown inverted while the line is edited; each
+// accepted character is echoed where the cursor stands and the cursor wraps at column 80.
+class LineEditor {
+public:
+  LineEditor(detail::ScreenState& s, std::unique_lock<std::mutex>& lock, bool number)
+      : s_(s), lock_(lock), number_(number) {}
+
+  std::string edit() {
+    detail::writeText(s_, "? ", true);
+    detail::resolveWrap(s_);
+    detail::invertCell(s_, s_.row, s_.column);
+    for (;;) {
+      const std::uint8_t key = detail::waitKey(s_, lock_);
+      if (key == 0) {  // a key without a character: its scan code follows and is dropped too
+        detail::waitKey(s_, lock_);
+        continue;
+      }
+      if (key == KEY_ENTER) break;
+      detail::invertCell(s_, s_.row, s_.column);
+      take(key);
+      detail::invertCell(s_, s_.row, s_.column);
+    }
+    detail::invertCell(s_, s_.row, s_.column);
+    detail::lineEnd(s_);
+    return line_;
+  }
+
+private:
+  struct Echo {
+    int row;
+    int column;
+    std::uint64_t scrolls;  // scrolls of the screen when it was written
+  };
+
+  void take(std::uint8_t key) {
+    if (key == KEY_BACKSPACE) {
+      if (!line_.empty()) takeBack();
+    } else if (key == KEY_TAB) {
+      do {
+        if (!accepts(' ')) break;
+        put(' ');
+      } while (line_.size() % 8 != 0);
+    } else if (!isRefusedControlCode(key) && accepts(static_cast<char>(key))) {
+      put(static_cast<char>(key));
+    }
+  }
+
+  bool accepts(char ch) const {
+    if (number_) return numberLineAccepted(line_ + ch);
+    return textLineAccepts(line_, ch);
+  }
+
+  void put(char ch) {
+    echoes_.push_back({s_.row, s_.column, s_.scrolls});
+    line_ += ch;
+    detail::paintCell(s_, s_.row, s_.column, static_cast<std::uint8_t>(ch));
+    if (s_.column < Screen::TEXT_COLUMNS) ++s_.column;
+    else detail::nextRow(s_);
+  }
+
+  void takeBack() {
+    const Echo e = echoes_.back();
+    echoes_.pop_back();
+    line_.pop_back();
+    // Scrolls since the character was written moved its cell up.
+    const auto moved = static_cast<int>(std::min<std::uint64_t>(s_.scrolls - e.scrolls, Screen::TEXT_ROWS));
+    s_.row = std::max(1, e.row - moved);
+    s_.column = e.column;
+    detail::paintCell(s_, s_.row, s_.column, ' ');
+  }
+
+  detail::ScreenState& s_;
+  std::unique_lock<std::mutex>& lock_;
+  bool number_;
+  std::string line_;
+  std::vector<Echo> echoes_;
+};
+
+}  // namespace
+
+float Screen::readNumber() {
+  endIfClosing();
+  std::unique_lock lock(state_->mutex);
+  return numberLineValue(LineEditor(*state_, lock, true).edit());
+}
+
+std::string Screen::readText() {
+  endIfClosing();
+  std::unique_lock lock(state_->mutex);
+  return textLineAnswer(LineEditor(*state_, lock, false).edit());
+}
+
+std::string Screen::pollKey() {
+  endIfClosing();
+  auto& s = *state_;
+  std::lock_guard lock(s.mutex);
+  if (s.keys.empty()) return "";
+  std::string key(1, static_cast<char>(s.keys.front()));
+  s.keys.pop_front();
+  if (key[0] == 0 && !s.keys.empty()) {
+    key += static_cast<char>(s.keys.front());
+    s.keys.pop_front();
+  }
+  return key;
+}
+
+std::string Screen::currentDate() {
+  endIfClosing();
+  if (state_->platform.localDate) return state_->platform.localDate();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+  return text;
+}
+
+void Screen::waitForEvent(int milliseconds) {
+  endIfClosing();
+  auto& s = *state_;
+  {
+    std::unique_lock lock(s.mutex);
+    s.waiting = detail::Waiting::Event;
+    s.changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] {
+      return !s.keys.empty() || s.mouseWritten != s.mouseTaken || s.closing.load();
+    });
+    s.waiting = detail::Waiting::Nothing;
+  }
+  endIfClosing();
+}
+
+void Screen::pushKey(std::uint8_t key) {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->keys.push_back(key);
+  }
+  state_->changed.notify_all();
+}
+
+void Screen::pushKeys(std::string_view keys) {
+  {
+    std::lock_guard lock(state_->mutex);
+    for (char c : keys) state_->keys.push_back(static_cast<std::uint8_t>(c));
+  }
+  state_->changed.notify_all();
+}
+
+}  // namespace qv

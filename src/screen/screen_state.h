@@ -1,0 +1,80 @@
+#pragma once
+// Inside the Screen: the state behind its one mutex and the text primitives shared by the screen,
+// keyboard and mouse parts. Every function here expects the mutex to be held by the caller, unless it says
+// otherwise (the run-time error path must run unlocked: the error box waits for the user).
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "screen/screen.h"
+
+namespace qv::detail {
+
+struct MouseEvent {
+  int x = 0;
+  int y = 0;
+  unsigned buttons = 0;
+};
+
+inline constexpr std::size_t MOUSE_QUEUE_SIZE = 65536;
+
+// What the program thread is blocked on, if anything.
+enum class Waiting { Nothing, Key, Event };
+
+struct ScreenState {
+  explicit ScreenState(Screen::Platform p) : platform(std::move(p)), mouseRing(MOUSE_QUEUE_SIZE) {}
+
+  Screen::Platform platform;
+  mutable std::mutex mutex;
+  std::condition_variable changed;  // keys, mouse events or a close request arrived
+  std::atomic<bool> closing{false};
+
+  std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pixels{};
+  std::array<std::uint8_t, Screen::TEXT_ROWS * Screen::TEXT_COLUMNS> text{};
+  std::uint64_t version = 1;  // counts changes of the picture
+  std::uint64_t scrolls = 0;  // counts scrolls of rows 1..29
+
+  int row = 1;
+  int column = 1;
+  bool wrapPending = false;
+  int foreground = 15;
+  float lastX = 320;
+  float lastY = 240;
+
+  std::deque<std::uint8_t> keys;
+  std::vector<MouseEvent> mouseRing;
+  std::uint64_t mouseWritten = 0;  // events ever queued
+  std::uint64_t mouseTaken = 0;    // events ever made current
+  MouseEvent currentMouse;
+
+  Waiting waiting = Waiting::Nothing;
+};
+
+// A real used as a 16-bit whole number (colour, row, column): rounded halves to even; outside
+// -32768.5 <= v < 32767.5, not-a-number included, the run-time error Overflow. Mutex NOT held.
+std::optional<int> wholeNumber(Screen& screen, float v);
+// The same, then outside low..high the run-time error Illegal function call. Mutex NOT held.
+std::optional<int> wholeNumberIn(Screen& screen, float v, int low, int high);
+
+// Paints one text cell completely (glyph in the foreground colour, the rest 0) and records the byte.
+void paintCell(ScreenState& s, int row, int column, std::uint8_t ch);
+// Combines the cell's pixels with the foreground colour by exclusive or (the editor's cursor).
+void invertCell(ScreenState& s, int row, int column);
+// Moves the cursor to column 1 of the next row, scrolling rows 1..29 from row 29 or 30.
+void nextRow(ScreenState& s);
+// The line end of a print run: the pending wrap, if any, is the move.
+void lineEnd(ScreenState& s);
+// Makes a pending wrap happen (the next item has come).
+void resolveWrap(ScreenState& s);
+// One text item: pending wrap, optional fit check, the characters with wrapping at column 80.
+void writeText(ScreenState& s, std::string_view text, bool fitCheck);
+// Blocks until a key is queued and takes it; throws ProgramEnd when the window closes.
+std::uint8_t waitKey(ScreenState& s, std::unique_lock<std::mutex>& lock);
+
+}  // namespace qv::detail

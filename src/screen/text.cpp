@@ -1,0 +1,113 @@
+#include "screen/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+
+namespace qv {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The value of a digit in `base`, or nothing.
+std::optional<int> digitValue(char c, int base) {
+  int v = 99;
+  if (isDigit(c)) v = c - '0';
+  else if (upper(c) >= 'A' && upper(c) <= 'F') v = upper(c) - 'A' + 10;
+  if (v < base) return v;
+  return std::nullopt;
+}
+
+// The base of "&H", "&O", "&B" (either case), or 0.
+int radixOf(char letter) {
+  switch (upper(letter)) {
+    case 'H': return 16;
+    case 'O': return 8;
+    case 'B': return 2;
+    default: return 0;
+  }
+}
+
+double parseDecimal(const std::string& number) {
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  // Beyond double range: strtod gives the infinity or the zero the value tends to.
+  if (result.ec == std::errc::result_out_of_range) value = std::strtod(number.c_str(), nullptr);
+  return value;
+}
+
+}  // namespace
+
+double numberFromText(std::string_view text) {
+  std::string chars;
+  for (char c : text) {
+    if (c != ' ' && c != '\t') chars += c;
+  }
+  if (chars.size() >= 2 && chars[0] == '&' && radixOf(chars[1]) != 0) {
+    const int base = radixOf(chars[1]);
+    double value = 0;
+    for (std::size_t i = 2; i < chars.size(); ++i) {
+      const auto d = digitValue(chars[i], base);
+      if (!d) break;
+      value = value * base + *d;
+    }
+    return value;
+  }
+
+  // The longest readable beginning, collected in the form from_chars reads.
+  std::string number;
+  std::size_t i = 0;
+  auto at = [&](std::size_t k) { return k < chars.size() ? chars[k] : '\0'; };
+  if (at(i) == '-' || at(i) == '+') number += chars[i++];
+  bool digits = false;
+  while (isDigit(at(i))) number += chars[i++], digits = true;
+  if (at(i) == '.') {
+    number += chars[i++];
+    while (isDigit(at(i))) number += chars[i++], digits = true;
+  }
+  if (!digits) return 0;
+  const char e = upper(at(i));
+  if (e == 'E' || e == 'D') {
+    std::size_t k = i + 1;
+    std::string exponent = "e";
+    if (at(k) == '-' || at(k) == '+') exponent += chars[k++];
+    bool exponentDigits = false;
+    while (isDigit(at(k))) exponent += chars[k++], exponentDigits = true;
+    if (exponentDigits) number += exponent;
+  }
+  if (number[0] == '+') number.erase(0, 1);
+  return parseDecimal(number);
+}
+
+std::string upperCase(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), upper);
+  return out;
+}
+
+std::string leftText(std::string_view text, int n) {
+  if (n <= 0) return "";
+  return std::string(text.substr(0, static_cast<std::size_t>(n)));
+}
+
+std::string rightText(std::string_view text, int n) {
+  if (n <= 0) return "";
+  const auto count = std::min(text.size(), static_cast<std::size_t>(n));
+  return std::string(text.substr(text.size() - count));
+}
+
+std::string middleText(std::string_view text, int start, int count) {
+  if (start < 1 || static_cast<std::size_t>(start) > text.size() || count == 0) return "";
+  const auto rest = text.substr(static_cast<std::size_t>(start - 1));
+  if (count < 0) return std::string(rest);
+  return std::string(rest.substr(0, static_cast<std::size_t>(count)));
+}
+
+std::string characterText(std::uint8_t code) {
+  return std::string(1, static_cast<char>(code));
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+// Operations on answer texts (code page 437 bytes).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Reads a number from the beginning of `text`: blanks and tabs are skipped wherever they stand, then an
+// optional sign, digits with at most one point, optionally "E" or "D" (either case) with an optional
+// sign and digits; reading stops at the first character that does not fit. "&H", "&O", "&B" start
+// hexadecimal, octal and binary integers. No digits gives 0. Double precision: storing the result in a
+// float rounds it to single precision.
+double numberFromText(std::string_view text);
+
+// Upper-casing that changes only the letters a to z.
+std::string upperCase(std::string_view text);
+
+// The leftmost / rightmost n characters (all of them when n exceeds the length, none when n <= 0).
+std::string leftText(std::string_view text, int n);
+std::string rightText(std::string_view text, int n);
+
+// The characters from 1-based position `start` on, at most `count` of them (to the end when count < 0).
+std::string middleText(std::string_view text, int start, int count = -1);
+
+// The one-character text of a code 0..255.
+std::string characterText(std::uint8_t code);
+
+}  // namespace qv
