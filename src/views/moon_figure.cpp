@@ -1,0 +1,193 @@
+#include "views/moon_figure.h"
+
+#include <cmath>
+
+#include "astro/coordinates.h"
+#include "astro/numeric.h"
+#include "screen/screen.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int BLACK = 0;
+constexpr int WHITE = 15;
+constexpr int LEGEND_LIT = 14;
+constexpr int LEGEND_DARK = 8;
+constexpr int SEED_OFFSET = 5;
+
+// The phase bands, from new Moon over the waxing figures to full Moon and back over the waning ones.
+enum class PhaseBand {
+  NEW,
+  WAXING_CRESCENT,
+  FIRST_QUARTER,
+  WAXING_GIBBOUS,
+  NEARLY_FULL,
+  FULL,
+  WANING_GIBBOUS,
+  LAST_QUARTER,
+  WANING_CRESCENT,
+  NONE,  // not a number: no band matches, nothing is drawn
+};
+
+// The first band whose range holds p; each boundary belongs to the band of larger magnitude, except
+// +-9.9, which still counts as nearly full.
+PhaseBand selectPhaseBand(float p) {
+  constexpr float NEARLY_FULL_LIMIT = 9.9f;
+  if (p > -1.25 && p < 1.25) return PhaseBand::NEW;
+  if (p >= 1.25 && p < 3.75) return PhaseBand::WAXING_CRESCENT;
+  if (p >= 3.75 && p < 6.25) return PhaseBand::FIRST_QUARTER;
+  if (p >= 6.25 && p < 8.75) return PhaseBand::WAXING_GIBBOUS;
+  if (p >= 8.75 && p <= NEARLY_FULL_LIMIT) return PhaseBand::NEARLY_FULL;
+  if (p > NEARLY_FULL_LIMIT || p < -NEARLY_FULL_LIMIT) return PhaseBand::FULL;
+  if (p >= -NEARLY_FULL_LIMIT && p <= -8.75) return PhaseBand::NEARLY_FULL;
+  if (p > -8.75 && p <= -6.25) return PhaseBand::WANING_GIBBOUS;
+  if (p > -6.25 && p <= -3.75) return PhaseBand::LAST_QUARTER;
+  if (p > -3.75 && p <= -1.25) return PhaseBand::WANING_CRESCENT;
+  return PhaseBand::NONE;
+}
+
+// A whole disc of radius R in `colour`, filled from the centre and the four seeds 5 pixels below, left,
+// above and right of it.
+void drawFilledDisc(Screen& screen, float sx, float sy, float colour) {
+  screen.drawCircle(sx, sy, MOON_FIGURE_RADIUS, colour);
+  screen.floodFill(sx, sy, colour);
+  screen.floodFill(sx, sy + SEED_OFFSET, colour);
+  screen.floodFill(sx - SEED_OFFSET, sy, colour);
+  screen.floodFill(sx, sy - SEED_OFFSET, colour);
+  screen.floodFill(sx + SEED_OFFSET, sy, colour);
+}
+
+// Crescent: the part of the disc at (sx, sy) outside a second disc shifted by `shift`, lit from the seed
+// 5 pixels to the far side; both outlines are then blackened so only the lit area remains.
+void drawCrescent(Screen& screen, float sx, float sy, float lit, int shift) {
+  const int side = shift < 0 ? 1 : -1;
+  screen.drawCircle(sx, sy, MOON_FIGURE_RADIUS, lit);
+  screen.drawCircle(sx + shift, sy, MOON_FIGURE_RADIUS, lit);
+  screen.floodFill(sx + side * SEED_OFFSET, sy, lit, lit);
+  screen.drawCircle(sx, sy, MOON_FIGURE_RADIUS, BLACK);
+  screen.drawCircle(sx + shift, sy, MOON_FIGURE_RADIUS, BLACK);
+}
+
+// Quarter and gibbous: the disc cut by the vertical terminator line at sx + lineShift, lit from
+// sx + seedShift; outline and terminator are then blackened.
+void drawCutDisc(Screen& screen, float sx, float sy, float lit, int lineShift, int seedShift) {
+  const float lineX = sx + lineShift;
+  screen.drawCircle(sx, sy, MOON_FIGURE_RADIUS, lit);
+  screen.drawLine(lineX, sy + MOON_FIGURE_RADIUS, lineX, sy - MOON_FIGURE_RADIUS, lit);
+  screen.floodFill(sx + seedShift, sy, lit, lit);
+  screen.drawCircle(sx, sy, MOON_FIGURE_RADIUS, BLACK);
+  screen.drawLine(lineX, sy + MOON_FIGURE_RADIUS, lineX, sy - MOON_FIGURE_RADIUS, BLACK);
+}
+
+void drawNearlyFull(Screen& screen, float sx, float sy, float lit) {
+  screen.drawCircle(sx, sy, MOON_FIGURE_RADIUS, lit);
+  screen.floodFill(sx, sy, lit, lit);
+}
+
+// The figure of every band but the full one. Waxing figures are lit on the right (screen x growing),
+// waning ones on the left.
+void drawPartialPhase(Screen& screen, PhaseBand band, float sx, float sy, float lit) {
+  switch (band) {
+    case PhaseBand::WAXING_CRESCENT: drawCrescent(screen, sx, sy, lit, -4); break;
+    case PhaseBand::FIRST_QUARTER: drawCutDisc(screen, sx, sy, lit, 0, 2); break;
+    case PhaseBand::WAXING_GIBBOUS: drawCutDisc(screen, sx, sy, lit, -3, 0); break;
+    case PhaseBand::NEARLY_FULL: drawNearlyFull(screen, sx, sy, lit); break;
+    case PhaseBand::WANING_GIBBOUS: drawCutDisc(screen, sx, sy, lit, 3, 0); break;
+    case PhaseBand::LAST_QUARTER: drawCutDisc(screen, sx, sy, lit, 0, -2); break;
+    case PhaseBand::WANING_CRESCENT: drawCrescent(screen, sx, sy, lit, 4); break;
+    default: break;
+  }
+}
+
+// New Moon: a ring in the lit colour filled with the dark colour.
+void drawNewMoon(Screen& screen, float sx, float sy, float dark, float lit, bool allSeeds) {
+  screen.drawCircle(sx, sy, MOON_FIGURE_RADIUS, lit);
+  screen.floodFill(sx, sy, dark, lit);
+  if (!allSeeds) return;
+  screen.floodFill(sx, sy + SEED_OFFSET, dark, lit);
+  screen.floodFill(sx - SEED_OFFSET, sy, dark, lit);
+  screen.floodFill(sx, sy - SEED_OFFSET, dark, lit);
+  screen.floodFill(sx + SEED_OFFSET, sy, dark, lit);
+}
+
+// The two-line lunar eclipse notice below the chart, in the current foreground colour.
+void printEclipseNotice(Screen& screen, float distance) {
+  screen.setTextPosition(26, 2);
+  screen.printText("Mondfinsternis");
+  screen.endLine();
+  screen.setTextPosition(27, 2);
+  screen.printText("Abstand Mond-Erdschatten:");
+  screen.printFormatted("#.###", distance);
+  screen.printText("\xF8");
+  screen.endLine();
+}
+
+// Paints the notice area (row 26, columns 2 to 17; row 27, columns 1 to 32) black with full blocks.
+void blankEclipseNotice(Screen& screen) {
+  screen.setColour(BLACK);
+  screen.setTextPosition(26, 2);
+  screen.printText("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
+  screen.endLine();
+  screen.printText("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
+  screen.printText("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
+  screen.endLine();
+  screen.setColour(WHITE);
+}
+
+// Full Moon in the sky: in the shadow the notice and a disc in the eclipse colour, otherwise the notice
+// area is wiped and the disc is lit.
+void drawFullSkyMoon(Screen& screen, float sx, float sy, float distance, EclipseState state, float lit,
+                     float partial, float total) {
+  if (state == EclipseState::NONE) {
+    blankEclipseNotice(screen);
+    drawFilledDisc(screen, sx, sy, lit);
+    return;
+  }
+  printEclipseNotice(screen, distance);
+  drawFilledDisc(screen, sx, sy, state == EclipseState::TOTAL ? total : partial);
+}
+
+}  // namespace
+
+EclipseState judgeEclipse(float distance) {
+  if (distance < TOTAL_ECLIPSE_LIMIT) return EclipseState::TOTAL;
+  if (distance < PARTIAL_ECLIPSE_LIMIT) return EclipseState::PARTIAL;
+  return EclipseState::NONE;
+}
+
+void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY, float phase, float dark,
+                 float lit, float partial, float total) {
+  // Distance between the Moon and the centre of the Earth's shadow, in chart pixels.
+  const float dx = x - shadowX;
+  const float dy = y - shadowY;
+  const float distance = static_cast<float>(
+      squareRoot(static_cast<double>(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy)));
+  const EclipseState state = judgeEclipse(distance);
+  // Chart offsets to screen pixels, rounded down.
+  const float sx = static_cast<float>(CHART_CENTRE_X - std::floor(x));
+  const float sy = static_cast<float>(CHART_CENTRE_Y - std::floor(y));
+  const PhaseBand band = selectPhaseBand(phase);
+  if (band == PhaseBand::NEW) {
+    drawNewMoon(screen, sx, sy, dark, lit, true);
+  } else if (band == PhaseBand::FULL) {
+    drawFullSkyMoon(screen, sx, sy, distance, state, lit, partial, total);
+  } else {
+    drawPartialPhase(screen, band, sx, sy, lit);
+  }
+}
+
+void drawLegendMoon(Screen& screen, float x, float y, float phase) {
+  const float sx = static_cast<float>(CHART_CENTRE_X - std::floor(x));
+  const float sy = static_cast<float>(CHART_CENTRE_Y - std::floor(y));
+  const PhaseBand band = selectPhaseBand(phase);
+  if (band == PhaseBand::NEW) {
+    drawNewMoon(screen, sx, sy, LEGEND_DARK, LEGEND_LIT, false);
+  } else if (band == PhaseBand::FULL) {
+    drawNearlyFull(screen, sx, sy, LEGEND_LIT);
+  } else {
+    drawPartialPhase(screen, band, sx, sy, LEGEND_LIT);
+  }
+}
+
+}  // namespace qv
