@@ -54,6 +54,11 @@ struct MoonPosition {
 // The Moon for the day count of the date without the time (dayNumber) and the time in GMT hours.
 MoonPosition moonPosition(float dayNumberOfDate, float gmtHours);
 
+// The Moon's phase number from the phase angle F = moon longitude + (180 - sun longitude), degrees: F is
+// brought into [0, 360] turn by turn, then (cos F + 1) / 2 * 10, negated where sin F > 0 (pi single). So
+// F = 0 gives 10, F = 180 gives 0 and F = 360 gives -10. Not-a-number stays not-a-number.
+float moonPhaseNumber(float phaseAngle);
+
 // Parallax correction of the Moon's latitude in degrees for the observer's latitude (degrees), the Moon's
 // declination (degrees) and the time; the hour angle taken is that of the Sun at Greenwich. Serves only the
 // Sun-Moon distance of a solar eclipse.
