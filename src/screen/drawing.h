@@ -53,4 +53,9 @@ struct CircleOffset {
 // radius and for radii too large to step through (see drawing.cpp).
 std::vector<CircleOffset> circleQuarter(float radius);
 
+// The value that `count` single-precision additions of `increment` to `sum` leave, added one at a time
+// (the minor coordinate of a line after `count` steps), worked out in a few steps per binade however large
+// `count` is.
+float sumRepeatedly(float sum, float increment, double count);
+
 }  // namespace qv::pixels
