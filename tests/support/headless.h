@@ -40,7 +40,7 @@ inline constexpr auto WAIT_LIMIT = 10s;
 
 struct HeadlessOptions {
   std::string date = "06-15-2025";  // what currentDate answers, MM-DD-YYYY
-  std::vector<bool> errorAnswers;   // the error box's answers in order, true = Yes; Yes when used up
+  std::vector<bool> errorAnswers = {};  // the error box's answers in order, true = Yes; Yes when used up
 };
 
 class HeadlessRun {
