@@ -65,7 +65,7 @@ ChartPoint projectStarToChart(float localSiderealTime, float latitude, float rig
   return projectToChart(localSiderealTime, latitude, position.rightAscension, position.declination, year);
 }
 
-ClickedSkyPoint chartPointToSky(float column, float row, float latitude, float localSiderealTime, float year) {
+SkyOfDate chartPointToSkyOfDate(float column, float row, float latitude, float localSiderealTime) {
   const float pi = PI_SINGLE;
   // Offsets from the zenith: east (left) and north (up) positive.
   float dx = CHART_CENTRE_X - column;
@@ -130,8 +130,13 @@ ClickedSkyPoint chartPointToSky(float column, float row, float latitude, float l
   if (hours < 0) hours = hours + 24;
   float rightAscension = 15 * (localSiderealTime - hours);
   if (rightAscension < 0) rightAscension = rightAscension + 360;
-  SkyPosition catalogue = precessToCatalogue(rightAscension, declination, year);
-  return {catalogue.rightAscension, catalogue.declination, altitude};
+  return {altitude, azimuth, declination, hourAngle, rightAscension};
+}
+
+ClickedSkyPoint chartPointToSky(float column, float row, float latitude, float localSiderealTime, float year) {
+  SkyOfDate sky = chartPointToSkyOfDate(column, row, latitude, localSiderealTime);
+  SkyPosition catalogue = precessToCatalogue(sky.rightAscension, sky.declination, year);
+  return {catalogue.rightAscension, catalogue.declination, sky.altitude};
 }
 
 }  // namespace qv

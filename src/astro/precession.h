@@ -25,13 +25,27 @@ SkyPosition precessToCatalogue(float rightAscension, float declination, float ye
 ChartPoint projectStarToChart(float localSiderealTime, float latitude, float rightAscension, float declination,
                               float year);
 
+// The sky under a screen pixel for the observation date, before the step back to the catalogue epoch.
+struct SkyOfDate {
+  float altitude;        // degrees, 90 - (distance from the chart centre) / 2
+  float azimuth;         // degrees from north through east (360 for north)
+  float declination;     // degrees
+  float hourAngle;       // degrees
+  float rightAscension;  // degrees, [0, 360)
+};
+
+// Altitude and azimuth of screen pixel (column, row), turned into hour angle, declination and right
+// ascension for the observer's latitude (degrees) and the local sidereal time (hours).
+SkyOfDate chartPointToSkyOfDate(float column, float row, float latitude, float localSiderealTime);
+
 struct ClickedSkyPoint {
   float rightAscension;  // degrees, catalogue epoch
   float declination;     // degrees, catalogue epoch
   float altitude;        // degrees, 90 - (distance from the chart centre) / 2
 };
 
-// The catalogue position and the altitude of the sky under screen pixel (column, row). The chart centre
+// The catalogue position and the altitude of the sky under screen pixel (column, row):
+// chartPointToSkyOfDate, then precessToCatalogue. The chart centre
 // itself has no azimuth and gives not-a-number coordinates with altitude 90.
 ClickedSkyPoint chartPointToSky(float column, float row, float latitude, float localSiderealTime, float year);
 

@@ -1,0 +1,155 @@
+// The Sun, the Moon with its phase and parallax, and the Sun-Moon distance of a solar eclipse.
+#include "astro/sun_moon.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "astro/calendar.h"
+#include "astro/coordinates.h"
+#include "astro/worked_values.h"
+
+namespace qv {
+namespace {
+
+Observation observationAt(float day, float month, float year, float gmtHours) {
+  Observation observation;
+  observation.latitude = 47.5f;
+  observation.longitude = 8.2f;
+  observation.day = day;
+  observation.month = month;
+  observation.year = year;
+  observation.gmtHours = gmtHours;
+  observation.yearDay = dayOfYear(day, month, year);
+  computeSiderealTime(observation);
+  observation.daysSinceEpoch = computeDaysSinceEpoch(observation);
+  return observation;
+}
+
+SunPosition sunAt(const Observation& observation) {
+  return sunPosition(observation.daysSinceEpoch, SUN_LONGITUDE_AT_EPOCH, SUN_PERIGEE_LONGITUDE, SUN_ECCENTRICITY);
+}
+
+MoonPosition moonAt(const Observation& observation) {
+  return moonPosition(dayNumber(observation.day, observation.month, observation.year), observation.gmtHours);
+}
+
+TEST(SunAndMoon, SolarEclipseOf1996October12) {
+  Observation observation = observationAt(12, 10, 1996, 15);
+  ASSERT_EQ(dayNumber(12, 10, 1996), 7956);
+  MoonPosition moon = moonAt(observation);
+  EXPECT_PRINTED(sunAt(observation).longitude, "199.57558");
+  EXPECT_PRINTED(moon.longitude, "199.30212");
+  EXPECT_PRINTED(moon.latitude, "1.06374");
+  EXPECT_PRINTED(moon.phase, "-0.00004");
+  EXPECT_PRINTED(moon.parallax, "0.93365");
+
+  SolarSystemPositions positions;
+  computeSunAndMoon(observation, positions);
+  EXPECT_PRINTED(positions.moonDeclination, "-6.56782");
+  EXPECT_PRINTED(moonParallaxCorrection(moon.parallax, 47.5f, positions.moonDeclination, 15), "0.85963");
+  EXPECT_PRINTED(positions.sunMoonDistance, "0.34123");
+  EXPECT_LE(positions.sunMoonDistance, 0.5624f);  // the eclipse notice is shown
+  EXPECT_EQ(positions.sunLongitude, sunAt(observation).longitude);
+  EXPECT_EQ(positions.moonLongitude, moon.longitude);
+  EXPECT_EQ(positions.moonPhase, moon.phase);
+}
+
+TEST(SunAndMoon, WorkedExamples) {
+  struct Row {
+    float day, month, year, gmtHours;
+    float dayNumber;
+    const char* sunLongitude;
+    const char* moonLongitude;
+    const char* moonLatitude;
+  };
+  const Row rows[] = {
+      {29, 4, 1976, 10.75f, 485, "39.24323", "39.25464", "0.31802"},
+      {4, 4, 1996, 0.25f, 7765, "14.52502", "194.06747", "-0.28482"},
+      {1, 1, 1975, 0, 1, "279.94235", "139.16019", "-4.85347"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message() << row.year << "-" << row.month << "-" << row.day);
+    Observation observation = observationAt(row.day, row.month, row.year, row.gmtHours);
+    ASSERT_EQ(dayNumber(row.day, row.month, row.year), row.dayNumber);
+    EXPECT_PRINTED(sunAt(observation).longitude, row.sunLongitude);
+    MoonPosition moon = moonAt(observation);
+    EXPECT_PRINTED(moon.longitude, row.moonLongitude);
+    EXPECT_PRINTED(moon.latitude, row.moonLatitude);
+  }
+  // 1976-04-29: the second eclipse, the Sun-Moon distance.
+  SolarSystemPositions positions;
+  computeSunAndMoon(observationAt(29, 4, 1976, 10.75f), positions);
+  EXPECT_PRINTED(positions.sunMoonDistance, "0.21550");
+  // 1996-04-04: full Moon, at 1.00375 mean distances.
+  MoonPosition fullMoon = moonAt(observationAt(4, 4, 1996, 0.25f));
+  EXPECT_PRINTED(fullMoon.phase, "9.99983");
+  EXPECT_PRINTED(fullMoon.parallax, "0.94714");
+  EXPECT_PRINTED(0.9507f / fullMoon.parallax, "1.00375");
+  // 1975-01-01: waning gibbous; the Sun's mean anomaly in radians.
+  Observation newYear = observationAt(1, 1, 1975, 0);
+  EXPECT_PRINTED(sunAt(newYear).meanAnomaly, "6.2398438");
+  EXPECT_PRINTED(moonAt(newYear).phase, "-8.86974");
+}
+
+TEST(MoonPhase, SignChangesAtNewAndFullMoon) {
+  EXPECT_EQ(moonPhaseNumber(0), 10);
+  EXPECT_EQ(moonPhaseNumber(360), -10);  // the sine of 360 degrees with the single-precision pi is positive
+  EXPECT_NEAR(moonPhaseNumber(180), 0, 1e-6);
+  EXPECT_NEAR(moonPhaseNumber(270), 5, 1e-5);   // first quarter: the Moon 90 degrees east of the Sun
+  EXPECT_NEAR(moonPhaseNumber(90), -5, 1e-5);   // last quarter
+  EXPECT_EQ(moonPhaseNumber(-90), moonPhaseNumber(270));
+  EXPECT_EQ(moonPhaseNumber(450), moonPhaseNumber(90));
+}
+
+TEST(MoonParallaxCorrection, ZeroInTheZenithAndTheParallaxOnTheHorizon) {
+  EXPECT_EQ(moonParallaxCorrection(0, 47.5f, 10, 15), 0);
+  EXPECT_EQ(moonParallaxCorrection(0.95f, 47.5f, 47.5f, 12), 0);  // hour angle 0, declination = latitude
+  EXPECT_NEAR(moonParallaxCorrection(0.95f, 0, 20, 18), 0.95f, 1e-5);  // six hours from the meridian
+}
+
+TEST(SunAndMoon, ShadowPointIsOppositeTheSun) {
+  Observation observation = observationAt(4, 4, 1996, 0.25f);
+  SolarSystemPositions positions;
+  computeSunAndMoon(observation, positions);
+  float shadowLongitude = positions.sunLongitude + 180;
+  ChartPoint expected = projectToChart(observation.localSiderealTime, observation.latitude,
+                                       eclipticToRightAscension(shadowLongitude, 0, 1996),
+                                       eclipticToDeclination(shadowLongitude, 0, 1996), 1996);
+  EXPECT_EQ(positions.shadowChartPoint.x, expected.x);
+  EXPECT_EQ(positions.shadowChartPoint.y, expected.y);
+  // At full Moon the Moon stands near the shadow point.
+  EXPECT_NEAR(positions.moonChartPoint.x, positions.shadowChartPoint.x, 3);
+  EXPECT_NEAR(positions.moonChartPoint.y, positions.shadowChartPoint.y, 3);
+}
+
+TEST(SunAndMoon, HugeInfiniteAndUndefinedDatesEnd) {
+  using namespace std::chrono_literals;
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  qv::testing::expectEndsWithin(20s, "Sun and Moon", [&] {
+    for (float year : {1e8f, 1e11f, -1e11f, 1e30f, -1e30f, inf, nan}) {
+      SCOPED_TRACE(year);
+      Observation observation = observationAt(1, 1, year, 12);
+      SolarSystemPositions positions;
+      computeSunAndMoon(observation, positions);
+      // A finite date still gives a Sun in one turn.
+      if (std::isfinite(observation.daysSinceEpoch)) {
+        EXPECT_GT(positions.sunLongitude, 0);
+        EXPECT_LE(positions.sunLongitude, 360);
+      }
+    }
+    for (float days : {1e13f, 1e20f, -1e20f, inf, -inf, nan}) {
+      sunPosition(days, SUN_LONGITUDE_AT_EPOCH, SUN_PERIGEE_LONGITUDE, SUN_ECCENTRICITY);
+      moonPosition(days, 12);
+    }
+    EXPECT_TRUE(std::isnan(moonPhaseNumber(nan)));
+    EXPECT_TRUE(std::isnan(moonPhaseNumber(inf)));
+    moonPhaseNumber(1e30f);
+  });
+}
+
+}  // namespace
+}  // namespace qv
