@@ -366,6 +366,70 @@ TEST_F(TextOutput, ClearScreenKeepsTheColour) {
   EXPECT_EQ(readTextRow(screen, 1), "");
 }
 
+// ---- Drawing through the screen: colours and the last point ----
+
+using ScreenDrawing = ScreenFixture;
+
+TEST_F(ScreenDrawing, UnnamedColourIsTheForegroundAndTheLastPointMoves) {
+  screen.setColour(6);
+  screen.drawLine(10, 10, 20, 10);
+  EXPECT_EQ(screen.pixel(15, 10), 6);
+  EXPECT_EQ(screen.lastPointX(), 20);
+  EXPECT_EQ(screen.lastPointY(), 10);
+  screen.drawLine(10, 12, 20, 12, 3);
+  EXPECT_EQ(screen.pixel(15, 12), 3);
+  EXPECT_EQ(screen.foregroundColour(), 6) << "a named colour does not change the foreground";
+  screen.drawCircle(100.7f, 50.2f, 4);
+  EXPECT_EQ(screen.lastPointX(), 100.7f) << "the last point keeps the real centre";
+  EXPECT_EQ(screen.lastPointY(), 50.2f);
+  screen.setPixel(300.5f, 7.5f);
+  EXPECT_EQ(screen.pixel(300, 8), 6);  // halves to even
+  EXPECT_EQ(screen.lastPointX(), 300.5f);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ScreenDrawing, FillDefaultsAndTheBorderColourSeed) {
+  // A radius-1 circle in colour 5 and a fill at its centre with fill = border = 5: only the centre.
+  screen.drawCircle(50, 50, 1, 5);
+  screen.floodFill(50, 50, 5);
+  int painted = 0;
+  for (int y = 40; y <= 60; ++y) {
+    for (int x = 40; x <= 60; ++x) painted += screen.pixel(x, y) == 5;
+  }
+  EXPECT_EQ(painted, 5);
+  EXPECT_EQ(screen.pixel(50, 50), 5);
+
+  // A seed on the border colour paints nothing but still moves the last point.
+  const auto before = screen.pixel(0, 0);
+  screen.floodFill(51, 50, 2, 5);
+  EXPECT_EQ(screen.pixel(0, 0), before);
+  EXPECT_EQ(screen.lastPointX(), 51);
+  EXPECT_EQ(screen.lastPointY(), 50);
+
+  // No colours named: fill and border are the foreground colour (here 12): the whole rest of the screen.
+  screen.setColour(12);
+  screen.floodFill(600, 400);
+  EXPECT_EQ(screen.pixel(0, 0), 12);
+  EXPECT_EQ(screen.pixel(50, 50), 12) << "the circle is not of the border colour: painted over too";
+}
+
+TEST_F(ScreenDrawing, RelativeFillsWalkFromSeedToSeed) {
+  screen.setPixel(100, 100);
+  struct Step {
+    float dx, dy, x, y;
+  };
+  const Step steps[] = {{0, 0, 100, 100}, {0, 5, 100, 105}, {-5, -5, 95, 100}, {5, -5, 100, 95}, {5, 5, 105, 100}};
+  float colour = 1;
+  for (const auto& step : steps) {
+    screen.floodFillRelative(step.dx, step.dy, colour, 14);
+    EXPECT_EQ(screen.lastPointX(), step.x);
+    EXPECT_EQ(screen.lastPointY(), step.y);
+    EXPECT_EQ(screen.pixel(static_cast<int>(step.x), static_cast<int>(step.y)), colour);
+    colour += 1;
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 // ---- Run-time errors ----
 
 struct ErrorCase {
