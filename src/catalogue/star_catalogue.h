@@ -28,7 +28,9 @@ extern const std::array<StarRecord, STAR_COUNT + 1> STAR_CATALOGUE;
 
 // The end test: right ascension, declination and class all 0. The constellation number and the name
 // are not looked at, so Polaris (right ascension 0, declination 88.8) is a star, not the end.
-bool isEndRecord(const StarRecord& record);
+inline bool isEndRecord(const StarRecord& record) {
+  return record.rightAscension == 0 && record.declination == 0 && record.brightnessClass == 0;
+}
 
 class CatalogueReader {
 public:
@@ -38,10 +40,19 @@ public:
   explicit CatalogueReader(std::span<const StarRecord> records);
 
   // Sets the reading position to the first record.
-  void rewindCatalogue();
+  void rewindCatalogue() { position_ = 0; }
   // The record at the reading position; the position moves on to the next record. At and past the
   // end of the table the end record is returned again, so a walk can never run off the table.
-  StarRecord readStarRecord();
+  StarRecord readStarRecord() {
+    if (position_ >= records_.size()) {
+      return StarRecord{0, "", 0, 0, 0};
+    }
+    const StarRecord& record = records_[position_];
+    if (!isEndRecord(record)) {
+      ++position_;
+    }
+    return record;
+  }
 
 private:
   std::span<const StarRecord> records_;
