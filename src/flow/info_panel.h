@@ -1,0 +1,34 @@
+#pragma once
+// The information panel down the left edge of the chart, the click-to-name loop that follows every
+// drawing, and the closing question.
+#include <string>
+
+#include "astro/calendar.h"
+#include "catalogue/star_catalogue.h"
+#include "screen/screen.h"
+
+namespace qv {
+
+// Screen position of the last mouse event seen with the left button down; (0, 0) before the first one.
+// Kept across drawings.
+struct MousePosition {
+  float x = 0;
+  float y = 0;
+};
+
+// How long the interaction loop idles, at most, when neither a key nor a mouse event is waiting.
+inline constexpr int IDLE_WAIT_MILLISECONDS = 20;
+
+// Prints rows 2 to 28: title, observation, brightness legend, Moon phase and its legend, and samples of
+// the equator and ecliptic traces.
+void drawInfoPanel(Screen& screen, const Observation& observation, float showFigureLines, float moonPhase);
+
+// Names the constellation nearest to the last left click (row 3, column 45) until Esc is read. Idles in
+// the screen while both queues are empty, so a waiting chart costs no processor time.
+void waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
+                   MousePosition& mouse);
+
+// Row 30: "A" restart, "S" another constellation, anything else stop. Returns the answer as typed.
+std::string askClosingChoice(Screen& screen);
+
+}  // namespace qv

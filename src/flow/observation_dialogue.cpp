@@ -1,0 +1,194 @@
+#include "flow/observation_dialogue.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "screen/text.h"
+#include "views/names.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int QUESTION_COLUMN = 10;
+
+// The introduction page, rows 1 to 28; an empty text is an empty row.
+constexpr std::array<std::string_view, 28> INTRODUCTION = {
+    "",
+    "Dieses Programm rechnet die Positionen der Sterne, der Planeten, ",
+    "des Mondes und der Sonne, inkl. Sonnen- und Mondfinsternis, und ",
+    "zeigt sie an, wie sie an einem bestimmten Beobachtungspunkt auf ",
+    "der Erde erscheinen. Zum Lernen k\x94nnen die Sternbilder einzeln",
+    "mit Mauskklick abgerufen oder dargestellt werden.",
+    "Die Grundlagen sind aus folgendem Buch entnommen:",
+    "'Practical Astronomy with your Calculator' von P. Halvorsk-Tane",
+    "Cambridge University Press",
+    "",
+    "Bei den Eingaben wird der Standardwert () mit *ENTER* best\x84tigt.",
+    "Der Beobachtungspunkt ist standardm\x84ssig die Region Baden. Ein ",
+    "anderer Beobachtungspunkt kann durch Eingabe der Koordinaten",
+    "gew\x84hlt werden.",
+    "Die Beobachtungszeit ist das aktuelle Datum und 21h GMT",
+    "Andere Zeiten k\x94nnen als GMT, jedoch nicht als Lokalzeit,",
+    "eingegeben werden (GMT = Mitteleurop\x84ische Winterzeit - 1h).",
+    "Bei Sommerzeit:  GMT = Mitteleurop\x84ische Sommerzeit - 2h",
+    "",
+    "Sonst befolgen Sie die Anweisungen, viel Spass!",
+    "",
+    "Interessante Beobachtungen:",
+    "Mondfinsternis: 4.4.1996 um 00:15",
+    "Partielle Sonnenfinsternis: 12.10.1996 um 15:00",
+    "Totale Sonnenfinsternis: 29.4.1976 um 10:45 bei 19\xF8N, 8.2\xF8O",
+    "Venus-Transit: 8.6.2004 um 10:00",
+    "Merkur-Transit: 11.11.2019 um 15:00",
+    "",
+};
+
+// A message row: the text at column 10, then the line end.
+void printRow(Screen& screen, std::string_view text) {
+  screen.tabToColumn(QUESTION_COLUMN);
+  screen.printText(text);
+  screen.endLine();
+}
+
+// A question at column 10 on a fresh row, left open for the answer.
+void startQuestion(Screen& screen, std::string_view text) {
+  screen.endLine();
+  screen.tabToColumn(QUESTION_COLUMN);
+  screen.printText(text);
+}
+
+// A question whose default value stands in brackets behind it.
+void askWithDefault(Screen& screen, std::string_view text, float value, std::string_view closing) {
+  startQuestion(screen, text);
+  screen.printNumber(value);
+  screen.printText(closing);
+}
+
+// Latitude or longitude: an empty answer keeps the value, anything else is the number it begins with.
+void readCoordinate(Screen& screen, float& value) {
+  const std::string answer = screen.readText();
+  if (!answer.empty()) value = static_cast<float>(numberFromText(answer));
+}
+
+// A year, month or day: 0 (also from an empty answer) keeps the value shown.
+void readDatePart(Screen& screen, float& value) {
+  const float answer = screen.readNumber();
+  if (answer != 0) value = answer;
+}
+
+// y divides by n when y / n (single precision) has no fractional part.
+bool dividesEvenly(float y, int n) {
+  const float quotient = y / n;
+  return static_cast<double>(quotient) - std::trunc(static_cast<double>(quotient)) == 0;
+}
+
+// Gregorian leap-year rule for every year; a negative year counts as the one after it (-1 as 0).
+std::string_view leapYearMessage(float year) {
+  const float y = year < 0 ? year + 1 : year;
+  const bool leap = dividesEvenly(y, 4) && (!dividesEvenly(y, 100) || dividesEvenly(y, 400));
+  return leap ? "Dies ist ein Schaltjahr" : "Dies ist kein Schaltjahr";
+}
+
+// Too short, or four characters with ":" in third place.
+bool isMalformedTime(std::string_view answer) {
+  return answer.size() < 4 || (answer.size() == 4 && answer[2] == ':');
+}
+
+// The hours are the first character of a 4-character answer, else its first two; the minutes are always
+// the last two characters.
+float timeFromAnswer(const std::string& answer) {
+  const std::string hours = leftText(answer, answer.size() == 4 ? 1 : 2);
+  const std::string minutes = rightText(answer, 2);
+  return static_cast<float>(static_cast<long double>(numberFromText(hours)) +
+                            static_cast<long double>(numberFromText(minutes)) / 60);
+}
+
+bool isRestart(std::string_view closingAnswer) { return upperCase(std::string(closingAnswer)) == "A"; }
+
+void askPosition(Screen& screen, Observation& observation) {
+  screen.endLine();
+  printRow(screen, "Koordinaten des Beobachtungspunkts eingeben:");
+  printRow(screen, "(default: Region Baden, Breitengrad = +47.5 / L\x84ngengrad = + 8.2)");
+  askWithDefault(screen, "Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 (", observation.latitude, ")");
+  readCoordinate(screen, observation.latitude);
+  askWithDefault(screen, "L\x84ngengrad + f\x81r O, - f\x81r W (", observation.longitude, ")");
+  readCoordinate(screen, observation.longitude);
+}
+
+void askDate(Screen& screen, Observation& observation, bool restart) {
+  if (!restart) observation.year = static_cast<float>(numberFromText(rightText(screen.currentDate(), 4)));
+  askWithDefault(screen, "Jahr eingeben JJJJ (", observation.year, "); ");
+  readDatePart(screen, observation.year);
+  printRow(screen, leapYearMessage(observation.year));
+
+  do {
+    if (!restart) observation.month = static_cast<float>(numberFromText(leftText(screen.currentDate(), 2)));
+    askWithDefault(screen, "Monat eingeben MM (", observation.month, ")");
+    readDatePart(screen, observation.month);
+  } while (observation.month > 12);
+
+  do {
+    if (!restart) observation.day = static_cast<float>(numberFromText(middleText(screen.currentDate(), 4, 2)));
+    askWithDefault(screen, "Tag eingeben JJ (", observation.day, ")");
+    readDatePart(screen, observation.day);
+  } while (observation.day > 31);
+
+  screen.tabToColumn(QUESTION_COLUMN);
+  screen.printText("Dieser Tag ist ein ");
+  printWeekday(screen, dayNumber(observation.day, observation.month, observation.year));
+}
+
+void askTime(Screen& screen, Observation& observation) {
+  for (;;) {
+    observation.gmtHours = DEFAULT_GMT_HOURS;
+    startQuestion(screen, "GMT-Zeit eingeben HH:MM (");
+    screen.printFormatted("##", observation.gmtHours);
+    screen.printText(":00)");
+    const std::string answer = screen.readText();
+    if (answer.empty()) return;
+    if (isMalformedTime(answer)) {
+      screen.endLine();
+      printRow(screen, "Format beachten!");
+      continue;
+    }
+    observation.gmtHours = timeFromAnswer(answer);
+    if (!(observation.gmtHours > 24 || observation.gmtHours < 0)) return;
+  }
+}
+
+}  // namespace
+
+void showIntroduction(Screen& screen) {
+  for (std::string_view row : INTRODUCTION) {
+    if (row.empty()) {
+      screen.endLine();
+    } else {
+      printRow(screen, row);
+    }
+  }
+  screen.tabToColumn(QUESTION_COLUMN);
+  screen.printText("Taste *Enter* dr\x81" "cken, um zu starten");
+  screen.readNumber();  // only the Enter matters
+}
+
+void askObservation(Screen& screen, Observation& observation, std::string_view closingAnswer) {
+  screen.clearScreen();
+  observation.latitude = DEFAULT_LATITUDE;
+  observation.longitude = DEFAULT_LONGITUDE;
+  askPosition(screen, observation);
+  askDate(screen, observation, isRestart(closingAnswer));
+  askTime(screen, observation);
+  observation.yearDay = dayOfYear(observation.day, observation.month, observation.year);
+}
+
+bool askStopOrContinue(Screen& screen) {
+  screen.endLine();
+  screen.endLine();
+  screen.tabToColumn(QUESTION_COLUMN);
+  screen.printText("S eingeben f\x81r STOP, ENTER f\x81r weiter");
+  return upperCase(screen.readText()) == "S";
+}
+
+}  // namespace qv

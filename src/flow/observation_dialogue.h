@@ -1,0 +1,29 @@
+#pragma once
+// The text dialogue that opens every pass: the introduction page (once per run), the questions for the
+// observer's place, the date and the GMT time, and the question whether to go on.
+#include <string_view>
+
+#include "astro/calendar.h"
+#include "screen/screen.h"
+
+namespace qv {
+
+// The latitude and longitude every dialogue starts from (the region of Baden).
+inline constexpr float DEFAULT_LATITUDE = 47.5;
+inline constexpr float DEFAULT_LONGITUDE = 8.2;
+// The time every time question starts from, hours GMT.
+inline constexpr int DEFAULT_GMT_HOURS = 21;
+
+// Prints the introduction page and returns after Enter.
+void showIntroduction(Screen& screen);
+
+// Clears the screen and asks for latitude, longitude, year, month, day and GMT time, with their
+// defaults, the leap-year and weekday messages and the repeats on a month above 12, a day above 31 and
+// a malformed or out-of-range time; sets yearDay at the end. While `closingAnswer` (upper-cased) is "A"
+// the date questions keep the observation's previous date as their defaults instead of today's date.
+void askObservation(Screen& screen, Observation& observation, std::string_view closingAnswer);
+
+// "S eingeben für STOP, ENTER für weiter": true when the answer, upper-cased, is "S".
+bool askStopOrContinue(Screen& screen);
+
+}  // namespace qv

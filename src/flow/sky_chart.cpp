@@ -1,0 +1,111 @@
+#include "flow/sky_chart.h"
+
+#include <cmath>
+
+#include "astro/coordinates.h"
+#include "astro/numeric.h"
+#include "astro/precession.h"
+#include "views/sky_symbols.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int FRAME_COLOUR = 7;
+constexpr int FIGURE_COLOUR = 7;
+
+void drawAxesAndTicks(Screen& screen) {
+  screen.drawLine(CHART_CENTRE_X, 40, CHART_CENTRE_X, 440, FRAME_COLOUR);  // meridian
+  screen.drawLine(120, CHART_CENTRE_Y, 520, CHART_CENTRE_Y, FRAME_COLOUR);  // east-west line
+  // Every 5 degrees of altitude along the meridian; every 10 degrees a long tick.
+  for (int y = 70; y <= 410; y += 20) screen.drawLine(318, y, 322, y, FRAME_COLOUR);
+  for (int y = 80; y <= 420; y += 20) {
+    if (y != CHART_CENTRE_Y) screen.drawLine(316, y, 324, y, FRAME_COLOUR);
+  }
+}
+
+void drawCompassLetters(Screen& screen) {
+  screen.setTextPosition(3, 40);
+  screen.printText("N");
+  screen.setTextPosition(28, 40);
+  screen.printText("S");
+  screen.setTextPosition(15, 16);
+  screen.printText("O");  // east is on the left
+  screen.setTextPosition(15, 65);
+  screen.printText("W");
+}
+
+// Half-extents of a line through the centre at angle a off the east-west line, reaching the horizon.
+struct Reach {
+  double across;
+  double up;
+};
+
+Reach horizonReach(float a) {
+  return {truncate(HORIZON_RADIUS * cosine(a)), truncate(HORIZON_RADIUS * sine(a))};
+}
+
+// Lines 30 and 60 degrees off the east-west line, rising to the right and then to the left.
+void drawAzimuthLines(Screen& screen) {
+  const float pi = 3.1415927f;
+  const float angles[] = {pi / 6, pi / 3};
+  for (float a : angles) {
+    const Reach r = horizonReach(a);
+    screen.drawLine(static_cast<float>(CHART_CENTRE_X + r.across), static_cast<float>(CHART_CENTRE_Y - r.up),
+                    static_cast<float>(CHART_CENTRE_X - r.across), static_cast<float>(CHART_CENTRE_Y + r.up),
+                    FRAME_COLOUR);
+  }
+  for (float a : angles) {
+    const Reach r = horizonReach(a);
+    screen.drawLine(static_cast<float>(CHART_CENTRE_X - r.across), static_cast<float>(CHART_CENTRE_Y - r.up),
+                    static_cast<float>(CHART_CENTRE_X + r.across), static_cast<float>(CHART_CENTRE_Y + r.up),
+                    FRAME_COLOUR);
+  }
+}
+
+void drawFrame(Screen& screen) {
+  drawAxesAndTicks(screen);
+  screen.drawCircle(CHART_CENTRE_X, CHART_CENTRE_Y, HORIZON_RADIUS, FRAME_COLOUR);
+  drawCompassLetters(screen);
+  drawAzimuthLines(screen);
+}
+
+bool isChosen(const StarRecord& record, float constellationChoice) {
+  return constellationChoice == 0 || record.constellation == constellationChoice;
+}
+
+// One star of the walk: its symbol above the horizon, and the figure line back to the star drawn just
+// before it when both belong to the same constellation and no hidden star came between them.
+void traceStar(Screen& screen, const StarRecord& star, const Observation& observation, float showFigureLines,
+               FigureTrace& trace) {
+  ChartPoint point = projectStarToChart(observation.localSiderealTime, observation.latitude,
+                                        star.rightAscension, star.declination, observation.year);
+  if (!(point.altitude >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+    trace.pointCounter = 1;
+    return;
+  }
+  drawSkySymbol(screen, point.x, point.y, star.brightnessClass);
+  if (showFigureLines == 1 && trace.pointCounter > 1 && trace.previousConstellation == star.constellation) {
+    screen.drawLine(point.x, point.y, trace.previousX, trace.previousY, FIGURE_COLOUR);
+  }
+  trace.previousX = point.x;
+  trace.previousY = point.y;
+  trace.previousConstellation = star.constellation;
+  trace.pointCounter = trace.pointCounter + 1;
+}
+
+}  // namespace
+
+void drawSkyChart(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
+                  DisplayChoice choice) {
+  drawFrame(screen);
+  catalogue.rewindCatalogue();
+  FigureTrace trace;
+  for (StarRecord star = catalogue.readStarRecord(); !isEndRecord(star); star = catalogue.readStarRecord()) {
+    if (isChosen(star, choice.constellationChoice)) {
+      traceStar(screen, star, observation, choice.showFigureLines, trace);
+    }
+  }
+}
+
+}  // namespace qv
