@@ -53,14 +53,17 @@ WideChartPoint projectToChartWide(float localSiderealTime, float latitude, float
     azimuth = 360 - hourAngleDegrees;
     altitude = -declination;
   } else {
+    const double sinDeclination = sine(projectionRadians(declination));
+    const double sinLatitude = sine(projectionRadians(latitude));
+    const double cosLatitude = cosine(projectionRadians(latitude));
     // sin(a) = cos(H) cos(delta) cos(phi) + sin(delta) sin(phi)
     float sinAltitude = cosine(projectionRadians(hourAngleDegrees)) *
-                            (cosine(projectionRadians(declination)) * cosine(projectionRadians(latitude))) +
-                        sine(projectionRadians(declination)) * sine(projectionRadians(latitude));
+                            (cosine(projectionRadians(declination)) * cosLatitude) +
+                        sinDeclination * sinLatitude;
     altitude = arcSinFormWide(sinAltitude) * 180 / PROJECTION_PI;
     // cos(A) = (sin(delta) - sin(phi) sin(a)) / (cos(a) cos(phi))
-    float numerator = sine(projectionRadians(declination)) - sine(projectionRadians(latitude)) * sinAltitude;
-    float denominator = squareRoot(1 - sinAltitude * sinAltitude) * cosine(projectionRadians(latitude));
+    float numerator = sinDeclination - sinLatitude * sinAltitude;
+    float denominator = squareRoot(1 - sinAltitude * sinAltitude) * cosLatitude;
     float c = numerator / denominator;
     if (c < -1) c = -1;  // rounding (and the zenith's 0 / 0) must not leave arcCos' domain
     if (c > 1) c = 1;

@@ -27,13 +27,16 @@ SkyPosition precess(float rightAscension, float declination, float year, Turn tu
   float x1 = x - 23.82;
   float y1 = y;
   // Northern points turn one way and southern points the other; backwards exchanges the two.
+  const double sinP = sine(modelRadians(p));
   float x2, y2;
   if (northern == (turn == Turn::FORWARDS)) {
-    x2 = sine(modelRadians(p)) * x1 + y1 * cosine(modelRadians(-p));
-    y2 = cosine(modelRadians(-p)) * x1 + y1 * sine(modelRadians(-p));
+    const double cosMinusP = cosine(modelRadians(-p));
+    x2 = sinP * x1 + y1 * cosMinusP;
+    y2 = cosMinusP * x1 + y1 * sine(modelRadians(-p));
   } else {
-    x2 = y1 * cosine(modelRadians(p)) - sine(modelRadians(p)) * x1;
-    y2 = cosine(modelRadians(p)) * x1 + y1 * sine(modelRadians(p));
+    const double cosP = cosine(modelRadians(p));
+    x2 = y1 * cosP - sinP * x1;
+    y2 = cosP * x1 + y1 * sinP;
   }
   float x3 = x2;
   float y3 = 23.82 + y2;
