@@ -35,17 +35,19 @@ double arcSinFormWide(float s);
 float arcCos(float x);
 
 // An angle in degrees brought into (0, 360] in stages of 360000, 36000, 3600 and 360. Ends for every
-// argument: infinities and not-a-number answer not-a-number, and a value too large for a stage to change
-// is reduced exactly (fmod) instead.
+// argument: infinities and not-a-number answer not-a-number; from 2^30 on, where single-precision steps
+// would round (and from about 1e13 no longer change x at all), the exact remainder of a turn is taken. Below
+// 2^30 the stages are exact, so both ways give the same bits.
 float reduceAngle(float x);
 
 // An angle in degrees brought into (0, 360] by whole turns (subtracting or adding 360). Ends for every
-// argument like reduceAngle.
+// argument like reduceAngle: beyond 100 turns the (identical) exact remainder is taken at once.
 float wrapDegrees(float x);
 
 // a shifted by multiples of 180 degrees so that a - ref lies in [-90, 90]: puts a principal arc tangent into
-// the half-turn of a nearby reference angle. Ends for every argument; not-a-number or infinite inputs
-// answer a unchanged or not-a-number.
+// the half-turn of a nearby reference angle. Ends for every argument: an undefined difference stops at once
+// (a unchanged), an infinite argument answers not-a-number, and a difference beyond 1000 half-turns is
+// closed by the nearest whole number of half-turns at once.
 float matchQuadrant(float a, float ref);
 
 struct KeplerSolution {
@@ -56,7 +58,8 @@ struct KeplerSolution {
 
 // Kepler's equation E - e sin E = M by Newton's iteration to 1.7e-5 radians, and the true anomaly from E.
 // meanAnomaly in degrees, already in (0, 360]; 0 <= eccentricity < 1; pi is the caller's written pi.
-// Always ends: a mean anomaly that is not finite gives not-a-number results.
+// Always ends: a mean anomaly or eccentricity that makes the correction undefined gives not-a-number
+// results, and after 100 corrections (never needed for 0 <= e < 1) the last E is taken.
 KeplerSolution solveKepler(float meanAnomaly, float eccentricity, double pi);
 
 }  // namespace qv
