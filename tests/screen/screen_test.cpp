@@ -2,6 +2,7 @@
 // the program and the window's view of the picture.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -82,6 +83,29 @@ TEST(PictureForm, WorkedExamples) {
   for (const auto& c : cases) {
     EXPECT_EQ(pictureForm(c.picture, c.x), c.text) << c.picture << " with " << c.x;
   }
+}
+
+// ---- The font table ----
+
+TEST(Font, CodePage437GlyphsInPlace) {
+  for (auto row : GLYPHS[0xDB]) EXPECT_EQ(row, 0xFF) << "full block";
+  for (auto row : GLYPHS[' ']) EXPECT_EQ(row, 0) << "blank";
+  // The German letters and the degree sign are drawn, and differ from their neighbours and base letters.
+  for (int code : {0x84, 0x94, 0x81, 0x8E, 0x99, 0x9A, 0xE1, 0xF8, int{'A'}, int{'z'}}) {
+    int bits = 0;
+    for (auto row : GLYPHS[code]) bits += std::popcount(row);
+    EXPECT_GT(bits, 10) << code;
+  }
+  EXPECT_NE(GLYPHS[0x84], GLYPHS['a']);
+  EXPECT_NE(GLYPHS[0x9A], GLYPHS['U']);
+  EXPECT_NE(GLYPHS['I'], GLYPHS['l']);
+  // Bit 7 is the leftmost pixel: the "[" has its stroke on the left, "]" on the right.
+  int left = 0, right = 0;
+  for (int y = 0; y < 16; ++y) {
+    left += (GLYPHS['['][y] & 0xF0) != 0;
+    right += (GLYPHS['['][y] & 0x0F) != 0;
+  }
+  EXPECT_GT(left, right);
 }
 
 // ---- Text output ----
