@@ -1,0 +1,108 @@
+#include "screen/window_error_box.h"
+
+#include <string>
+#include <string_view>
+
+#include "screen/font.h"
+
+namespace qv {
+namespace {
+
+constexpr int WIDTH = 640;
+constexpr int CELL_WIDTH = 8;
+constexpr int CELL_HEIGHT = 16;
+
+constexpr std::uint32_t BLACK = 0xFF000000;
+constexpr std::uint32_t FACE = 0xFFAAAAAA;
+constexpr std::uint32_t LIGHT_EDGE = 0xFFFFFFFF;
+constexpr std::uint32_t DARK_EDGE = 0xFF555555;
+constexpr std::uint32_t TITLE = 0xFF0000AA;
+
+struct Rect {
+  int x, y, width, height;
+  bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+// The box in the middle of the screen, with its title bar and its two buttons.
+constexpr Rect BOX{152, 160, 336, 152};
+constexpr Rect TITLE_BAR{BOX.x + 3, BOX.y + 3, BOX.width - 6, 20};
+constexpr Rect YES_BUTTON{BOX.x + 64, BOX.y + 108, 80, 28};
+constexpr Rect NO_BUTTON{BOX.x + BOX.width - 64 - 80, BOX.y + 108, 80, 28};
+
+void fill(std::uint32_t* picture, Rect r, std::uint32_t colour) {
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x) picture[y * WIDTH + x] = colour;
+}
+
+// A raised edge: light on the top and left, dark on the bottom and right.
+void raisedEdge(std::uint32_t* picture, Rect r) {
+  fill(picture, {r.x, r.y, r.width, 1}, LIGHT_EDGE);
+  fill(picture, {r.x, r.y, 1, r.height}, LIGHT_EDGE);
+  fill(picture, {r.x, r.y + r.height - 1, r.width, 1}, DARK_EDGE);
+  fill(picture, {r.x + r.width - 1, r.y, 1, r.height}, DARK_EDGE);
+}
+
+void frame(std::uint32_t* picture, Rect r, std::uint32_t colour) {
+  fill(picture, {r.x, r.y, r.width, 1}, colour);
+  fill(picture, {r.x, r.y + r.height - 1, r.width, 1}, colour);
+  fill(picture, {r.x, r.y, 1, r.height}, colour);
+  fill(picture, {r.x + r.width - 1, r.y, 1, r.height}, colour);
+}
+
+// Code page 437 text in the 8x16 font; only the glyphs' set pixels are painted.
+void text(std::uint32_t* picture, int x, int y, std::string_view s, std::uint32_t colour) {
+  for (unsigned char ch : s) {
+    const Glyph& glyph = GLYPHS[ch];
+    for (int row = 0; row < CELL_HEIGHT; ++row)
+      for (int column = 0; column < CELL_WIDTH; ++column)
+        if (glyph[row] & (0x80 >> column)) picture[(y + row) * WIDTH + x + column] = colour;
+    x += CELL_WIDTH;
+  }
+}
+
+int textWidth(std::string_view s) { return static_cast<int>(s.size()) * CELL_WIDTH; }
+
+void centredText(std::uint32_t* picture, Rect r, std::string_view s, std::uint32_t colour) {
+  text(picture, r.x + (r.width - textWidth(s)) / 2, r.y + (r.height - CELL_HEIGHT) / 2, s, colour);
+}
+
+void button(std::uint32_t* picture, Rect r, std::string_view label, bool isDefault) {
+  fill(picture, r, FACE);
+  frame(picture, r, BLACK);
+  raisedEdge(picture, {r.x + 1, r.y + 1, r.width - 2, r.height - 2});
+  if (isDefault) frame(picture, {r.x - 2, r.y - 2, r.width + 4, r.height + 4}, BLACK);
+  centredText(picture, r, label, BLACK);
+}
+
+}  // namespace
+
+void paintErrorBox(RuntimeError error, std::uint32_t* picture) {
+  fill(picture, BOX, FACE);
+  frame(picture, BOX, BLACK);
+  raisedEdge(picture, {BOX.x + 1, BOX.y + 1, BOX.width - 2, BOX.height - 2});
+  fill(picture, TITLE_BAR, TITLE);
+  text(picture, TITLE_BAR.x + 6, TITLE_BAR.y + 2, "Quorvelandrix", LIGHT_EDGE);
+
+  std::string number = "Error " + std::to_string(static_cast<int>(error)) + ": ";
+  std::string message = number + std::string(runtimeErrorMessage(error));
+  text(picture, BOX.x + 16, BOX.y + 40, message, BLACK);
+  text(picture, BOX.x + 16, BOX.y + 72, "Continue?", BLACK);
+  button(picture, YES_BUTTON, "Yes", true);
+  button(picture, NO_BUTTON, "No", false);
+}
+
+std::optional<bool> errorBoxAnswerAt(int x, int y) {
+  if (YES_BUTTON.contains(x, y)) return true;
+  if (NO_BUTTON.contains(x, y)) return false;
+  return std::nullopt;
+}
+
+std::optional<bool> errorBoxAnswerForKey(unsigned char key) {
+  switch (key) {
+    case 'J': case 'j': case 'Y': case 'y': case 13: return true;
+    case 'N': case 'n': case 27: return false;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# The program's window on a private X server: typed answers with German letters, clicks at any scale and
+# in a letterboxed window, the picture as it stands on the display, the run-time error box, and closing
+# the window while the program waits.
+#
+#   window_test.sh BUILD_DIR
+#
+# Runs the window probe (tests/window/window_probe.cpp) under its own Xvfb, drives it with xdotool, reads
+# the window back with xwd and checks the dumps with shot_check. Screenshots go to BUILD_DIR/test-output.
+set -uo pipefail
+
+build=$(cd "${1:?usage: window_test.sh BUILD_DIR}" && pwd)
+tools=$build/tests/window
+probe=$tools/window_probe
+shot_check=$tools/shot_check
+wm_close=$tools/wm_close
+output=$build/test-output
+mkdir -p "$output"
+for program in "$probe" "$shot_check" "$wm_close"; do
+  [ -x "$program" ] || { echo "missing $program: build the project first"; exit 1; }
+done
+for tool in Xvfb xdotool xwd xmodmap xwininfo; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+probe_pid=""
+passed=0
+failed=0
+
+cleanup() {
+  [ -n "$probe_pid" ] && kill -9 "$probe_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+pass() { echo "ok   $*"; passed=$((passed + 1)); }
+fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+expect() {  # expect DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+# A private X server on a display number it picks itself; 1600x1200 makes the window open at scale 2.
+start_xvfb() {
+  unset DISPLAY
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1600x1200x24 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+  # German letters on spare key codes, so that xdotool can type them.
+  xmodmap -e 'keycode 200 = adiaeresis Adiaeresis' -e 'keycode 201 = odiaeresis Odiaeresis' \
+    -e 'keycode 202 = udiaeresis Udiaeresis' -e 'keycode 203 = ssharp' -e 'keycode 204 = degree'
+}
+
+hex() { printf '%s' "$1" | od -An -tx1 | tr -d ' \n'; }
+
+# Starts the probe in MODE and finds its window, moved to the top-left corner and focused (there is no
+# window manager to do either).
+start_probe() {
+  : >"$work/out"
+  "$probe" "$1" >"$work/out" 2>"$work/err" &
+  probe_pid=$!
+  window=$(timeout 10 xdotool search --sync --name '^Quorvelandrix$' | head -n1)
+  [ -n "$window" ] || { fail "$1: the window did not appear"; return 1; }
+  xdotool windowmove "$window" 0 0
+  timeout 10 xdotool windowfocus --sync "$window"
+}
+
+# Waits until the probe has written LINE (a whole line) COUNT times, at most 10 s.
+wait_for_line() {
+  local line=$1 count=${2:-1}
+  for _ in $(seq 200); do
+    [ "$(grep -cx -- "$line" "$work/out")" -ge "$count" ] && return 0
+    sleep 0.05
+  done
+  echo "  the probe did not write '$line' (${count}x); it wrote:"
+  sed 's/^/    /' "$work/out" "$work/err"
+  return 1
+}
+
+# Waits at most 10 s for the probe to end and leaves its exit status in $status (124 if it hung).
+wait_for_exit() {
+  status=124
+  for _ in $(seq 200); do
+    kill -0 "$probe_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$probe_pid" 2>/dev/null; then
+    kill -9 "$probe_pid"
+    wait "$probe_pid" 2>/dev/null
+  else
+    wait "$probe_pid"
+    status=$?
+  fi
+  probe_pid=""
+}
+
+shoot() { xwd -id "$window" -silent -out "$work/shot.xwd"; }
+
+# Retries a screenshot check for up to 5 s: the window shows a change a frame after the program made it.
+shot_shows() {
+  for _ in $(seq 50); do
+    shoot && "$shot_check" "$work/shot.xwd" "$@" >"$work/check" && return 0
+    sleep 0.1
+  done
+  sed 's/^/  /' "$work/check"
+  return 1
+}
+
+window_size_is() { xwininfo -id "$window" | grep -q -- "-geometry $1+"; }
+
+start_xvfb
+
+# ---- Answers, clicks and the picture, then the window closed in the end notice ----
+start_probe answers
+expect "the window opens at scale 2 on a 1600x1200 display" window_size_is 1280x960
+wait_for_line asking
+xdotool type --delay 20 'Sterm'
+xdotool key BackSpace
+xdotool type --delay 20 'n äöüÄÖÜß°,x'
+xdotool key Return
+answer=53746572 # "Ster"
+answer+=6e20 # "n "
+answer+=8494818e999ae1f8 # ä ö ü Ä Ö Ü ß ° in code page 437
+answer+=78 # the comma is refused, then "x"
+expect "typed German letters arrive as code page 437, Backspace edits, the comma is refused" \
+  wait_for_line "answer $answer"
+
+# Scale 2: the window pixel (247, 643) lies in the block of screen pixel (123, 321).
+xdotool mousemove --window "$window" 247 643 click 1
+expect "a click at scale 2 names the screen pixel under the pointer" wait_for_line "click 123 321"
+expect "at scale 2 the picture shows the typed answer, the line and the marked pixel, every pixel a crisp 2x2 block" \
+  shot_shows 2 0 0 crisp text 4 1 15 "$(hex 'Name? ')$answer" \
+  pixel 10 100 10 pixel 200 100 10 pixel 9 100 0 pixel 201 100 0 pixel 630 0 14 pixel 630 479 14 \
+  pixel 123 321 12 pixel 122 321 0 pixel 124 321 0 pixel 123 320 0 pixel 123 322 0 \
+  png "$output/window-scale2.png"
+
+# Resized to 1000x700: the picture stays at scale 1, centred from (180, 110), black bars around it.
+xdotool windowsize "$window" 1000 700
+xdotool mousemove --window "$window" 185 580 click 1
+xdotool mousemove --window "$window" 10 10 click 1
+expect "the window can be resized" window_size_is 1000x700
+expect "a click in the letterboxed window names the screen pixel under the pointer" wait_for_line "click 5 470"
+expect "a click on the black bar is clamped to the picture's corner" wait_for_line "click 0 0"
+expect "the letterboxed picture is crisp and in place with all three marks" \
+  shot_shows 1 180 110 crisp text 4 1 15 "$(hex 'Name? ')$answer" \
+  pixel 123 321 12 pixel 5 470 12 pixel 0 0 12 pixel 10 100 10 \
+  png "$output/window-letterbox.png"
+
+wait_for_line asking 2
+xdotool type --delay 20 'ok'
+xdotool key Return
+wait_for_line ending
+expect "the end notice stands on the bottom row" \
+  shot_shows 1 180 110 text 30 1 15 "$(hex 'Press any key to continue')"
+"$wm_close" "$window"
+wait_for_exit
+expect "closing the window at the end notice ends the program with status 0 (was $status)" test "$status" = 0
+
+# ---- The window closed while the program waits for an answer ----
+start_probe answers
+wait_for_line asking
+xdotool type --delay 20 'halb'
+"$wm_close" "$window"
+wait_for_exit
+expect "closing the window during a question ends the program with status 0 (was $status)" test "$status" = 0
+expect "the half-typed answer was never returned" test "$(grep -c '^answer' "$work/out")" = 0
+
+# ---- The run-time error box: J goes on, the picture under the box is untouched, No by mouse ends ----
+start_probe errors
+wait_for_line ready
+expect "the error box shows the error's number and message and asks to continue" \
+  shot_shows 2 0 0 find 0 "$(hex 'Error 5: Illegal function call')" find 0 "$(hex 'Continue?')" \
+  find 0 "$(hex 'Yes')" find 0 "$(hex 'No')" pixel 0 240 10 pixel 639 240 10 png "$output/window-error-box.png"
+xdotool key j
+expect "J answers yes; the screen's own pixels under the box stayed as they were" \
+  wait_for_line "continued intact 640"
+expect "after the answer the box is gone and the picture shows again" \
+  shot_shows 2 0 0 crisp pixel 320 240 10 text 1 1 15 "$(hex Fehlerprobe)" text 3 1 15 "$(hex 'weiter? ')"
+xdotool key Return
+if shot_shows 2 0 0 find 0 "$(hex 'No')"; then
+  read -r _ no_x no_y <"$work/check"
+  # The middle of the button's label, in window pixels at scale 2.
+  xdotool mousemove --window "$window" $((2 * no_x + 16)) $((2 * no_y + 16)) click 1
+  wait_for_exit
+  expect "No, clicked with the mouse, ends the program with status 0 (was $status)" test "$status" = 0
+  expect "the program went no further after No" test "$(grep -c 'after second error' "$work/out")" = 0
+else
+  fail "the second error box did not appear"
+  kill -9 "$probe_pid"
+  wait_for_exit
+fi
+
+# ---- The program's own end: a key at the end notice closes the window ----
+start_probe end
+wait_for_line ending
+shot_shows 2 0 0 text 30 1 15 "$(hex 'Press any key to continue')" >/dev/null
+for _ in 1 2 3; do
+  xdotool key space
+  for _ in $(seq 20); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$probe_pid" 2>/dev/null || break
+done
+wait_for_exit
+expect "a key at the end notice ends the program with status 0 (was $status)" test "$status" = 0
+expect "and its window is gone" test -z "$(xdotool search --name '^Quorvelandrix$')"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
