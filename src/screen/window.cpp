@@ -1,3 +1,6 @@
+// The window layer: one freeglut window showing the Screen, crisp at any size, and the keyboard and mouse
+// feeding its queues. The program runs on a thread of its own; this thread only presents and listens,
+// and sleeps while there is nothing to do.
 #include "screen/window.h"
 
 // GLEW has to come before the other OpenGL headers.

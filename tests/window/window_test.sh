@@ -199,6 +199,15 @@ else
   wait_for_exit
 fi
 
+# ---- The window closed while the error box waits for its answer ----
+start_probe errors
+wait_for_line ready
+shot_shows 2 0 0 find 0 "$(hex 'Continue?')" >/dev/null
+"$wm_close" "$window"
+wait_for_exit
+expect "closing the window while the error box asks ends the program with status 0 (was $status)" test "$status" = 0
+expect "and the program went no further" test "$(grep -c '^continued' "$work/out")" = 0
+
 # ---- The program's own end: a key at the end notice closes the window ----
 start_probe end
 wait_for_line ending
