@@ -306,12 +306,12 @@ bool createWindow() {
     std::fprintf(stderr, "quorvelandrix: OpenGL has no framebuffer objects\n");
     return false;
   }
-  // The enlarged picture lives in a texture that a framebuffer reads from; showing it is one blit.
+  // The enlarged picture lives in a texture that a framebuffer reads from; showing it is one blit. The
+  // texture gets its size and pixels with the first picture, before anything is shown.
   glGenTextures(1, &view->texture);
   glBindTexture(GL_TEXTURE_2D, view->texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  composePicture();
   glGenFramebuffers(1, &view->framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, view->framebuffer);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, view->texture, 0);
