@@ -135,6 +135,7 @@ int weekdayIndex(float dayNumber) {
   float q = n / 7;
   float f = q - std::floor(q);   // place in the week, [0, 1) also for negative n
   float i = std::nearbyint(7 * f);  // halves to even (default rounding mode)
+  if (!(i >= 0 && i <= 7)) return -1;  // an infinite or undefined day number has no place in the week
   return static_cast<int>(i);
 }
 

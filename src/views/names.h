@@ -32,7 +32,7 @@ void showConstellationAt(Screen& screen, CatalogueReader& catalogue, float right
                          float declination);
 
 // The index into WEEKDAY_NAMES of a day number (1 January 1975 is day 1); 7 can come out for a day
-// number with a fraction, which names no day.
+// number with a fraction, which names no day, and -1 for an infinite or undefined day number.
 int weekdayIndex(float dayNumber);
 
 // Prints the weekday name and a line break at the current text position; prints nothing at all when
