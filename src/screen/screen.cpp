@@ -41,7 +41,7 @@ void paintCell(ScreenState& s, int row, int column, std::uint8_t ch) {
     for (int x = 0; x < CELL_WIDTH; ++x) line[x] = (glyph[y] & (0x80 >> x)) ? fg : 0;
   }
   s.text[(row - 1) * Screen::TEXT_COLUMNS + (column - 1)] = ch;
-  ++s.version;
+  pictureChanged(s);
 }
 
 void invertCell(ScreenState& s, int row, int column) {
@@ -50,7 +50,7 @@ void invertCell(ScreenState& s, int row, int column) {
   for (int y = 0; y < CELL_HEIGHT; ++y, line += Screen::WIDTH) {
     for (int x = 0; x < CELL_WIDTH; ++x) line[x] ^= fg;
   }
-  ++s.version;
+  pictureChanged(s);
 }
 
 // Rows 2..29 move up one text row, pixels and text alike; row 29 becomes empty; row 30 stays.
@@ -62,7 +62,7 @@ static void scrollUp(ScreenState& s) {
   std::memmove(&s.text[0], &s.text[cols], static_cast<std::size_t>((SCROLL_ROWS - 1) * cols));
   std::fill_n(&s.text[(SCROLL_ROWS - 1) * cols], cols, std::uint8_t{0});
   ++s.scrolls;
-  ++s.version;
+  pictureChanged(s);
 }
 
 void nextRow(ScreenState& s) {
@@ -128,6 +128,8 @@ std::optional<int> wholeNumberIn(Screen& screen, float v, int low, int high) {
 
 // ---- Set-up ----
 
+Screen::Screen() : Screen(Platform{}) {}
+
 Screen::Screen(Platform platform) : state_(new detail::ScreenState(std::move(platform))) {
   openedScreen.store(this);
 }
@@ -175,7 +177,7 @@ void Screen::clearScreen() {
   s.wrapPending = false;
   s.lastX = 320;
   s.lastY = 240;
-  ++s.version;
+  detail::pictureChanged(s);
 }
 
 void Screen::setTextPosition(float row, float column) {
@@ -248,7 +250,7 @@ void Screen::endProgram() {
   constexpr int bottom = TEXT_ROWS;
   std::fill_n(&s.pixels[(bottom - 1) * CELL_HEIGHT * WIDTH], CELL_HEIGHT * WIDTH, std::uint8_t{0});
   std::fill_n(&s.text[(bottom - 1) * TEXT_COLUMNS], TEXT_COLUMNS, std::uint8_t{0});
-  ++s.version;
+  detail::pictureChanged(s);
   s.row = bottom;
   s.column = 1;
   s.wrapPending = false;
@@ -305,6 +307,7 @@ std::uint8_t Screen::textAt(int row, int column) const {
 std::uint64_t Screen::snapshot(std::uint64_t version, std::array<std::uint8_t, WIDTH * HEIGHT>& out) const {
   std::lock_guard lock(state_->mutex);
   if (version != state_->version) out = state_->pixels;
+  state_->changeNoticeDue = static_cast<bool>(state_->platform.pictureChanged);
   return state_->version;
 }
 

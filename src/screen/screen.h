@@ -30,10 +30,15 @@ public:
   struct Platform {
     std::function<std::string()> localDate;           // "MM-DD-YYYY"
     std::function<bool(RuntimeError)> askContinue;    // the modal error box: true = Yes (go on)
+    // The first change of the picture after each snapshot (program thread, screen locked; must not call
+    // back into the screen): lets a window that sleeps until the picture changes wake up, once per
+    // picture it has not yet taken.
+    std::function<void()> pictureChanged = {};
   };
 
   // openScreen: all pixels 0, cursor (1, 1), foreground 15, last point (320, 240), queues empty.
-  explicit Screen(Platform platform = {});
+  Screen();
+  explicit Screen(Platform platform);
   ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
@@ -98,7 +103,7 @@ public:
   bool waitingForInput() const;                     // the program thread is blocked waiting for a key
 
   // Copies the pixels if they changed since `version`; returns the current version. Versions start at 1,
-  // so a `version` of 0 always copies.
+  // so a `version` of 0 always copies. The next change after it calls Platform::pictureChanged.
   std::uint64_t snapshot(std::uint64_t version, std::array<std::uint8_t, WIDTH * HEIGHT>& out) const;
 
   // The run-time error path of this screen (program thread): asks Platform::askContinue (Yes when unset);

@@ -23,7 +23,7 @@ void Screen::drawLine(float x1, float y1, float x2, float y2) {
   pixels::plotLine(s.pixels, x1, y1, x2, y2, s.foreground);
   s.lastX = x2;
   s.lastY = y2;
-  ++s.version;
+  detail::pictureChanged(s);
 }
 
 void Screen::drawLine(float x1, float y1, float x2, float y2, float colour) {
@@ -35,7 +35,7 @@ void Screen::drawLine(float x1, float y1, float x2, float y2, float colour) {
   pixels::plotLine(s.pixels, x1, y1, x2, y2, *c);
   s.lastX = x2;
   s.lastY = y2;
-  ++s.version;
+  detail::pictureChanged(s);
 }
 
 void Screen::drawCircle(float x, float y, float radius) {
@@ -45,7 +45,7 @@ void Screen::drawCircle(float x, float y, float radius) {
   pixels::plotCircle(s.pixels, x, y, radius, s.foreground);
   s.lastX = x;
   s.lastY = y;
-  ++s.version;
+  detail::pictureChanged(s);
 }
 
 void Screen::drawCircle(float x, float y, float radius, float colour) {
@@ -57,7 +57,7 @@ void Screen::drawCircle(float x, float y, float radius, float colour) {
   pixels::plotCircle(s.pixels, x, y, radius, *c);
   s.lastX = x;
   s.lastY = y;
-  ++s.version;
+  detail::pictureChanged(s);
 }
 
 // The fills: without a border colour the border is the fill colour; without a fill colour the fill is
@@ -69,7 +69,7 @@ void fillAt(detail::ScreenState& s, float x, float y, std::optional<int> fill, s
   pixels::fillArea(s.pixels, x, y, f, border.value_or(f));
   s.lastX = x;
   s.lastY = y;
-  ++s.version;
+  detail::pictureChanged(s);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void Screen::setPixel(float x, float y) {
   pixels::plotPoint(s.pixels, x, y, s.foreground);
   s.lastX = x;
   s.lastY = y;
-  ++s.version;
+  detail::pictureChanged(s);
 }
 
 }  // namespace qv

@@ -38,6 +38,7 @@ struct ScreenState {
   std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pixels{};
   std::array<std::uint8_t, Screen::TEXT_ROWS * Screen::TEXT_COLUMNS> text{};
   std::uint64_t version = 1;  // counts changes of the picture
+  bool changeNoticeDue = false;  // a snapshot was taken since Platform::pictureChanged was last called
   std::uint64_t scrolls = 0;  // counts scrolls of rows 1..29
 
   int row = 1;
@@ -61,6 +62,15 @@ struct ScreenState {
 std::optional<int> wholeNumber(Screen& screen, float v);
 // The same, then outside low..high the run-time error Illegal function call. Mutex NOT held.
 std::optional<int> wholeNumberIn(Screen& screen, float v, int low, int high);
+
+// Counts a change of the picture; the first one after a snapshot tells the platform.
+inline void pictureChanged(ScreenState& s) {
+  ++s.version;
+  if (s.changeNoticeDue) {
+    s.changeNoticeDue = false;
+    s.platform.pictureChanged();
+  }
+}
 
 // Paints one text cell completely (glyph in the foreground colour, the rest 0) and records the byte.
 void paintCell(ScreenState& s, int row, int column, std::uint8_t ch);

@@ -1,6 +1,7 @@
 // The window layer: one freeglut window showing the Screen, crisp at any size, and the keyboard and mouse
 // feeding its queues. The program runs on a thread of its own; this thread only presents and listens,
-// and sleeps while there is nothing to do.
+// and sleeps while there is nothing to do: the screen wakes it at the first change of the picture after
+// each picture it took, so nothing is looked for on a timer.
 #include "screen/window.h"
 
 // GLEW has to come before the other OpenGL headers.
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -39,15 +41,12 @@ using Clock = std::chrono::steady_clock;
 constexpr int WIDTH = Screen::WIDTH;
 constexpr int HEIGHT = Screen::HEIGHT;
 
-// While the program is busy the window looks for a changed picture about 60 times a second. While the
-// program waits for input nothing but that input changes the picture, so the window sleeps until the
-// window system or the program thread wakes it. A program waiting with a time limit may still draw
-// after it; for that the window looks again after a quarter of a second, then less and less often.
-constexpr int BUSY_POLL_MS = 16;
-constexpr int FIRST_IDLE_POLL_MS = 250;
-constexpr int LAST_IDLE_POLL_MS = 4000;
-// After an input event the window keeps looking for a while: the program thread may not have woken yet.
-constexpr auto AFTER_INPUT = std::chrono::milliseconds(100);
+// Woken by a change, the window takes the picture as soon as the program has finished drawing (it waits
+// for input or asks the error box), so that a click's answer shows in one frame, not half of it. A
+// program that keeps drawing is taken once a frame: the window looks every SETTLE_STEP whether it has
+// finished, and takes the picture as it stands at most FRAME after the change woke it.
+constexpr auto FRAME = std::chrono::milliseconds(16);
+constexpr auto SETTLE_STEP = std::chrono::milliseconds(1);
 // How long a closed window waits for the program thread to take its next step and end.
 constexpr auto STOP_GRACE = std::chrono::seconds(3);
 
@@ -65,6 +64,9 @@ struct Shared {
   std::optional<RuntimeError> question;
   std::optional<bool> answer;
   int wakeFd = -1;
+  // Only with QV_REPORT_FRAMES: when the first change not yet shown was made (CLOCK_REALTIME, ns; 0: none).
+  bool reportFrames = false;
+  std::atomic<std::int64_t> firstChangeNs{0};
 
   // Wakes the window thread from its sleep in the event loop.
   void wakeWindow() const {
@@ -72,6 +74,12 @@ struct Shared {
     [[maybe_unused]] ssize_t written = write(wakeFd, &one, sizeof one);
   }
 };
+
+std::int64_t realtimeNs() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 // The window thread's view of things. freeglut's callbacks carry no user data, hence the one instance.
 struct View {
@@ -86,13 +94,18 @@ struct View {
   int windowHeight = HEIGHT;
   Letterbox box;
   std::array<std::uint8_t, WIDTH * HEIGHT> pixels{};
+  std::array<std::uint8_t, WIDTH * HEIGHT> taken{};  // the screen's pixels as last taken
   std::vector<std::uint32_t> picture = std::vector<std::uint32_t>(WIDTH * HEIGHT, 0xFF000000);
   std::uint64_t version = 0;
   std::optional<RuntimeError> shownError;
   unsigned buttons = 0;
-  Clock::time_point lastInput{};
   bool closed = false;
-  bool reportFirstFrame = false;
+  // Only with QV_REPORT_FRAMES: what the next presented frame reports.
+  struct FrameReport {
+    bool due = false;
+    bool settled = false;
+    std::int64_t firstChangeNs = 0;
+  } report;
 };
 
 View* view = nullptr;
@@ -142,9 +155,16 @@ void runProgram(Shared& shared, Screen& screen, const std::function<void(Screen&
   shared.wakeWindow();
 }
 
-// ---- The window thread's side ----
+// Wakes the sleeping window at the first change of the picture after it took the last one.
+void pictureChanged(Shared& shared) {
+  if (shared.reportFrames) {
+    std::int64_t none = 0;
+    shared.firstChangeNs.compare_exchange_strong(none, realtimeNs());
+  }
+  shared.wakeWindow();
+}
 
-void noteInput() { view->lastInput = Clock::now(); }
+// ---- The window thread's side ----
 
 // The picture as the window shows it: palette colours, the error box over them while one is open, each
 // screen pixel enlarged to the window pixels it covers. Enlarged here, a band of rows at a time, so that
@@ -170,22 +190,35 @@ void composePicture() {
   glutPostRedisplay();
 }
 
-// Takes a changed picture from the screen and opens a newly asked error box; true if anything changed.
-bool refreshPicture() {
-  std::uint64_t version = view->screen->snapshot(view->version, view->pixels);
-  bool changed = version != view->version;
-  view->version = version;
-  {
-    std::lock_guard lock(view->shared->mutex);
-    std::optional<RuntimeError> asked;
-    if (view->shared->question && !view->shared->answer) asked = view->shared->question;
-    if (asked != view->shownError) {
-      view->shownError = asked;
-      changed = true;
-    }
+std::optional<RuntimeError> askedQuestion() {
+  std::lock_guard lock(view->shared->mutex);
+  if (view->shared->question && !view->shared->answer) return view->shared->question;
+  return std::nullopt;
+}
+
+// Whether the program has finished drawing for now: it waits for input or for the error box's answer.
+bool programSettled() { return view->screen->waitingForInput() || askedQuestion().has_value(); }
+
+// Takes a changed picture from the screen and opens a newly asked error box. A picture drawn over with
+// the same pixels is not composed again.
+void refreshPicture() {
+  if (view->shared->reportFrames) {
+    view->report.settled = programSettled();  // before the snapshot: then it holds all drawn before the wait
+    view->report.firstChangeNs = view->shared->firstChangeNs.exchange(0);
   }
-  if (changed) composePicture();
-  return changed;
+  std::uint64_t version = view->screen->snapshot(view->version, view->taken);
+  bool changed = version != view->version && view->taken != view->pixels;
+  view->version = version;
+  if (changed) view->pixels = view->taken;
+  std::optional<RuntimeError> asked = askedQuestion();
+  if (asked != view->shownError) {
+    view->shownError = asked;
+    changed = true;
+  }
+  if (changed) {
+    composePicture();
+    view->report.due = view->shared->reportFrames;
+  }
 }
 
 void answerErrorBox(bool yes) {
@@ -198,12 +231,14 @@ void answerErrorBox(bool yes) {
   composePicture();
 }
 
-void reportFirstFrame() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::fprintf(stderr, "first-frame %lld.%09ld version %llu\n", static_cast<long long>(now.tv_sec), now.tv_nsec,
-               static_cast<unsigned long long>(view->version));
-  view->reportFirstFrame = false;
+// For the measurements: when a newly composed picture has reached the window, which picture it is,
+// whether the program had finished drawing it, and when its first change was made.
+void reportFrame() {
+  std::int64_t now = realtimeNs();
+  std::fprintf(stderr, "frame %lld version %llu settled %d changed %lld\n", static_cast<long long>(now),
+               static_cast<unsigned long long>(view->version), view->report.settled ? 1 : 0,
+               static_cast<long long>(view->report.firstChangeNs));
+  view->report.due = false;
 }
 
 void display() {
@@ -218,9 +253,9 @@ void display() {
   glBlitFramebuffer(0, box.height, box.width, 0, box.x, bottom, box.x + box.width, bottom + box.height,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glutSwapBuffers();
-  if (view->reportFirstFrame) {
+  if (view->report.due) {
     glFinish();
-    reportFirstFrame();
+    reportFrame();
   }
 }
 
@@ -239,7 +274,6 @@ void pushKey(const std::string& key) {
 }
 
 void keyboard(unsigned char key, int, int) {
-  noteInput();
   if (view->shownError) {
     if (auto yes = errorBoxAnswerForKey(key)) answerErrorBox(*yes);
     return;
@@ -248,14 +282,14 @@ void keyboard(unsigned char key, int, int) {
 }
 
 void special(int key, int, int) {
-  noteInput();
   if (view->shownError) return;
   pushKey(keyFromSpecialKey(key));
 }
 
 void mouse(int button, int state, int x, int y) {
   if (button < 0 || button > 2) return;  // the wheel
-  noteInput();
+  if (view->shared->reportFrames && state == GLUT_DOWN)
+    std::fprintf(stderr, "press %lld\n", static_cast<long long>(realtimeNs()));
   if (state == GLUT_DOWN)
     view->buttons |= BUTTON_BITS[button];
   else
@@ -270,7 +304,6 @@ void mouse(int button, int state, int x, int y) {
 }
 
 void motion(int x, int y) {
-  noteInput();
   if (view->shownError) return;
   ScreenPoint point = screenPointFromWindow(view->box, x, y);
   view->screen->pushMouseEvent(point.x, point.y, view->buttons);
@@ -327,30 +360,33 @@ bool createWindow() {
   return true;
 }
 
-// The event loop: window-system events, picture changes and the program's end, without spinning.
+// The event loop: window-system events, picture changes and the program's end. It sleeps without a time
+// limit until the window system or the program thread wakes it; only while a woken picture waits for the
+// program to finish drawing does it look again after SETTLE_STEP.
 void runEventLoop() {
   Display* display = glXGetCurrentDisplay();
   pollfd waits[2] = {{ConnectionNumber(display), POLLIN, 0}, {view->shared->wakeFd, POLLIN, 0}};
-  int idlePoll = FIRST_IDLE_POLL_MS;
+  bool pictureDue = true;  // the first picture
+  Clock::time_point wokenAt = Clock::now();
   while (true) {
-    // Read the program's waiting first: a picture drawn after this is seen in the next round.
-    bool programWaits = view->screen->waitingForInput();
-    bool changed = refreshPicture();
+    if (pictureDue && (Clock::now() - wokenAt >= FRAME || programSettled())) {
+      pictureDue = false;
+      refreshPicture();  // the snapshot lets the next change wake this thread again
+    }
     glutMainLoopEvent();
     if (view->closed || programFinished()) return;
     if (XPending(display) > 0) continue;
-    bool recentInput = Clock::now() - view->lastInput < AFTER_INPUT;
-    bool busy = changed || recentInput || (!programWaits && !view->shownError);
-    if (busy) {
-      idlePoll = FIRST_IDLE_POLL_MS;
-      poll(waits, 2, BUSY_POLL_MS);
-    } else {
-      poll(waits, 2, idlePoll);
-      idlePoll = std::min(2 * idlePoll, LAST_IDLE_POLL_MS);
+    int timeout = -1;
+    if (pictureDue) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(wokenAt + FRAME - Clock::now());
+      timeout = static_cast<int>(std::clamp(left, std::chrono::milliseconds(0), SETTLE_STEP).count());
     }
+    poll(waits, 2, timeout);
     if (waits[1].revents & POLLIN) {
       std::uint64_t count = 0;
       [[maybe_unused]] ssize_t got = read(view->shared->wakeFd, &count, sizeof count);
+      if (!pictureDue) wokenAt = Clock::now();
+      pictureDue = true;
     }
   }
 }
@@ -377,12 +413,14 @@ int runInWindow(std::function<void(Screen&)> program) {
   Screen::Platform platform;
   platform.localDate = localDate;
   platform.askContinue = [&shared](RuntimeError error) { return askContinue(shared, error); };
+  platform.pictureChanged = [&shared] { pictureChanged(shared); };
+  // The measurements' hook: every presented picture and every mouse press reported on standard error.
+  shared.reportFrames = std::getenv("QV_REPORT_FRAMES") != nullptr;
   Screen screen(platform);
 
   View windowView;
   windowView.screen = &screen;
   windowView.shared = &shared;
-  windowView.reportFirstFrame = std::getenv("QV_REPORT_FIRST_FRAME") != nullptr;
   view = &windowView;
 
   // The program starts drawing into the screen while the window is being made.
