@@ -12,6 +12,8 @@
 //   find COLOUR HEX          the bytes HEX are drawn somewhere in COLOUR (glyph pixels in that colour, the
 //                            cell's other pixels not); prints "found X Y", the screen pixel of the first
 //                            glyph's top-left corner
+//   read ROW                 prints "row ROW: TEXT", the text row as the font reads it (any colour on
+//                            black; "?" for a cell that shows no glyph); always passes
 //   png PATH                 writes the screenshot as a PNG for people to look at
 // Exits 0 when every check passes, 1 otherwise.
 #include <png.h>
@@ -215,6 +217,26 @@ bool findText(const Shot& shot, int colour, const std::string& bytes) {
   return false;
 }
 
+// The character a text cell shows in any one colour on black, or '?'.
+char readCell(const Shot& shot, int row, int column) {
+  int x = (column - 1) * 8;
+  int y = (row - 1) * 16;
+  std::uint32_t colour = 0;
+  for (int dy = 0; dy < 16 && !colour; ++dy)
+    for (int dx = 0; dx < 8 && !colour; ++dx) colour = shot.screenPixel(x + dx, y + dy);
+  if (!colour) return ' ';
+  for (int ch = 33; ch < 256; ++ch)
+    if (glyphAt(shot, x, y, static_cast<unsigned char>(ch), colour, true)) return static_cast<char>(ch);
+  return '?';
+}
+
+void readRow(const Shot& shot, int row) {
+  std::string text;
+  for (int column = 1; column <= qv::Screen::TEXT_COLUMNS; ++column) text += readCell(shot, row, column);
+  text.erase(text.find_last_not_of(' ') + 1);
+  std::printf("row %d: %s\n", row, text.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -249,6 +271,9 @@ int main(int argc, char** argv) {
     } else if (check == "find") {
       ok &= findText(shot, number(1), fromHex(args.at(i + 2)));
       i += 2;
+    } else if (check == "read") {
+      readRow(shot, number(1));
+      i += 1;
     } else if (check == "png") {
       ok &= writePng(*image, args.at(i + 1));
       i += 1;

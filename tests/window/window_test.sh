@@ -23,56 +23,15 @@ for tool in Xvfb xdotool xwd xmodmap xwininfo; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-probe_pid=""
-passed=0
-failed=0
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-cleanup() {
-  [ -n "$probe_pid" ] && kill -9 "$probe_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# A private X server with the German letters on spare key codes, so that xdotool can type them.
+start_xvfb
+xmodmap -e 'keycode 200 = adiaeresis Adiaeresis' -e 'keycode 201 = odiaeresis Odiaeresis' \
+  -e 'keycode 202 = udiaeresis Udiaeresis' -e 'keycode 203 = ssharp' -e 'keycode 204 = degree'
 
-pass() { echo "ok   $*"; passed=$((passed + 1)); }
-fail() { echo "FAIL $*"; failed=$((failed + 1)); }
-expect() {  # expect DESCRIPTION COMMAND...
-  local what=$1
-  shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
-
-# A private X server on a display number it picks itself; 1600x1200 makes the window open at scale 2.
-start_xvfb() {
-  unset DISPLAY
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1600x1200x24 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-  # German letters on spare key codes, so that xdotool can type them.
-  xmodmap -e 'keycode 200 = adiaeresis Adiaeresis' -e 'keycode 201 = odiaeresis Odiaeresis' \
-    -e 'keycode 202 = udiaeresis Udiaeresis' -e 'keycode 203 = ssharp' -e 'keycode 204 = degree'
-}
-
-hex() { printf '%s' "$1" | od -An -tx1 | tr -d ' \n'; }
-
-# Starts the probe in MODE and finds its window, moved to the top-left corner and focused (there is no
-# window manager to do either).
-start_probe() {
-  : >"$work/out"
-  "$probe" "$1" >"$work/out" 2>"$work/err" &
-  probe_pid=$!
-  window=$(timeout 10 xdotool search --sync --name '^Quorvelandrix$' | head -n1)
-  [ -n "$window" ] || { fail "$1: the window did not appear"; return 1; }
-  xdotool windowmove "$window" 0 0
-  timeout 10 xdotool windowfocus --sync "$window"
-}
+# Starts the probe in MODE and finds its window.
+start_probe() { start_app "$probe" "$1"; }
 
 # Waits until the probe has written LINE (a whole line) COUNT times, at most 10 s.
 wait_for_line() {
@@ -86,38 +45,7 @@ wait_for_line() {
   return 1
 }
 
-# Waits at most 10 s for the probe to end and leaves its exit status in $status (124 if it hung).
-wait_for_exit() {
-  status=124
-  for _ in $(seq 200); do
-    kill -0 "$probe_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$probe_pid" 2>/dev/null; then
-    kill -9 "$probe_pid"
-    wait "$probe_pid" 2>/dev/null
-  else
-    wait "$probe_pid"
-    status=$?
-  fi
-  probe_pid=""
-}
-
-shoot() { xwd -id "$window" -silent -out "$work/shot.xwd"; }
-
-# Retries a screenshot check for up to 5 s: the window shows a change a frame after the program made it.
-shot_shows() {
-  for _ in $(seq 50); do
-    shoot && "$shot_check" "$work/shot.xwd" "$@" >"$work/check" && return 0
-    sleep 0.1
-  done
-  sed 's/^/  /' "$work/check"
-  return 1
-}
-
 window_size_is() { xwininfo -id "$window" | grep -q -- "-geometry $1+"; }
-
-start_xvfb
 
 # ---- Answers, clicks and the picture, then the window closed in the end notice ----
 start_probe answers
@@ -195,7 +123,7 @@ if shot_shows 2 0 0 find 0 "$(hex 'No')"; then
   expect "the program went no further after No" test "$(grep -c 'after second error' "$work/out")" = 0
 else
   fail "the second error box did not appear"
-  kill -9 "$probe_pid"
+  kill -9 "$app_pid"
   wait_for_exit
 fi
 
@@ -214,12 +142,11 @@ wait_for_line ending
 shot_shows 2 0 0 text 30 1 15 "$(hex 'Press any key to continue')" >/dev/null
 for _ in 1 2 3; do
   xdotool key space
-  for _ in $(seq 20); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$probe_pid" 2>/dev/null || break
+  for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$app_pid" 2>/dev/null || break
 done
 wait_for_exit
 expect "a key at the end notice ends the program with status 0 (was $status)" test "$status" = 0
 expect "and its window is gone" test -z "$(xdotool search --name '^Quorvelandrix$')"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

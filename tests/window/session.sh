@@ -1,0 +1,88 @@
+# Shared by the real-window tests (sourced, not run): a private X server, the program under test in it,
+# screenshots checked with shot_check, and the counting of passed and failed checks.
+#
+# Expects $tools (the folder of shot_check and wm_close) to be set before it is sourced.
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+window=""
+passed=0
+failed=0
+
+session_cleanup() {
+  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap session_cleanup EXIT
+
+pass() { echo "ok   $*"; passed=$((passed + 1)); }
+fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+expect() {  # expect DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+finish() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
+# A private X server on a display number it picks itself; 1600x1200 makes the window open at scale 2.
+start_xvfb() {
+  unset DISPLAY
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1600x1200x24 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# The code page 437 bytes of a text (written with \x escapes for the German letters) as hex digits.
+hex() { printf '%b' "$1" | od -An -tx1 | tr -d ' \n'; }
+
+# Starts a program (its arguments follow) and finds its window, moved to the top-left corner and focused
+# (there is no window manager to do either). Standard output and error go to $work/out and $work/err.
+start_app() {
+  : >"$work/out"
+  "$@" >"$work/out" 2>"$work/err" &
+  app_pid=$!
+  window=$(timeout 10 xdotool search --sync --name '^Quorvelandrix$' | head -n1)
+  [ -n "$window" ] || { fail "$1: the window did not appear"; return 1; }
+  xdotool windowmove "$window" 0 0
+  timeout 10 xdotool windowfocus --sync "$window"
+}
+
+# Waits at most 10 s for the program to end and leaves its exit status in $status (124 if it hung).
+wait_for_exit() {
+  status=124
+  for _ in $(seq 200); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    kill -9 "$app_pid"
+    wait "$app_pid" 2>/dev/null
+  else
+    wait "$app_pid"
+    status=$?
+  fi
+  app_pid=""
+}
+
+shoot() { xwd -id "$window" -silent -out "$work/shot.xwd"; }
+
+# Retries a screenshot check (shot_check's arguments after the file) for up to 5 s: the window shows a
+# change a frame after the program made it. On failure the last check's output is shown.
+shot_shows() {
+  for _ in $(seq 100); do
+    shoot && "$tools/shot_check" "$work/shot.xwd" "$@" >"$work/check" && return 0
+    sleep 0.05
+  done
+  sed 's/^/  /' "$work/check"
+  return 1
+}
