@@ -141,7 +141,9 @@ std::string_view pick(Rng& rng, const std::array<std::string_view, N>& texts) {
 }
 
 // Odd numbers for any question: huge, tiny, hexadecimal, octal, binary, out of every range, half typed.
-constexpr std::array<std::string_view, 36> ODD_NUMBERS = {
+constexpr std::array<std::string_view, 41> ODD_NUMBERS = {
+    "&HFFFFFFFFFFFFFFFFFFFF", "&O77777777777777777777777", "&B11111111111111111111111111111111111",
+    "999999999999999999999999999999999999999999", "-0.000000000000000000000000000000000000000000001",
     "1e30", "-1e38", "99999999", "0.0000001", "&HFFFF", "100000000000", "-3", "0", "-1", "2.5", "57",
     "95", "-400", "1E39", "-1E39", "3.4E38", "-3.4E38", "1E-45", "&O777", "&B1011", "&H", "&HFFFFFFFF",
     "-", ".", "1E", "-0", "0.00000000001", "12345678.9", "-32768", "32767", "65536", "2147483648",
@@ -407,7 +409,8 @@ private:
     HeadlessRun program([](Screen& screen) { runProgram(screen); }, optionsOfRun());
     ++coverage_.runs;
     while (coverage_.events() < target_) {
-      if (!settle(program, "the start or the last input")) break;
+      const bool waiting = settle(program, "the start or the last input");
+      if (errorBoxShown(program) || !waiting) break;
       if (chance(rng_, 0.002)) {
         closeWindow(program);
         break;
@@ -427,6 +430,16 @@ private:
     }
     noAt_ = options.errorAnswers.empty() ? -1 : static_cast<int>(options.errorAnswers.size()) - 1;
     return options;
+  }
+
+  // Odd answers draw nothing where positions come out infinite or undefined; they never raise the
+  // run-time error box. The box is still answered (Yes, or the No of this run) before the soak stops.
+  bool errorBoxShown(const HeadlessRun& program) {
+    const std::vector<RuntimeError> raised = program.errorsRaised();
+    if (raised.empty()) return false;
+    ADD_FAILURE() << "the run-time error box came up: \"" << runtimeErrorMessage(raised.front()) << "\"\n"
+                  << context_.describe() << screenDump(program.screen());
+    return true;
   }
 
   void countErrorBoxes(const HeadlessRun& program) {
