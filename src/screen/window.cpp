@@ -81,6 +81,14 @@ std::int64_t realtimeNs() {
   return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+// A CLOCK_REALTIME moment as seconds with nine decimals, as the measurement scripts read it.
+std::string realtimeText(std::int64_t ns) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld.%09lld", static_cast<long long>(ns / 1'000'000'000),
+                static_cast<long long>(ns % 1'000'000'000));
+  return text;
+}
+
 // The window thread's view of things. freeglut's callbacks carry no user data, hence the one instance.
 struct View {
   Screen* screen = nullptr;
@@ -234,10 +242,10 @@ void answerErrorBox(bool yes) {
 // For the measurements: when a newly composed picture has reached the window, which picture it is,
 // whether the program had finished drawing it, and when its first change was made.
 void reportFrame() {
-  std::int64_t now = realtimeNs();
-  std::fprintf(stderr, "frame %lld version %llu settled %d changed %lld\n", static_cast<long long>(now),
+  std::string now = realtimeText(realtimeNs());
+  std::fprintf(stderr, "frame %s version %llu settled %d changed %s\n", now.c_str(),
                static_cast<unsigned long long>(view->version), view->report.settled ? 1 : 0,
-               static_cast<long long>(view->report.firstChangeNs));
+               realtimeText(view->report.firstChangeNs).c_str());
   view->report.due = false;
 }
 
@@ -289,7 +297,7 @@ void special(int key, int, int) {
 void mouse(int button, int state, int x, int y) {
   if (button < 0 || button > 2) return;  // the wheel
   if (view->shared->reportFrames && state == GLUT_DOWN)
-    std::fprintf(stderr, "press %lld\n", static_cast<long long>(realtimeNs()));
+    std::fprintf(stderr, "press %s\n", realtimeText(realtimeNs()).c_str());
   if (state == GLUT_DOWN)
     view->buttons |= BUTTON_BITS[button];
   else

@@ -1,6 +1,6 @@
 // The floor for the window measurements: an empty freeglut + GLEW window of the program's size that does
-// nothing but clear itself. With QV_REPORT_FIRST_FRAME set it reports when its first frame is drawn, as
-// the program does.
+// nothing but clear itself. With QV_REPORT_FRAMES set it reports when its first frame is drawn, in the
+// program's format.
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 
@@ -21,7 +21,8 @@ void display() {
     glFinish();
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "first-frame %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+    std::fprintf(stderr, "frame %lld.%09ld version 0 settled 1 changed 0.000000000\n",
+                 static_cast<long long>(now.tv_sec), now.tv_nsec);
     reportFirstFrame = false;
   }
 }
@@ -29,7 +30,7 @@ void display() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  reportFirstFrame = std::getenv("QV_REPORT_FIRST_FRAME") != nullptr;
+  reportFirstFrame = std::getenv("QV_REPORT_FRAMES") != nullptr;
   glutInit(&argc, argv);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   // The same size as the program's window: the largest whole scale within 90% of the display.
