@@ -222,8 +222,11 @@ private:
     const Echo e = echoes_.back();
     echoes_.pop_back();
     line_.pop_back();
-    // Scrolls since the character was written moved its cell up.
-    const auto moved = static_cast<int>(std::min<std::uint64_t>(s_.scrolls - e.scrolls, Screen::TEXT_ROWS));
+    // Scrolls since the character was written moved its cell up, unless it stands on the bottom row,
+    // which never scrolls.
+    const auto moved = e.row == Screen::TEXT_ROWS
+                           ? 0
+                           : static_cast<int>(std::min<std::uint64_t>(s_.scrolls - e.scrolls, Screen::TEXT_ROWS));
     s_.row = std::max(1, e.row - moved);
     s_.column = e.column;
     detail::paintCell(s_, s_.row, s_.column, ' ');

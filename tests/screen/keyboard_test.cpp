@@ -265,6 +265,26 @@ TEST(LineEditor, AnswerOnRow30ScrollsTheUpperRowsAtEnter) {
   EXPECT_EQ(run.screen().cursorColumn(), 1);
 }
 
+TEST(LineEditor, BacksUpFromRow29IntoTheBottomRowWhichNeverScrolled) {
+  // The closing question stands on row 30: an answer that wraps there scrolls rows 1..29 and goes on at
+  // row 29, while the characters on row 30 stay where they were.
+  std::string answer;
+  HeadlessRun run([&](Screen& screen) {
+    screen.setTextPosition(30, 70);
+    answer = screen.readText();
+  });
+  ASSERT_TRUE(run.waitForInput());
+  run.type("abcdefghijkl\b\b\b\b");  // "? " fills 70..71, a..i fill 72..80, j..l went to row 29
+  ASSERT_TRUE(run.waitForInput());
+  EXPECT_EQ(run.screen().cursorRow(), 30);
+  EXPECT_EQ(run.screen().cursorColumn(), 80);
+  EXPECT_EQ(readTextRow(run.screen(), 30), std::string(69, ' ') + "? abcdefgh\xDB") << "i erased, cursor cell inverted";
+  EXPECT_EQ(readTextRow(run.screen(), 29), "");
+  run.type("Z\r");
+  ASSERT_TRUE(run.waitForEnd());
+  EXPECT_EQ(answer, "abcdefghZ");
+}
+
 TEST(LineEditor, PromptEndingInColumn80StartsTheAnswerOnTheNextRow) {
   std::string answer;
   HeadlessRun run([&](Screen& screen) {
