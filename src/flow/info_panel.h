@@ -16,8 +16,10 @@ struct MousePosition {
   float y = 0;
 };
 
-// How long the interaction loop idles, at most, when neither a key nor a mouse event is waiting.
-inline constexpr int IDLE_WAIT_MILLISECONDS = 20;
+// How long the interaction loop idles, at most, when neither a key nor a mouse event is waiting. The wait
+// ends at once on a key, a mouse event or the window closing, so a long one loses nothing and keeps the
+// idle chart at about one wake-up a second.
+inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 
 // Prints rows 2 to 28: title, observation, brightness legend, Moon phase and its legend, and samples of
 // the equator and ecliptic traces.
