@@ -34,15 +34,6 @@ constexpr double WINDOWED_LIMIT = 1LL << 40;
 // How far (pixels) a plotted circle point may lie from the exact ring: rounding and the turning drift.
 constexpr double RING_MARGIN = 3;
 
-// The whole number nearest to v, halves to even. Exact for every single-precision value; infinities and
-// not-a-number pass through unchanged.
-double nearestEven(double v) {
-  double whole = std::floor(v);
-  const double fraction = v - whole;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
-  return whole;
-}
-
 // A whole number held as a real, as an int: saturated at the int range, 0 for not-a-number.
 int saturatedInt(double whole) {
   if (std::isnan(whole)) return 0;
@@ -254,16 +245,17 @@ float sumRepeatedly(float sum, float increment, double count) {
   return sum;
 }
 
-int roundHalfEven(float v) { return saturatedInt(nearestEven(v)); }
+// std::nearbyint rounds in the default mode, to nearest with halves to even, exactly for every single.
+int roundHalfEven(float v) { return saturatedInt(std::nearbyint(v)); }
 
 int roundHalfAwayFromZero(double v) { return saturatedInt(std::round(v)); }
 
 void plotLine(Surface& surface, float x1, float y1, float x2, float y2, int colour) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-  const double ax = nearestEven(x1);
-  const double ay = nearestEven(y1);
-  const double bx = nearestEven(x2);
-  const double by = nearestEven(y2);
+  const double ax = std::nearbyint(x1);
+  const double ay = std::nearbyint(y1);
+  const double bx = std::nearbyint(x2);
+  const double by = std::nearbyint(y2);
   if (std::fabs(bx - ax) > std::fabs(by - ay)) {
     stepLine(ax, ay, bx, by, WIDTH, HEIGHT,
              [&](int x, int y) { surface[y * WIDTH + x] = static_cast<std::uint8_t>(colour); });
@@ -302,8 +294,8 @@ std::vector<CircleOffset> circleQuarter(float radius) {
 }
 
 void fillArea(Surface& surface, float x, float y, int fill, int border) {
-  const double seedX = nearestEven(x);
-  const double seedY = nearestEven(y);
+  const double seedX = std::nearbyint(x);
+  const double seedY = std::nearbyint(y);
   if (!isOnScreen(seedX, seedY)) return;
   // Pixels taken into the region carry this mark (no colour number) until the region is complete, so
   // that each is visited once even where it already had the fill colour.
@@ -350,7 +342,7 @@ void fillArea(Surface& surface, float x, float y, int fill, int border) {
 
 void plotPoint(Surface& surface, float x, float y, int colour) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-  setIfOnScreen(surface, nearestEven(x), nearestEven(y), colour);
+  setIfOnScreen(surface, std::nearbyint(x), std::nearbyint(y), colour);
 }
 
 }  // namespace qv::pixels

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "astro/coordinates.h"
 #include "astro/numeric.h"
 #include "screen/screen.h"
+#include "views/sky_symbols.h"
 
 namespace qv {
 
@@ -164,9 +164,7 @@ void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY,
   const float distance = static_cast<float>(
       squareRoot(static_cast<double>(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy)));
   const EclipseState state = judgeEclipse(distance);
-  // Chart offsets to screen pixels, rounded down.
-  const float sx = static_cast<float>(CHART_CENTRE_X - std::floor(x));
-  const float sy = static_cast<float>(CHART_CENTRE_Y - std::floor(y));
+  const auto [sx, sy] = markerScreenPoint(x, y);
   const PhaseBand band = selectPhaseBand(phase);
   if (band == PhaseBand::NEW) {
     drawNewMoon(screen, sx, sy, dark, lit, true);
@@ -178,8 +176,7 @@ void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY,
 }
 
 void drawLegendMoon(Screen& screen, float x, float y, float phase) {
-  const float sx = static_cast<float>(CHART_CENTRE_X - std::floor(x));
-  const float sy = static_cast<float>(CHART_CENTRE_Y - std::floor(y));
+  const auto [sx, sy] = markerScreenPoint(x, y);
   const PhaseBand band = selectPhaseBand(phase);
   if (band == PhaseBand::NEW) {
     drawNewMoon(screen, sx, sy, LEGEND_DARK, LEGEND_LIT, false);

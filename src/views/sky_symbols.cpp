@@ -80,10 +80,12 @@ void drawSkySymbol(Screen& screen, float& x, float& y, float kind) {
   screen.setColour(WHITE);
 }
 
+MarkerPoint markerScreenPoint(float x, float y) {
+  return {static_cast<float>(CHART_CENTRE_X - std::floor(x)), static_cast<float>(CHART_CENTRE_Y - std::floor(y))};
+}
+
 void drawBodyMarker(Screen& screen, float x, float y, float bodyCode, float colour) {
-  // Chart offsets to screen pixels, rounded down (no half added, unlike the star symbols).
-  const float px = static_cast<float>(CHART_CENTRE_X - std::floor(x));
-  const float py = static_cast<float>(CHART_CENTRE_Y - std::floor(y));
+  const auto [px, py] = markerScreenPoint(x, y);
   screen.setColour(WHITE);
   const BodyMarkerShape* shape = selectBodyShape(bodyCode);
   if (shape == nullptr) return;

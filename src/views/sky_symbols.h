@@ -42,6 +42,14 @@ void drawSkySymbol(Screen& screen, float& x, float& y, float kind);
 // A code outside the body table draws nothing.
 void drawBodyMarker(Screen& screen, float x, float y, float bodyCode, float colour);
 
+// The screen pixel of a marker or Moon figure at chart offsets (x, y): both rounded down,
+// (320 - floor(x), 240 - floor(y)), unlike the star symbols, which add a half first.
+struct MarkerPoint {
+  float x;
+  float y;
+};
+MarkerPoint markerScreenPoint(float x, float y);
+
 // Draws the celestial equator: markers every 5 degrees of right ascension from 0 to 365 where they stand
 // at or above the horizon, joined by light grey lines when `showFigureLines` is not 0.
 void drawEquator(Screen& screen, float localSiderealTime, float latitude, float year, float showFigureLines);
