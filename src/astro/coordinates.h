@@ -1,5 +1,6 @@
 #pragma once
 // From ecliptic to equatorial coordinates, and from there onto the round sky chart.
+#include <cmath>
 
 namespace qv {
 
@@ -17,6 +18,12 @@ struct ChartPoint {
   float y;
   float altitude;
 };
+
+// Whether the offsets are numbers the chart can place; odd observations can make them infinite or undefined.
+inline bool hasFiniteOffsets(const ChartPoint& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
+// Whether the point is drawn: on or above the horizon (altitude 0 included) and placeable.
+inline bool isDrawable(const ChartPoint& point) { return point.altitude >= 0 && hasFiniteOffsets(point); }
 
 // The same, held in double precision (Venus' and Mercury's points; see SolarSystemPositions).
 struct WideChartPoint {

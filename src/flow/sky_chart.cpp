@@ -80,7 +80,7 @@ void traceStar(Screen& screen, const StarRecord& star, const Observation& observ
                FigureTrace& trace) {
   ChartPoint point = projectStarToChart(observation.localSiderealTime, observation.latitude,
                                         star.rightAscension, star.declination, observation.year);
-  if (!(point.altitude >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+  if (!isDrawable(point)) {
     trace.pointCounter = 1;
     return;
   }

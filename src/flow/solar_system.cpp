@@ -23,14 +23,6 @@ constexpr int MOON_TOTAL_IN_SOLAR_ECLIPSE = 8;
 
 constexpr int SOLAR_NOTICE_ROW = 26;
 
-// A point that can be drawn: above the horizon (altitude 0 included) with finite offsets. Odd answers can
-// produce infinite or undefined positions; those draw nothing.
-bool isDrawable(const ChartPoint& point) {
-  return point.altitude >= 0 && std::isfinite(point.x) && std::isfinite(point.y);
-}
-
-bool hasFiniteOffsets(const ChartPoint& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
-
 struct Marker {
   ChartPoint point;
   float bodyCode;
