@@ -16,22 +16,6 @@
 namespace qv {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int radixOf(char letter) {
-  switch (letter) {
-    case 'H': case 'h': return 16;
-    case 'O': case 'o': return 8;
-    case 'B': case 'b': return 2;
-    default: return 0;
-  }
-}
-
-bool isRadixDigit(char c, int base) {
-  if (base == 16) return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-  return c >= '0' && c < '0' + base;
-}
-
 // The parts of a decimal number line: sign, integer digits, point, fraction digits, exponent.
 struct NumberParts {
   bool negative = false;
@@ -106,7 +90,7 @@ bool numberLineAccepted(std::string_view line) {
     const int base = radixOf(line[1]);
     if (base == 0) return false;
     for (char c : line.substr(2)) {
-      if (!isRadixDigit(c, base)) return false;
+      if (digitValue(c, base) < 0) return false;
     }
     return readNumberLine(line).has_value();
   }

@@ -3,33 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <optional>
 
 namespace qv {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// The value of a digit in `base`, or nothing.
-std::optional<int> digitValue(char c, int base) {
-  int v = 99;
-  if (isDigit(c)) v = c - '0';
-  else if (upper(c) >= 'A' && upper(c) <= 'F') v = upper(c) - 'A' + 10;
-  if (v < base) return v;
-  return std::nullopt;
-}
-
-// The base of "&H", "&O", "&B" (either case), or 0.
-int radixOf(char letter) {
-  switch (upper(letter)) {
-    case 'H': return 16;
-    case 'O': return 8;
-    case 'B': return 2;
-    default: return 0;
-  }
-}
 
 double parseDecimal(const std::string& number) {
   double value = 0;
@@ -41,6 +19,22 @@ double parseDecimal(const std::string& number) {
 
 }  // namespace
 
+int radixOf(char letter) {
+  switch (upper(letter)) {
+    case 'H': return 16;
+    case 'O': return 8;
+    case 'B': return 2;
+    default: return 0;
+  }
+}
+
+int digitValue(char c, int base) {
+  int v = 99;
+  if (isDigit(c)) v = c - '0';
+  else if (upper(c) >= 'A' && upper(c) <= 'F') v = upper(c) - 'A' + 10;
+  return v < base ? v : -1;
+}
+
 double numberFromText(std::string_view text) {
   std::string chars;
   for (char c : text) {
@@ -50,9 +44,9 @@ double numberFromText(std::string_view text) {
     const int base = radixOf(chars[1]);
     double value = 0;
     for (std::size_t i = 2; i < chars.size(); ++i) {
-      const auto d = digitValue(chars[i], base);
-      if (!d) break;
-      value = value * base + *d;
+      const int d = digitValue(chars[i], base);
+      if (d < 0) break;
+      value = value * base + d;
     }
     return value;
   }

@@ -6,6 +6,13 @@
 
 namespace qv {
 
+// Characters of typed numbers, shared by numberFromText and the line editor's number rules.
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// The base that "&H", "&O" or "&B" (either case) announces by its letter, or 0.
+int radixOf(char letter);
+// The value of a digit in `base` (2, 8, 10 or 16; letters in either case), or -1.
+int digitValue(char c, int base);
+
 // Reads a number from the beginning of `text`: blanks and tabs are skipped wherever they stand, then an
 // optional sign, digits with at most one point, optionally "E" or "D" (either case) with an optional
 // sign and digits; reading stops at the first character that does not fit. "&H", "&O", "&B" start
