@@ -1,5 +1,5 @@
 // Entry point: opens the window and hands the screen over to the program flow.
 #include "flow/program_flow.h"
-#include "screen/window.h"
+#include "window/window.h"
 
 int main() { return qv::runInWindow(qv::runProgram); }

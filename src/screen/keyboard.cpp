@@ -130,7 +130,7 @@ namespace detail {
 
 std::uint8_t waitKey(ScreenState& s, std::unique_lock<std::mutex>& lock) {
   s.waiting = Waiting::Key;
-  s.changed.wait(lock, [&] { return !s.keys.empty() || s.closing.load(); });
+  waitUntil(s, lock, -1, [&] { return !s.keys.empty() || s.closing.load(); });
   s.waiting = Waiting::Nothing;
   if (s.closing.load()) throw ProgramEnd{};
   const std::uint8_t key = s.keys.front();
@@ -268,7 +268,7 @@ void Screen::waitForEvent(int milliseconds) {
   {
     std::unique_lock lock(s.mutex);
     s.waiting = detail::Waiting::Event;
-    s.changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] {
+    detail::waitUntil(s, lock, milliseconds, [&] {
       return !s.keys.empty() || s.mouseWritten != s.mouseTaken || s.closing.load();
     });
     s.waiting = detail::Waiting::Nothing;

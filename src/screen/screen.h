@@ -34,6 +34,11 @@ public:
     // back into the screen): lets a window that sleeps until the picture changes wake up, once per
     // picture it has not yet taken.
     std::function<void()> pictureChanged = {};
+    // How the program waits for input: returns once `ready()` holds, or after `milliseconds` (negative: no
+    // limit), or earlier (the screen asks again). Called with the screen unlocked; `ready` locks it itself.
+    // Unset, the program thread blocks until a presenter on another thread feeds the queues. A presenter
+    // with a single thread (a browser page) sets it to yield to its own event loop meanwhile.
+    std::function<void(int milliseconds, const std::function<bool()>& ready)> waitForInput = {};
   };
 
   // openScreen: all pixels 0, cursor (1, 1), foreground 15, last point (320, 240), queues empty.

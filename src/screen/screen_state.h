@@ -4,6 +4,7 @@
 // otherwise (the run-time error path must run unlocked: the error box waits for the user).
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -84,6 +85,35 @@ void lineEnd(ScreenState& s);
 void resolveWrap(ScreenState& s);
 // One text item: pending wrap, optional fit check, the characters with wrapping at column 80.
 void writeText(ScreenState& s, std::string_view text, bool fitCheck);
+// Waits until `ready` holds (mutex held on entry and on return, and whenever `ready` is called), or up to
+// `milliseconds` when that is not negative: through Platform::waitForInput when the presenter has one,
+// else on the condition variable.
+template <typename Ready>
+void waitUntil(ScreenState& s, std::unique_lock<std::mutex>& lock, int milliseconds, Ready ready) {
+  if (!s.platform.waitForInput) {
+    if (milliseconds < 0)
+      s.changed.wait(lock, ready);
+    else
+      s.changed.wait_for(lock, std::chrono::milliseconds(milliseconds), ready);
+    return;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!ready()) {
+    int left = -1;
+    if (milliseconds >= 0) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= deadline) return;
+      left = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
+    }
+    lock.unlock();
+    s.platform.waitForInput(left, [&] {
+      std::lock_guard again(s.mutex);
+      return static_cast<bool>(ready());
+    });
+    lock.lock();
+  }
+}
+
 // Blocks until a key is queued and takes it; throws ProgramEnd when the window closes.
 std::uint8_t waitKey(ScreenState& s, std::unique_lock<std::mutex>& lock);
 

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <deque>
+#include <functional>
+#include <vector>
 #include <thread>
 
 #include "screen/font.h"
@@ -341,6 +344,35 @@ TEST(Keys, WaitForEventIdlesUntilAKeyOrTheTimeout) {
   start = std::chrono::steady_clock::now();
   screen.waitForEvent(60000);  // a queued mouse event: returns at once
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+// A presenter with one thread (a browser page) waits through the platform: the program's waits return to
+// it, it delivers the input from its own event loop on the same thread, and the program goes on.
+TEST(Keys, SingleThreadedPresenterDeliversInputWhileTheProgramWaits) {
+  std::vector<int> limits;
+  std::deque<std::string> events{"1", "2\r", "x"};
+  Screen* shown = nullptr;
+  Screen::Platform platform;
+  platform.waitForInput = [&](int milliseconds, const std::function<bool()>& ready) {
+    limits.push_back(milliseconds);
+    EXPECT_FALSE(ready());
+    if (events.empty()) return;  // nothing more arrives: a timed wait runs out
+    shown->pushKeys(events.front());
+    events.pop_front();
+    EXPECT_TRUE(ready());
+  };
+  Screen screen{platform};
+  shown = &screen;
+  EXPECT_EQ(screen.readNumber(), 12);               // one wait per key event, no limit
+  EXPECT_EQ(limits, (std::vector<int>{-1, -1}));
+  screen.waitForEvent(30);                           // the third event arrives while the chart idles
+  EXPECT_EQ(screen.pollKey(), "x");
+  const auto start = std::chrono::steady_clock::now();
+  screen.waitForEvent(30);                           // nothing comes: asked again until the time is up
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(25));
+  ASSERT_GE(limits.size(), 4u);
+  EXPECT_LE(limits[2], 30);
+  EXPECT_GE(limits[2], 0);
 }
 
 TEST(Keys, CurrentDate) {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "screen/font.h"
-#include "screen/window_error_box.h"
-#include "screen/window_keys.h"
-#include "screen/window_layout.h"
+#include "window/window_error_box.h"
+#include "window/window_keys.h"
+#include "window/window_layout.h"
 
 namespace qv {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/window.h"
+#include "window/window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screen/window_keys.h"
+#include "window/window_keys.h"
 
 #include <GL/freeglut.h>
 

@@ -2,7 +2,7 @@
 // feeding its queues. The program runs on a thread of its own; this thread only presents and listens,
 // and sleeps while there is nothing to do: the screen wakes it at the first change of the picture after
 // each picture it took, so nothing is looked for on a timer.
-#include "screen/window.h"
+#include "window/window.h"
 
 // GLEW has to come before the other OpenGL headers.
 #include <GL/glew.h>
@@ -29,9 +29,9 @@
 #include <thread>
 #include <vector>
 
-#include "screen/window_error_box.h"
-#include "screen/window_keys.h"
-#include "screen/window_layout.h"
+#include "window/window_error_box.h"
+#include "window/window_keys.h"
+#include "window/window_layout.h"
 
 namespace qv {
 namespace {

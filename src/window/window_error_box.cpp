@@ -1,4 +1,4 @@
-#include "screen/window_error_box.h"
+#include "window/window_error_box.h"
 
 #include <string>
 #include <string_view>

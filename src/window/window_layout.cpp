@@ -1,4 +1,4 @@
-#include "screen/window_layout.h"
+#include "window/window_layout.h"
 
 #include <algorithm>
 #include <cmath>
