@@ -1,8 +1,12 @@
 # The 8x16 code page 437 glyphs from Debian's console-data, turned into a C++ table at build time
 # (target qv_font). The program itself opens no file: the glyphs are compiled in.
-find_file(QV_FONT_FILE default8x16.psf.gz PATHS /usr/share/consolefonts NO_DEFAULT_PATH)
+# QV_FONT_FILE may name the font elsewhere (other distributions keep it in other folders).
+find_file(QV_FONT_FILE default8x16.psf.gz
+  PATHS /usr/share/consolefonts /usr/share/kbd/consolefonts /usr/lib/kbd/consolefonts NO_DEFAULT_PATH
+  DOC "The 8x16 code page 437 console font (PSF1, gzip-compressed)")
 if(NOT QV_FONT_FILE)
-  message(FATAL_ERROR "default8x16.psf.gz not found: install the Debian package console-data")
+  message(FATAL_ERROR "The console font default8x16.psf.gz was not found: install the Debian package "
+                      "console-data, or name the file with -DQV_FONT_FILE=/path/to/default8x16.psf.gz")
 endif()
 find_program(QV_GZIP gzip REQUIRED)
 
