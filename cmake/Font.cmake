@@ -3,6 +3,7 @@
 # QV_FONT_FILE may name the font elsewhere (other distributions keep it in other folders).
 find_file(QV_FONT_FILE default8x16.psf.gz
   PATHS /usr/share/consolefonts /usr/share/kbd/consolefonts /usr/lib/kbd/consolefonts NO_DEFAULT_PATH
+  NO_CMAKE_FIND_ROOT_PATH  # a file of the build machine, also when cross-compiling (the web edition)
   DOC "The 8x16 code page 437 console font (PSF1, gzip-compressed)")
 if(NOT QV_FONT_FILE)
   message(FATAL_ERROR "The console font default8x16.psf.gz was not found: install the Debian package "

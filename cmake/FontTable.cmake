@@ -19,8 +19,10 @@ if(length LESS 8200)
 endif()
 string(SUBSTRING "${hex}" 8 8192 glyphs)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${glyphs}")
-# One glyph (16 bytes = 80 characters of "0xNN,") per line.
-string(REGEX REPLACE "((0x..,){16})" "  {{\\1}},\n" lines "${bytes}")
+# One glyph (16 bytes = 80 characters of "0xNN,") per line, in braces of its own (CMake's regular
+# expressions have no {16}).
+string(REPEAT "0x..," 16 glyph)
+string(REGEX REPLACE "(${glyph})" "  {{\\1}},\n" lines "${bytes}")
 file(WRITE ${OUTPUT}
 "// Generated at build time from the console font; do not edit.
 #include \"screen/font.h\"

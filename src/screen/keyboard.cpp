@@ -2,7 +2,6 @@
 // and the key queue fed from beside the program thread.
 #include "screen/keyboard.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -66,7 +65,7 @@ std::optional<float> readNumberLine(std::string_view line) {
   number.append(p.integer).append(".").append(p.fraction);
   if (!p.exponent.empty()) number.append("e").append(p.exponentSign).append(p.exponent);
   float value = 0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto result = decimalFromChars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Either beyond the largest single (refused) or below the smallest (it becomes 0 or subnormal).
     const double wide = numberFromText(number);

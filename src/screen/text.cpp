@@ -1,23 +1,56 @@
 #include "screen/text.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cstdlib>
 
 namespace qv {
 namespace {
 
+#ifndef __cpp_lib_to_chars
+// strtof / strtod over a copy that ends where the number ends; ERANGE (overflow, or an underflow to zero
+// or below the normal range) is from_chars' out of range.
+template <typename Number, typename Read>
+std::from_chars_result readWithStrto(const char* first, const char* last, Number& value, Read read) {
+  const std::string text(first, last);
+  char* end = nullptr;
+  errno = 0;
+  const Number readValue = read(text.c_str(), &end);
+  const char* stop = first + (end - text.c_str());
+  if (end == text.c_str()) return {first, std::errc::invalid_argument};
+  if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+  value = readValue;
+  return {stop, std::errc{}};
+}
+#endif
+
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 double parseDecimal(const std::string& number) {
   double value = 0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto result = decimalFromChars(number.data(), number.data() + number.size(), value);
   // Beyond double range: strtod gives the infinity or the zero the value tends to.
   if (result.ec == std::errc::result_out_of_range) value = std::strtod(number.c_str(), nullptr);
   return value;
 }
 
 }  // namespace
+
+std::from_chars_result decimalFromChars(const char* first, const char* last, float& value) {
+#ifdef __cpp_lib_to_chars
+  return std::from_chars(first, last, value);
+#else
+  return readWithStrto(first, last, value, [](const char* s, char** end) { return std::strtof(s, end); });
+#endif
+}
+
+std::from_chars_result decimalFromChars(const char* first, const char* last, double& value) {
+#ifdef __cpp_lib_to_chars
+  return std::from_chars(first, last, value);
+#else
+  return readWithStrto(first, last, value, [](const char* s, char** end) { return std::strtod(s, end); });
+#endif
+}
 
 int radixOf(char letter) {
   switch (upper(letter)) {

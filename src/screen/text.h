@@ -1,5 +1,6 @@
 #pragma once
 // Operations on answer texts (code page 437 bytes).
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,13 @@ inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 int radixOf(char letter);
 // The value of a digit in `base` (2, 8, 10 or 16; letters in either case), or -1.
 int digitValue(char c, int base);
+
+// A plain decimal number ("-12.5e-3": optional "-", digits, point, exponent) as std::from_chars reads it:
+// correctly rounded; result_out_of_range (value untouched) beyond the type's range. Where the standard
+// library has no floating-point from_chars (the WebAssembly edition's), strtof / strtod of the C locale
+// read it, which round the same way.
+std::from_chars_result decimalFromChars(const char* first, const char* last, float& value);
+std::from_chars_result decimalFromChars(const char* first, const char* last, double& value);
 
 // Reads a number from the beginning of `text`: blanks and tabs are skipped wherever they stand, then an
 // optional sign, digits with at most one point, optionally "E" or "D" (either case) with an optional

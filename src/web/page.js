@@ -1,0 +1,147 @@
+'use strict';
+// The page around the program: sizes the canvas to the window, turns the browser's keyboard, mouse and
+// touch events into the program's input and wakes the program's wait, shows the run-time error box and
+// the end. The program itself (quorvelandrix.js and .wasm) draws only into its own screen.
+const qvPage = (() => {
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const keysLine = document.getElementById('keys');
+  const typing = document.getElementById('typing');
+  const errorBox = document.getElementById('error-box');
+  const errorText = document.getElementById('error-text');
+  let running = false;
+  let wake = null;  // resumes the program's current wait for input
+  let timer = 0;
+
+  // The largest whole number of device pixels per picture pixel that fits (a window smaller than the
+  // picture shrinks it), 4:3 kept.
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const freeWidth = window.innerWidth * ratio;
+    const freeHeight = (window.innerHeight - keysLine.offsetHeight - 8) * ratio;
+    const fit = Math.min(freeWidth / WIDTH, freeHeight / HEIGHT);
+    const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.1);
+    canvas.style.width = `${(WIDTH * scale) / ratio}px`;
+    canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
+  }
+
+  function wakeProgram() {
+    if (!wake) return;
+    const resume = wake;
+    wake = null;
+    clearTimeout(timer);
+    resume();
+  }
+
+  function sendKey(key) {
+    if (!running || errorBox.open) return false;
+    const taken = Module.ccall('qv_key', 'number', ['string'], [key]) !== 0;
+    if (taken) wakeProgram();
+    return taken;
+  }
+
+  function onKeyDown(event) {
+    if (!running || errorBox.open || event.isComposing) return;
+    // Browser shortcuts with Ctrl or the command key stay the browser's (AltGr, Ctrl+Alt, still types).
+    if (event.metaKey || (event.ctrlKey && !event.altKey)) return;
+    if (sendKey(event.key)) event.preventDefault();  // Backspace, Tab, F11, F12 included
+  }
+
+  // Mouse and touch: device pixels of the canvas; a touch counts as the left button while it lasts.
+  function onPointer(event) {
+    if (!running || errorBox.open) return;
+    const ratio = window.devicePixelRatio || 1;
+    const box = canvas.getBoundingClientRect();
+    Module._qv_mouse(Math.floor((event.clientX - box.left) * ratio), Math.floor((event.clientY - box.top) * ratio),
+                     Math.round(box.width * ratio), Math.round(box.height * ratio), event.buttons);
+    wakeProgram();
+  }
+
+  function onPointerDown(event) {
+    event.preventDefault();
+    if (event.pointerType === 'touch') typing.focus();  // opens the on-screen keyboard
+    else canvas.focus();
+    canvas.setPointerCapture(event.pointerId);
+    onPointer(event);
+  }
+
+  // What an on-screen keyboard types into the hidden field (its key events often name no key).
+  function onTyping(event) {
+    if (event.inputType === 'insertText' && event.data) for (const character of event.data) sendKey(character);
+    else if (event.inputType === 'deleteContentBackward') sendKey('Backspace');
+    else if (event.inputType === 'insertLineBreak') sendKey('Enter');
+    typing.value = '';
+  }
+
+  function onErrorBoxKey(event) {
+    const key = event.key.toLowerCase();
+    if (key === 'j' || key === 'y') errorBox.close('yes');
+    else if (key === 'n') errorBox.close('no');
+  }
+
+  window.addEventListener('resize', fitCanvas);
+  document.addEventListener('keydown', onKeyDown);
+  canvas.addEventListener('pointerdown', onPointerDown);
+  canvas.addEventListener('pointermove', onPointer);
+  canvas.addEventListener('pointerup', onPointer);
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  typing.addEventListener('input', onTyping);
+  errorBox.addEventListener('keydown', onErrorBoxKey);
+  for (const button of document.querySelectorAll('#touch-keys button'))
+    button.addEventListener('click', () => sendKey(button.dataset.key));
+  document.getElementById('restart').addEventListener('click', () => window.location.reload());
+  fitCanvas();
+  canvas.focus();
+
+  return {
+    firstPictureAt: 0,  // performance.now() of the first picture shown, for the measurements
+
+    showPicture(rgba) {
+      context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
+                                         WIDTH, HEIGHT), 0, 0);
+      if (!this.firstPictureAt) this.firstPictureAt = performance.now();
+    },
+
+    // Resolves at the next input event, or after `milliseconds` (negative: no limit).
+    nextEvent(milliseconds) {
+      return new Promise((resolve) => {
+        wake = resolve;
+        if (milliseconds >= 0) timer = setTimeout(wakeProgram, milliseconds);
+      });
+    },
+
+    askContinue(number, message) {
+      errorText.textContent = `Error ${number}: ${message}`;
+      return new Promise((resolve) => {
+        errorBox.addEventListener('close', () => {
+          canvas.focus();
+          resolve(errorBox.returnValue === 'yes');
+        }, { once: true });
+        errorBox.returnValue = '';  // Esc closes it with this: No
+        errorBox.showModal();
+      });
+    },
+
+    start() { running = true; },
+
+    programEnded(failed) {
+      running = false;
+      document.getElementById('ended').hidden = false;
+      document.body.dataset.ended = failed ? 'failed' : 'ended';
+    },
+
+    showMessage(text) {
+      const message = document.getElementById('message');
+      message.textContent = text;
+      message.hidden = false;
+    },
+  };
+})();
+
+var Module = {
+  canvas: document.getElementById('screen'),
+  onRuntimeInitialized: () => qvPage.start(),
+  printErr: (text) => console.error(text),
+};

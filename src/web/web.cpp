@@ -1,0 +1,160 @@
+// The page presenter. The program is compiled with Asyncify: a wait for input suspends the program's
+// WebAssembly stack and returns to the browser, whose event handlers feed the screen's queues and resume
+// it. Nothing runs while the program waits, so the idle tab costs nothing; each wait first shows the
+// picture on the canvas (the browser paints only between tasks anyway).
+#include "web/web.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "web/web_keys.h"
+#include "window/window_layout.h"
+
+namespace qv {
+namespace {
+
+constexpr int WIDTH = Screen::WIDTH;
+constexpr int HEIGHT = Screen::HEIGHT;
+
+// Browser button bits: 1 left, 2 right, 4 middle. The mouse queue's: 1 left, 2 middle, 4 right.
+unsigned queueButtons(unsigned browserButtons) {
+  return (browserButtons & 1u) | ((browserButtons & 4u) ? 2u : 0u) | ((browserButtons & 2u) ? 4u : 0u);
+}
+
+}  // namespace
+}  // namespace qv
+
+// ---- The page's side, in JavaScript (page.js holds the rest: sizes, events, dialogs) ----
+
+// The picture, RGBA, onto the canvas.
+EM_JS(void, qv_show_picture, (const std::uint8_t* rgba), {
+  qvPage.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+});
+
+// Hands the thread to the browser until an input event arrives or `milliseconds` pass (negative: no
+// limit). The program's stack is suspended meanwhile.
+EM_ASYNC_JS(void, qv_wait_for_page_event, (int milliseconds), {
+  await qvPage.nextEvent(milliseconds);
+});
+
+// The run-time error box as a dialog of the page: 1 for Yes, 0 for No.
+EM_ASYNC_JS(int, qv_ask_continue, (int number, const char* message), {
+  return (await qvPage.askContinue(number, UTF8ToString(message))) ? 1 : 0;
+});
+
+// Today in the browser's clock and time zone, as MMDDYYYY.
+EM_JS(int, qv_browser_date, (), {
+  const now = new Date();
+  return (now.getMonth() + 1) * 1000000 + now.getDate() * 10000 + now.getFullYear();
+});
+
+EM_JS(void, qv_program_ended, (int failed), { qvPage.programEnded(failed !== 0); });
+
+namespace qv {
+namespace {
+
+struct Page {
+  Screen* screen = nullptr;
+  std::uint64_t version = 0;
+  std::array<std::uint8_t, WIDTH * HEIGHT> pixels{};
+  std::array<std::uint8_t, WIDTH * HEIGHT * 4> rgba{};
+};
+
+Page* page = nullptr;
+
+// The screen's picture onto the canvas, when it changed since it was last shown.
+void showPicture() {
+  const std::uint64_t version = page->screen->snapshot(page->version, page->pixels);
+  if (version == page->version) return;
+  page->version = version;
+  for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+    const std::uint32_t rgb = PALETTE[page->pixels[i] & 15];
+    page->rgba[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
+    page->rgba[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+    page->rgba[4 * i + 2] = static_cast<std::uint8_t>(rgb);
+    page->rgba[4 * i + 3] = 0xFF;
+  }
+  qv_show_picture(page->rgba.data());
+}
+
+void waitForInput(int milliseconds, const std::function<bool()>& ready) {
+  showPicture();
+  if (!ready()) qv_wait_for_page_event(milliseconds);
+}
+
+bool askContinue(RuntimeError error) {
+  showPicture();
+  const std::string message(runtimeErrorMessage(error));
+  return qv_ask_continue(static_cast<int>(error), message.c_str()) != 0;
+}
+
+std::string browserDate() {
+  const int date = qv_browser_date();
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", date / 1000000, date / 10000 % 100, date % 10000);
+  return text;
+}
+
+}  // namespace
+
+int runInPage(std::function<void(Screen&)> program) {
+  Screen::Platform platform;
+  platform.localDate = browserDate;
+  platform.askContinue = askContinue;
+  platform.pictureChanged = [] {};  // the picture is shown at each wait; nothing to wake
+  platform.waitForInput = waitForInput;
+  Screen screen(platform);
+  Page shown;
+  shown.screen = &screen;
+  page = &shown;
+
+  bool failed = false;
+  try {
+    program(screen);
+  } catch (const ProgramEnd&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quorvelandrix: %s\n", e.what());
+    failed = true;
+  } catch (...) {
+    std::fprintf(stderr, "quorvelandrix: unexpected failure\n");
+    failed = true;
+  }
+  showPicture();
+  page = nullptr;
+  qv_program_ended(failed ? 1 : 0);
+  return failed ? 1 : 0;
+}
+
+}  // namespace qv
+
+// ---- Called by the page's event handlers while the program waits ----
+
+extern "C" {
+
+// A key event's `key` value; 1 when the queue took it (the page then keeps it from the browser).
+EMSCRIPTEN_KEEPALIVE int qv_key(const char* key) {
+  if (!qv::page) return 0;
+  const std::string queued = qv::keyFromBrowserKey(key);
+  if (queued.empty()) return 0;
+  qv::page->screen->pushKeys(queued);
+  return 1;
+}
+
+// A mouse or touch event at device pixel (x, y) of the canvas, which is width x height device pixels
+// large on the page; `buttons` as the browser counts them.
+EMSCRIPTEN_KEEPALIVE void qv_mouse(int x, int y, int width, int height, unsigned buttons) {
+  if (!qv::page) return;
+  qv::Letterbox box;
+  box.width = width;
+  box.height = height;
+  box.scale = static_cast<double>(width) / qv::Screen::WIDTH;
+  const qv::ScreenPoint point = qv::screenPointFromWindow(box, x, y);
+  qv::page->screen->pushMouseEvent(point.x, point.y, qv::queueButtons(buttons));
+}
+
+}  // extern "C"

@@ -1,0 +1,15 @@
+#pragma once
+// The program's web page: shows the Screen on the page's canvas and feeds its keyboard and mouse queues
+// from the browser's events. The page has one thread: the program runs on it, and each of its waits for
+// input hands the thread back to the browser until an event or the wait's time limit wakes it.
+#include <functional>
+
+#include "screen/screen.h"
+
+namespace qv {
+
+// Runs `program` on the page. Returns when it has ended (endProgram, or No in the error box); the page
+// then says so. 0 when it ended that way, 1 when it failed unexpectedly.
+int runInPage(std::function<void(Screen&)> program);
+
+}  // namespace qv
