@@ -7,7 +7,7 @@
 # (set for every file of this build at the top).
 set(QV_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
-qv_module(qv_web web EXCLUDE "/main\\.cpp$" DEPS qv_screen qv_window_layout)
+qv_module(qv_web web EXCLUDE "/(main|web_keys)\\.cpp$" DEPS qv_screen qv_window_layout qv_web_keys)
 
 add_executable(quorvelandrix web/main.cpp)
 target_link_libraries(quorvelandrix PRIVATE qv_flow qv_web)
@@ -21,7 +21,7 @@ target_link_options(quorvelandrix PRIVATE
   -sINITIAL_MEMORY=33554432)
 
 # The page's own files, copied beside the program.
-set(page_files index.html page.js page.css)
+set(page_files index.html page.js page.css icon.png)
 foreach(file ${page_files})
   configure_file(${PROJECT_SOURCE_DIR}/src/web/${file} ${QV_SITE_DIR}/${file} COPYONLY)
 endforeach()

@@ -1,6 +1,7 @@
-// Checks a screenshot of the program's window (an xwd dump) against what the screen should show there.
+// Checks a screenshot of the program's window (an xwd dump), or of the web page's canvas (a PNG), against
+// what the screen should show there.
 //
-//   shot_check FILE.xwd SCALE LEFT TOP CHECK...
+//   shot_check FILE.xwd|FILE.png SCALE LEFT TOP CHECK...
 //
 // SCALE is the whole number of window pixels per screen pixel, LEFT and TOP the window position of the
 // picture's top-left corner. Checks:
@@ -14,6 +15,8 @@
 //                            glyph's top-left corner
 //   read ROW                 prints "row ROW: TEXT", the text row as the font reads it (any colour on
 //                            black; "?" for a cell that shows no glyph); always passes
+//   same PATH                the picture equals, pixel for pixel, the 640x480 PNG at PATH (a screen saved
+//                            at scale 1)
 //   png PATH                 writes the screenshot as a PNG for people to look at
 // Exits 0 when every check passes, 1 otherwise.
 #include <png.h>
@@ -89,6 +92,24 @@ std::optional<Image> readXwd(const std::string& path) {
     }
   return image;
 }
+
+std::optional<Image> readPng(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+  png.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
+  Image image;
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.rgb.resize(static_cast<std::size_t>(image.width) * image.height);
+  for (std::size_t i = 0; i < image.rgb.size(); ++i)
+    image.rgb[i] = std::uint32_t{rgb[3 * i]} << 16 | std::uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
+  return image;
+}
+
+bool isPng(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
 
 bool writePng(const Image& image, const std::string& path) {
   FILE* out = std::fopen(path.c_str(), "wb");
@@ -230,6 +251,23 @@ char readCell(const Shot& shot, int row, int column) {
   return '?';
 }
 
+bool checkSame(const Shot& shot, const std::string& path) {
+  std::optional<Image> expected = readPng(path);
+  if (!expected || expected->width != WIDTH || expected->height != HEIGHT) {
+    std::printf("same: %s is no 640x480 PNG\n", path.c_str());
+    return false;
+  }
+  int faults = 0;
+  for (int y = 0; y < HEIGHT; ++y)
+    for (int x = 0; x < WIDTH; ++x) {
+      std::uint32_t c = shot.screenPixel(x, y);
+      if (c != expected->at(x, y) && faults++ < 5)
+        std::printf("same: pixel (%d, %d) is %06x, expected %06x\n", x, y, c, expected->at(x, y));
+    }
+  if (faults) std::printf("same: %d pixels differ from %s\n", faults, path.c_str());
+  return faults == 0;
+}
+
 void readRow(const Shot& shot, int row) {
   std::string text;
   for (int column = 1; column <= qv::Screen::TEXT_COLUMNS; ++column) text += readCell(shot, row, column);
@@ -241,12 +279,12 @@ void readRow(const Shot& shot, int row) {
 
 int main(int argc, char** argv) {
   if (argc < 5) {
-    std::fprintf(stderr, "usage: shot_check FILE.xwd SCALE LEFT TOP CHECK...\n");
+    std::fprintf(stderr, "usage: shot_check FILE.xwd|FILE.png SCALE LEFT TOP CHECK...\n");
     return 2;
   }
-  std::optional<Image> image = readXwd(argv[1]);
+  std::optional<Image> image = isPng(argv[1]) ? readPng(argv[1]) : readXwd(argv[1]);
   if (!image) {
-    std::printf("%s is no true-colour xwd dump\n", argv[1]);
+    std::printf("%s is no true-colour xwd dump or PNG\n", argv[1]);
     return 1;
   }
   Shot shot{*image, std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4])};
@@ -273,6 +311,9 @@ int main(int argc, char** argv) {
       i += 2;
     } else if (check == "read") {
       readRow(shot, number(1));
+      i += 1;
+    } else if (check == "same") {
+      ok &= checkSame(shot, args.at(i + 1));
       i += 1;
     } else if (check == "png") {
       ok &= writePng(*image, args.at(i + 1));

@@ -1,0 +1,165 @@
+"""The web edition in headless Chromium, for the page test and the web measurements.
+
+Builds the web edition (scripts/build-web), serves its folder from 127.0.0.1 on a free port, opens it in a
+headless Chromium with a fresh profile, and reads the canvas back as the screen's pixels: the checks on
+the picture are made by the desktop build's shot_check (the font's glyphs, the palette), as for the window.
+"""
+import base64
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+WHITE = 15
+
+
+def hex_of(text):
+    """Code page 437 text (Python str of code points 0..255) as shot_check's hex."""
+    return text.encode('latin-1').hex()
+
+
+def build_site(build_dir):
+    """Builds the web edition into BUILD_DIR/web and returns its site folder."""
+    result = subprocess.run([os.path.join(ROOT, 'scripts', 'build-web'), os.path.join(build_dir, 'web')],
+                            stdout=subprocess.PIPE, text=True)
+    if result.returncode != 0:
+        sys.exit('the web edition did not build')
+    return result.stdout.strip().splitlines()[-1]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    """A static server for FOLDER on a free port of 127.0.0.1; returns (server, address)."""
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f'http://127.0.0.1:{server.server_address[1]}/'
+
+
+def open_browser(width=1400, height=1200):
+    profile = tempfile.mkdtemp(prefix='qv-chromium-')
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                 f'--user-data-dir={profile}', f'--window-size={width},{height}']:
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver.qv_profile = profile
+    return driver
+
+
+def close_browser(driver):
+    driver.quit()
+    shutil.rmtree(driver.qv_profile, ignore_errors=True)
+
+
+class Page:
+    """One opened page of the program, with the tools of the desktop build beside it."""
+
+    def __init__(self, driver, build_dir, output_dir):
+        self.driver = driver
+        self.tools = os.path.join(build_dir, 'tests', 'window')
+        self.output = output_dir
+        self.shot = os.path.join(output_dir, 'web-canvas.png')
+
+    def canvas_png(self, path=None):
+        """The canvas's 640x480 pixels as a PNG file (the browser's own encoder: lossless)."""
+        data = self.driver.execute_script("return document.getElementById('screen').toDataURL('image/png')")
+        path = path or self.shot
+        with open(path, 'wb') as file:
+            file.write(base64.b64decode(data.split(',', 1)[1]))
+        return path
+
+    def check(self, *checks, path=None):
+        """Runs shot_check on the canvas as it stands now; returns (passed, output)."""
+        picture = self.canvas_png(path)
+        result = subprocess.run([os.path.join(self.tools, 'shot_check'), picture, '1', '0', '0', *map(str, checks)],
+                                stdout=subprocess.PIPE)
+        return result.returncode == 0, result.stdout.decode('latin-1')
+
+    def wait_for(self, *checks, limit=10.0):
+        """Waits until the canvas passes the checks; False after LIMIT seconds."""
+        deadline = time.monotonic() + limit
+        while True:
+            passed, _ = self.check(*checks)
+            if passed:
+                return True
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.05)
+
+    def shows(self, text, limit=10.0):
+        return self.wait_for('find', WHITE, hex_of(text), limit=limit)
+
+    def shows_at(self, row, column, text, limit=10.0):
+        return self.wait_for('text', row, column, WHITE, hex_of(text), limit=limit)
+
+    def rows(self):
+        """Every text row as the font reads it from the canvas."""
+        _, output = self.check(*[item for row in range(1, 31) for item in ('read', row)])
+        return [line.split(': ', 1)[1] if ': ' in line else '' for line in output.splitlines()
+                if line.startswith('row ')]
+
+    def type(self, text):
+        ActionChains(self.driver).send_keys(text).perform()
+
+    def press(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
+
+    def canvas_box(self):
+        return self.driver.execute_script(
+            "const r = document.getElementById('screen').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height];")
+
+    def click_pixel(self, x, y):
+        """A left click in the middle of screen pixel (x, y) as the canvas shows it now."""
+        left, top, width, _ = self.canvas_box()
+        scale = width / 640
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(left + (x + 0.5) * scale), int(top + (y + 0.5) * scale))
+        actions.pointer_action.click()
+        actions.perform()
+
+    def answer(self, question, text):
+        """Types TEXT and Enter once QUESTION stands on the canvas; False when it never came."""
+        if not self.shows(question):
+            return False
+        if text:
+            self.type(text)
+        self.press(Keys.ENTER)
+        return True
+
+
+QUESTIONS = {
+    'start': 'Taste *Enter* dr\x81cken, um zu starten? ',
+    'latitude': 'Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 47.5 )? ',
+    'longitude': 'L\x84ngengrad + f\x81r O, - f\x81r W ( 8.2 )? ',
+    'year': 'Jahr eingeben JJJJ (',
+    'month': 'Monat eingeben MM (',
+    'day': 'Tag eingeben JJ (',
+    'time': 'GMT-Zeit eingeben HH:MM (21:00)? ',
+    'stop': 'S eingeben f\x81r STOP, ENTER f\x81r weiter? ',
+    'lines': 'Sternbilder mit Linien (J) oder ohne (N) darstellen? ',
+    'choice': '56 nur Planeten? ',
+    'closing': 'A eingeben f\x81r Neustart, S f\x81r andere Sternbilder, ENTER f\x81r Stop? ',
+}
+
+# The partial solar eclipse of 12 October 1996, 15:00 GMT, from 47.5 N 8.2 E, without lines, choice 0.
+ECLIPSE_ANSWERS = [('start', ''), ('latitude', ''), ('longitude', ''), ('year', '1996'), ('month', '10'),
+                   ('day', '12'), ('time', '15:00'), ('stop', ''), ('lines', 'N'), ('choice', '0')]
