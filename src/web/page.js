@@ -27,6 +27,9 @@ const qvPage = (() => {
     canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
   }
 
+  // For the measurements: when the last input reached the program and its pictures reached the canvas.
+  const times = { firstPicture: 0, lastPicture: 0, lastInput: 0 };
+
   function wakeProgram() {
     if (!wake) return;
     const resume = wake;
@@ -35,10 +38,15 @@ const qvPage = (() => {
     resume();
   }
 
+  function inputArrived() {
+    times.lastInput = performance.now();
+    wakeProgram();
+  }
+
   function sendKey(key) {
     if (!running || errorBox.open) return false;
     const taken = Module.ccall('qv_key', 'number', ['string'], [key]) !== 0;
-    if (taken) wakeProgram();
+    if (taken) inputArrived();
     return taken;
   }
 
@@ -56,7 +64,7 @@ const qvPage = (() => {
     const box = canvas.getBoundingClientRect();
     Module._qv_mouse(Math.floor((event.clientX - box.left) * ratio), Math.floor((event.clientY - box.top) * ratio),
                      Math.round(box.width * ratio), Math.round(box.height * ratio), event.buttons);
-    wakeProgram();
+    inputArrived();
   }
 
   function onPointerDown(event) {
@@ -96,12 +104,13 @@ const qvPage = (() => {
   canvas.focus();
 
   return {
-    firstPictureAt: 0,  // performance.now() of the first picture shown, for the measurements
+    times,
 
     showPicture(rgba) {
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
                                          WIDTH, HEIGHT), 0, 0);
-      if (!this.firstPictureAt) this.firstPictureAt = performance.now();
+      times.lastPicture = performance.now();
+      if (!times.firstPicture) times.firstPicture = times.lastPicture;
     },
 
     // Resolves at the next input event, or after `milliseconds` (negative: no limit).
