@@ -18,6 +18,7 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By  # noqa: F401  (used by the scripts)
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys  # noqa: F401  (used by the scripts)
 
@@ -30,9 +31,9 @@ def hex_of(text):
     return text.encode('latin-1').hex()
 
 
-def build_site(build_dir):
+def build_site(build_dir, *options):
     """Builds the web edition into BUILD_DIR/web and returns its site folder."""
-    result = subprocess.run([os.path.join(ROOT, 'scripts', 'build-web'), os.path.join(build_dir, 'web')],
+    result = subprocess.run([os.path.join(ROOT, 'scripts', 'build-web'), os.path.join(build_dir, 'web'), *options],
                             stdout=subprocess.PIPE, text=True)
     if result.returncode != 0:
         sys.exit('the web edition did not build')
@@ -135,6 +136,27 @@ class Page:
         actions.pointer_action.move_to_location(int(left + (x + 0.5) * scale), int(top + (y + 0.5) * scale))
         actions.pointer_action.click()
         actions.perform()
+
+    def tap_pixel(self, x, y):
+        """A tap of one finger in the middle of screen pixel (x, y), as a touch screen sends it."""
+        left, top, width, _ = self.canvas_box()
+        scale = width / 640
+        point = {'x': left + (x + 0.5) * scale, 'y': top + (y + 0.5) * scale}
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+    def type_on_screen_keyboard(self, text):
+        """Text as an on-screen keyboard enters it: into the focused field, without key events."""
+        self.driver.execute_cdp_cmd('Input.insertText', {'text': text})
+
+    def screenshot_of_canvas(self, path):
+        """The page as the browser shows it, with the canvas alone (the keys line hidden); returns the
+        scale and the canvas's top-left corner in the screenshot."""
+        self.driver.execute_script("document.getElementById('keys').style.visibility = 'hidden'")
+        left, top, width, _ = self.canvas_box()
+        self.driver.save_screenshot(path)
+        self.driver.execute_script("document.getElementById('keys').style.visibility = ''")
+        return round(width / 640), round(left), round(top)
 
     def answer(self, question, text):
         """Types TEXT and Enter once QUESTION stands on the canvas; False when it never came."""

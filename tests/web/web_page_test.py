@@ -72,19 +72,45 @@ def whole_way(page, build_dir, output):
         passed, report = page.check('same', expected, path=os.path.join(output, 'web-chart-1996-10-12.png'))
         expect('the canvas equals the desktop build\'s in-memory screen pixel for pixel' +
                ('' if passed else '\n' + report), passed)
+        shot = os.path.join(output, 'web-page-chart.png')
+        scale, left, top = page.screenshot_of_canvas(shot)
+        shown = subprocess.run([os.path.join(build_dir, 'tests', 'window', 'shot_check'), shot, str(scale), str(left),
+                                str(top), 'crisp', 'same', expected], stdout=subprocess.PIPE, text=True)
+        expect(f'the page shows it enlarged {scale} times, each pixel a crisp square, black around it' +
+               ('' if shown.returncode == 0 else '\n' + shown.stdout), shown.returncode == 0)
     rows = page.rows()
     expect('"Abstand Sonne-Mond:0.341\u00b0" reads from the canvas',
            any('Abstand Sonne-Mond:0.341\xf8' in row for row in rows))
 
-    star = subprocess.run([os.path.join(build_dir, 'tests', 'window', 'star_pixel'), '47.5', '8.2', '1996', '10',
-                           '12', '15', '30'], stdout=subprocess.PIPE, text=True).stdout.split()
-    if expect(f'Wega is above the horizon (star_pixel: {star})', len(star) == 3 and star[2] == 'Wega'):
-        page.click_pixel(int(star[0]), int(star[1]))
-        expect(f'a click on Wega at ({star[0]}, {star[1]}) names Leier/Lyra',
-               page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra'), limit=10))
+    def star_pixel(constellation, name):
+        star = subprocess.run([os.path.join(build_dir, 'tests', 'window', 'star_pixel'), '47.5', '8.2', '1996', '10',
+                               '12', '15', str(constellation)], stdout=subprocess.PIPE, text=True).stdout.split()
+        expect(f'{name} is above the horizon (star_pixel: {star})', len(star) == 3 and star[2].lower() == name.lower())
+        return (int(star[0]), int(star[1])) if len(star) == 3 else (0, 0)
+
+    deneb = star_pixel(43, 'Deneb')
+    page.click_pixel(*deneb)
+    expect(f'a mouse click on Deneb at {deneb} names Schwan/Cygnus',
+           page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Schwan/Cygnus'), limit=10))
+    vega = star_pixel(30, 'Wega')
+    page.click_pixel(*vega)
+    expect(f'a click on Wega at {vega} names Leier/Lyra',
+           page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra   '), limit=10))
+    page.click_pixel(*deneb)
+    page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Schwan/Cygnus'), limit=10)
+    page.tap_pixel(*vega)
+    expect(f'a tap on Wega on a touch screen names Leier/Lyra',
+           page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra   '), limit=10))
+    focused = driver.execute_script('return document.activeElement.id')
+    expect(f'the tap gave the on-screen keyboard\'s text field the focus ({focused})', focused == 'typing')
 
     page.press(Keys.ESCAPE)
-    if not answer_all(page, [('closing', 'S'), ('choice', '30')]):
+    # The closing question answered as on a tablet: the on-screen keyboard types, the page's Enter button.
+    if expect('the closing question is asked', page.shows(ps.QUESTIONS['closing'])):
+        page.type_on_screen_keyboard('S')
+        expect('a letter from the on-screen keyboard arrives', page.shows(ps.QUESTIONS['closing'] + 'S'))
+        driver.execute_script("document.querySelector('#touch-keys [data-key=Enter]').click()")
+    if not answer_all(page, [('choice', '30')]):
         return
     expect('the chart of Lyra alone is drawn and names the kept click',
            page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'),
@@ -107,6 +133,40 @@ def whole_way(page, build_dir, output):
     driver.save_screenshot(os.path.join(output, 'web-page-ended.png'))
 
 
+def error_box(page):
+    """The run-time error box as the page's dialog: Yes goes on, No ends the program (the probe program)."""
+    driver = page.driver
+
+    def box_asks(text):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            shown = driver.execute_script(
+                "const box = document.getElementById('error-box');"
+                "return box.open ? box.innerText : '';")
+            if shown:
+                return text in shown and 'Continue?' in shown
+            time.sleep(0.05)
+        return False
+
+    expect('the probe has drawn up to its first error', page.shows('Farbe 99'))
+    expect('the error box asks "Error 5: Illegal function call", "Continue?"', box_asks('Error 5: Illegal function call'))
+    page.press('x')
+    expect('a key without an answer leaves the box open',
+           driver.execute_script("return document.getElementById('error-box').open"))
+    driver.save_screenshot(os.path.join(page.output, 'web-error-box.png'))
+    driver.find_element(ps.By.CSS_SELECTOR, '#error-box button[value=yes]').click()
+    expect('Yes goes on', page.shows('weiter nach Ja') and page.shows('Taste? '))
+    expect('the key pressed while the box was open did not reach the program', not page.shows('Taste? x', limit=0.3))
+    page.press(Keys.ENTER)
+    expect('the error box asks "Error 6: Overflow"', box_asks('Error 6: Overflow'))
+    page.press('n')
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and not driver.execute_script('return document.body.dataset.ended'):
+        time.sleep(0.05)
+    expect('N answers No, which ends the program', driver.execute_script('return document.body.dataset.ended') == 'ended')
+    expect('and nothing after it was drawn', not page.shows('weiter nach Nein', limit=0.2))
+
+
 def main():
     build_dir = os.path.abspath(sys.argv[1])
     output = os.path.join(build_dir, 'test-output')
@@ -114,13 +174,15 @@ def main():
     for tool in ['tests/window/shot_check', 'tests/window/star_pixel', 'tests/web/web_expected']:
         if not os.access(os.path.join(build_dir, tool), os.X_OK):
             sys.exit(f'missing {tool}: build the project with the tests first')
-    site = ps.build_site(build_dir)
-    server, address = ps.serve(site)
+    site = ps.build_site(build_dir, '-DBUILD_TESTING=ON')
+    server, address = ps.serve(os.path.dirname(site))  # site/ the program, probe/ the error box probe
     driver = ps.open_browser()
     try:
-        driver.get(address)
+        driver.get(address + 'site/')
         page = ps.Page(driver, build_dir, output)
         whole_way(page, build_dir, output)
+        driver.get(address + 'probe/')
+        error_box(ps.Page(driver, build_dir, output))
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         expect(f'the browser reported no errors {errors}', not errors)
     finally:
