@@ -54,7 +54,9 @@ const qvPage = (() => {
     if (!running || errorBox.open || event.isComposing) return;
     // Browser shortcuts with Ctrl or the command key stay the browser's (AltGr, Ctrl+Alt, still types).
     if (event.metaKey || (event.ctrlKey && !event.altKey)) return;
-    if (sendKey(event.key)) event.preventDefault();  // Backspace, Tab, F11, F12 included
+    // Backspace, Tab, F11 and F12 are the program's; F1 to F10 reach it and still do what the browser
+    // does with them (F5 reloads).
+    if (sendKey(event.key) && !/^F([1-9]|10)$/.test(event.key)) event.preventDefault();
   }
 
   // Mouse and touch: device pixels of the canvas; a touch counts as the left button while it lasts.

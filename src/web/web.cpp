@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <string>
 
+#include "screen/program_end.h"
 #include "web/web_keys.h"
 #include "window/window_layout.h"
 
@@ -113,17 +113,7 @@ int runInPage(std::function<void(Screen&)> program) {
   shown.screen = &screen;
   page = &shown;
 
-  bool failed = false;
-  try {
-    program(screen);
-  } catch (const ProgramEnd&) {
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "quorvelandrix: %s\n", e.what());
-    failed = true;
-  } catch (...) {
-    std::fprintf(stderr, "quorvelandrix: unexpected failure\n");
-    failed = true;
-  }
+  const bool failed = runToEnd(program, screen);
   showPicture();
   page = nullptr;
   qv_program_ended(failed ? 1 : 0);

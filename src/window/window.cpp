@@ -22,13 +22,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <exception>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "screen/program_end.h"
 #include "window/window_error_box.h"
 #include "window/window_keys.h"
 #include "window/window_layout.h"
@@ -145,17 +145,7 @@ std::string localDate() {
 }
 
 void runProgram(Shared& shared, Screen& screen, const std::function<void(Screen&)>& program) {
-  bool failed = false;
-  try {
-    program(screen);
-  } catch (const ProgramEnd&) {
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "quorvelandrix: %s\n", e.what());
-    failed = true;
-  } catch (...) {
-    std::fprintf(stderr, "quorvelandrix: unexpected failure\n");
-    failed = true;
-  }
+  const bool failed = runToEnd(program, screen);
   std::lock_guard lock(shared.mutex);
   shared.finished = true;
   shared.failed = failed;

@@ -1,0 +1,22 @@
+#include "screen/program_end.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace qv {
+
+bool runToEnd(const std::function<void(Screen&)>& program, Screen& screen) {
+  try {
+    program(screen);
+  } catch (const ProgramEnd&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quorvelandrix: %s\n", e.what());
+    return true;
+  } catch (...) {
+    std::fprintf(stderr, "quorvelandrix: unexpected failure\n");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qv
