@@ -19,8 +19,7 @@ function(qv_web_site target folder)
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=_main,_qv_key,_qv_mouse
-    -sEXPORTED_RUNTIME_METHODS=ccall
-    -sINITIAL_MEMORY=33554432)
+    -sEXPORTED_RUNTIME_METHODS=ccall)
   foreach(file index.html page.js page.css icon.png)
     configure_file(${PROJECT_SOURCE_DIR}/src/web/${file} ${folder}/${file} COPYONLY)
   endforeach()

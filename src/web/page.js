@@ -99,8 +99,10 @@ const qvPage = (() => {
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   typing.addEventListener('input', onTyping);
   errorBox.addEventListener('keydown', onErrorBoxKey);
-  for (const button of document.querySelectorAll('#touch-keys button'))
+  for (const button of document.querySelectorAll('#touch-keys button')) {
+    button.addEventListener('pointerdown', (event) => event.preventDefault());  // the focus stays put
     button.addEventListener('click', () => sendKey(button.dataset.key));
+  }
   document.getElementById('restart').addEventListener('click', () => window.location.reload());
   fitCanvas();
   canvas.focus();
@@ -139,6 +141,7 @@ const qvPage = (() => {
 
     programEnded(failed) {
       running = false;
+      keysLine.hidden = true;  // the line about the end takes its place
       document.getElementById('ended').hidden = false;
       document.body.dataset.ended = failed ? 'failed' : 'ended';
     },

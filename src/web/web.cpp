@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "screen/program_end.h"
@@ -109,9 +110,9 @@ int runInPage(std::function<void(Screen&)> program) {
   platform.pictureChanged = [] {};  // the picture is shown at each wait; nothing to wake
   platform.waitForInput = waitForInput;
   Screen screen(platform);
-  Page shown;
-  shown.screen = &screen;
-  page = &shown;
+  auto shown = std::make_unique<Page>();
+  shown->screen = &screen;
+  page = shown.get();
 
   const bool failed = runToEnd(program, screen);
   showPicture();
