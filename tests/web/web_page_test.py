@@ -1,4 +1,5 @@
-"""The web edition in headless Chromium, served from localhost: the whole way through the program.
+"""The web edition in headless Chromium, served from localhost: the whole way through the program, the
+run-time error box on a probe page, and typed numbers read alike in both builds (under node).
 
     web_page_test.py BUILD_DIR
 
@@ -167,14 +168,28 @@ def error_box(page):
     expect('and nothing after it was drawn', not page.shows('weiter nach Nein', limit=0.2))
 
 
+def numbers_alike(build_dir):
+    """Typed numbers read to the same bits in both builds, though the web build's standard library reads
+    decimals by other means."""
+    native = subprocess.run([os.path.join(build_dir, 'tests', 'web', 'number_reading')], stdout=subprocess.PIPE,
+                            text=True).stdout.splitlines()
+    web = subprocess.run(['node', os.path.join(build_dir, 'web', 'tests', 'web', 'number_reading.js')],
+                         stdout=subprocess.PIPE, text=True).stdout.splitlines()
+    differing = [f'{a}  /  {b}' for a, b in zip(native, web) if a != b]
+    expect(f'typed numbers read to the same bits in the web build as in the desktop build ({len(native)} texts)' +
+           ''.join('\n  ' + line for line in differing), native and len(native) == len(web) and not differing)
+
+
 def main():
     build_dir = os.path.abspath(sys.argv[1])
     output = os.path.join(build_dir, 'test-output')
     os.makedirs(output, exist_ok=True)
-    for tool in ['tests/window/shot_check', 'tests/window/star_pixel', 'tests/web/web_expected']:
+    for tool in ['tests/window/shot_check', 'tests/window/star_pixel', 'tests/web/web_expected',
+                 'tests/web/number_reading']:
         if not os.access(os.path.join(build_dir, tool), os.X_OK):
             sys.exit(f'missing {tool}: build the project with the tests first')
     site = ps.build_site(build_dir, '-DBUILD_TESTING=ON')
+    numbers_alike(build_dir)
     server, address = ps.serve(os.path.dirname(site))  # site/ the program, probe/ the error box probe
     driver = ps.open_browser()
     try:
