@@ -1,5 +1,5 @@
 # The web edition (emscripten): the program as quorvelandrix.js + .wasm beside the page's own index.html,
-# page.js, page.css and the icon, all in ${CMAKE_BINARY_DIR}/site, a folder any static web server serves
+# page.js, page.css and the icons, all in ${CMAKE_BINARY_DIR}/site, a folder any static web server serves
 # as it is.
 #
 # The program waits for keys in the middle of its sequence; Asyncify lets those waits suspend it and hand
@@ -20,9 +20,21 @@ function(qv_web_site target folder)
     -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=_main,_qv_key,_qv_mouse
     -sEXPORTED_RUNTIME_METHODS=ccall)
-  foreach(file index.html page.js page.css icon.png)
+  foreach(file index.html page.js page.css)
     configure_file(${PROJECT_SOURCE_DIR}/src/web/${file} ${folder}/${file} COPYONLY)
   endforeach()
+  # The icon, as the desktop's icon code draws it.
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${QV_NODE} $<TARGET_FILE:web_icons> ${folder}
+                     COMMENT "Drawing the page's icons")
 endfunction()
+
+# The icon files, written by node at build time with the desktop's icon code (no libpng here).
+find_program(QV_NODE node REQUIRED)
+add_library(qv_icon STATIC ${PROJECT_SOURCE_DIR}/src/picture/icon.cpp)
+target_link_libraries(qv_icon PUBLIC qv_screen)
+add_executable(web_icons ${PROJECT_SOURCE_DIR}/tools/web_icons.cpp)
+target_link_libraries(web_icons PRIVATE qv_icon)
+target_link_options(web_icons PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1)
 
 qv_web_site(quorvelandrix ${CMAKE_BINARY_DIR}/site web/main.cpp)

@@ -7,6 +7,7 @@ BUILD_DIR is the desktop build with the tests (shot_check, star_pixel, web_expec
 built into BUILD_DIR/web. The canvas must show, pixel for pixel, what the desktop build's program draws on
 the in-memory screen for the same answers. Pictures go to BUILD_DIR/test-output.
 """
+import base64
 import os
 import subprocess
 import sys
@@ -168,6 +169,33 @@ def error_box(page):
     expect('and nothing after it was drawn', not page.shows('weiter nach Nein', limit=0.2))
 
 
+def icons_alike(driver, build_dir):
+    """The page's icons show, pixel for pixel, the desktop's icons of the same sizes (both decoded by the
+    browser)."""
+    for size in (32, 256):
+        with open(os.path.join(build_dir, 'icons', f'{size}x{size}', 'apps', 'quorvelandrix.png'), 'rb') as file:
+            desktop = 'data:image/png;base64,' + base64.b64encode(file.read()).decode()
+        differing = driver.execute_async_script('''
+            const [desktop, page, done] = arguments;
+            const pixels = (source) => new Promise((resolve, reject) => {
+              const image = new Image();
+              image.onload = () => {
+                const canvas = document.createElement('canvas');
+                canvas.width = image.width;
+                canvas.height = image.height;
+                const context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0);
+                resolve(context.getImageData(0, 0, image.width, image.height).data);
+              };
+              image.onerror = () => reject(source);
+              image.src = source;
+            });
+            Promise.all([pixels(desktop), pixels(page)])
+              .then(([a, b]) => done(a.length !== b.length ? -1 : a.filter((v, i) => v !== b[i]).length))
+              .catch((what) => done(`${what} did not load`));''', desktop, f'icon-{size}.png')
+        expect(f"the page's {size}-pixel icon is the desktop's (differing bytes: {differing})", differing == 0)
+
+
 def numbers_alike(build_dir):
     """Typed numbers read to the same bits in both builds, though the web build's standard library reads
     decimals by other means."""
@@ -185,8 +213,8 @@ def main():
     output = os.path.join(build_dir, 'test-output')
     os.makedirs(output, exist_ok=True)
     for tool in ['tests/window/shot_check', 'tests/window/star_pixel', 'tests/web/web_expected',
-                 'tests/web/number_reading']:
-        if not os.access(os.path.join(build_dir, tool), os.X_OK):
+                 'tests/web/number_reading', 'icons/32x32/apps/quorvelandrix.png']:
+        if not os.path.exists(os.path.join(build_dir, tool)):
             sys.exit(f'missing {tool}: build the project with the tests first')
     site = ps.build_site(build_dir, '-DBUILD_TESTING=ON')
     numbers_alike(build_dir)
@@ -196,6 +224,7 @@ def main():
         driver.get(address + 'site/')
         page = ps.Page(driver, build_dir, output)
         whole_way(page, build_dir, output)
+        icons_alike(driver, build_dir)
         driver.get(address + 'probe/')
         error_box(ps.Page(driver, build_dir, output))
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
