@@ -52,13 +52,15 @@ def serve(folder):
     return server, f'http://127.0.0.1:{server.server_address[1]}/'
 
 
-def open_browser(width=1400, height=1200):
+def open_browser(width=1400, height=1200, device_pixel_ratio=1):
+    """Headless Chromium with an empty profile; WIDTH x HEIGHT device pixels."""
     profile = tempfile.mkdtemp(prefix='qv-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     for flag in ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 f'--user-data-dir={profile}', f'--window-size={width},{height}']:
+                 f'--user-data-dir={profile}', f'--force-device-scale-factor={device_pixel_ratio}',
+                 f'--window-size={width // device_pixel_ratio},{height // device_pixel_ratio}']:
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.qv_profile = profile
@@ -153,10 +155,11 @@ class Page:
         """The page as the browser shows it, with the canvas alone (the keys line hidden); returns the
         scale and the canvas's top-left corner in the screenshot."""
         self.driver.execute_script("document.getElementById('keys').style.visibility = 'hidden'")
+        ratio = self.driver.execute_script('return window.devicePixelRatio')
         left, top, width, _ = self.canvas_box()
         self.driver.save_screenshot(path)
         self.driver.execute_script("document.getElementById('keys').style.visibility = ''")
-        return round(width / 640), round(left), round(top)
+        return round(width * ratio / 640), round(left * ratio), round(top * ratio)
 
     def answer(self, question, text):
         """Types TEXT and Enter once QUESTION stands on the canvas; False when it never came."""

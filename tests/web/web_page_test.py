@@ -196,6 +196,26 @@ def icons_alike(driver, build_dir):
         expect(f"the page's {size}-pixel icon is the desktop's (differing bytes: {differing})", differing == 0)
 
 
+def high_density_screen(address, build_dir, output):
+    """On a screen with 2 device pixels per CSS pixel the picture is enlarged by device pixels: 3 times in
+    a window of 2000 x 2000 device pixels, crisp."""
+    driver = ps.open_browser(2000, 2000, device_pixel_ratio=2)
+    try:
+        driver.get(address)
+        page = ps.Page(driver, build_dir, output)
+        expected = os.path.join(output, 'web-intro.png')
+        if expect('the introduction page appears on a screen of pixel ratio 2', page.shows(ps.QUESTIONS['start'])):
+            page.canvas_png(expected)
+            shot = os.path.join(output, 'web-page-ratio-2.png')
+            scale, left, top = page.screenshot_of_canvas(shot)
+            shown = subprocess.run([os.path.join(build_dir, 'tests', 'window', 'shot_check'), shot, str(scale),
+                                    str(left), str(top), 'crisp', 'same', expected], stdout=subprocess.PIPE, text=True)
+            expect(f'it is enlarged by {scale} device pixels (3 expected), each pixel a crisp square' +
+                   ('' if shown.returncode == 0 else '\n' + shown.stdout), scale == 3 and shown.returncode == 0)
+    finally:
+        ps.close_browser(driver)
+
+
 def numbers_alike(build_dir):
     """Typed numbers read to the same bits in both builds, though the web build's standard library reads
     decimals by other means."""
@@ -227,6 +247,7 @@ def main():
         icons_alike(driver, build_dir)
         driver.get(address + 'probe/')
         error_box(ps.Page(driver, build_dir, output))
+        high_density_screen(address + 'site/', build_dir, output)
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         expect(f'the browser reported no errors {errors}', not errors)
     finally:
