@@ -5,7 +5,8 @@
 # The program waits for keys in the middle of its sequence; Asyncify lets those waits suspend it and hand
 # the page's one thread back to the browser. The program ends by throwing ProgramEnd, hence -fexceptions
 # (set for every file of this build at the top).
-qv_module(qv_web web EXCLUDE "/(main|web_keys)\\.cpp$" DEPS qv_screen qv_window_layout qv_web_keys)
+qv_module(qv_web web EXCLUDE "/(main|web_keys|web_query)\\.cpp$"
+          DEPS qv_screen qv_window_layout qv_web_rules)
 
 # qv_web_site(TARGET FOLDER SOURCE...): a program on the page, as FOLDER/quorvelandrix.js and .wasm
 # beside the page's files.

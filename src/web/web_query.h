@@ -1,0 +1,18 @@
+#pragma once
+// The page address's parameters ("?lat=47.5&lon=8.2"), decoded. Pure functions.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+struct QueryParameter {
+  std::string name;
+  std::string value;  // empty when the parameter has no "="
+};
+
+// The parameters of a query ("?" in front optional) in their order, names and values decoded as forms
+// send them ("+" a blank, "%XX" a byte); empty parameters ("&&") are left out.
+std::vector<QueryParameter> queryParameters(std::string_view query);
+
+}  // namespace qv
