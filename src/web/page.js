@@ -157,5 +157,6 @@ const qvPage = (() => {
 var Module = {
   canvas: document.getElementById('screen'),
   onRuntimeInitialized: () => qvPage.start(),
+  onAbort: () => qvPage.showMessage('Das Programm konnte nicht geladen werden.'),
   printErr: (text) => console.error(text),
 };
