@@ -34,10 +34,11 @@ double arcSinFormWide(float s);
 // "Illegal function call" and answers 0.
 float arcCos(float x);
 
-// An angle in degrees brought into (0, 360] in stages of 360000, 36000, 3600 and 360. Ends for every
-// argument: infinities and not-a-number answer not-a-number; from 2^30 on, where single-precision steps
-// would round (and from about 1e13 no longer change x at all), the exact remainder of a turn is taken. Below
-// 2^30 the stages are exact, so both ways give the same bits.
+// An angle in degrees brought into (0, 360] in stages of 360000, 36000, 3600 and 360, in single precision.
+// Below 2^30 the stages are exact (the result is the exact remainder of a turn); from 2^30 to 2^43 they
+// round, and their result is kept (reduceAngle(1.5e9) is 56). Ends for every argument: infinities and
+// not-a-number answer not-a-number, and from 2^43 on, where a step of 360000 no longer changes x, the exact
+// remainder of a turn is taken.
 float reduceAngle(float x);
 
 // An angle in degrees brought into (0, 360] by whole turns (subtracting or adding 360). Ends for every

@@ -143,7 +143,8 @@ std::uint8_t waitKey(ScreenState& s, std::unique_lock<std::mutex>& lock) {
 namespace {
 
 // One line typed at the cursor. The cell at the cursor is shown inverted while the line is edited; each
-// accepted character is echoed where the cursor stands and the cursor wraps at column 80.
+// accepted character is echoed where the cursor stands and the cursor wraps at column 80 when the next
+// character comes (while the wrap is pending the cursor stays on column 80).
 class LineEditor {
 public:
   LineEditor(detail::ScreenState& s, std::unique_lock<std::mutex>& lock, bool number)
@@ -194,12 +195,15 @@ private:
     return textLineAccepts(line_, ch);
   }
 
+  // Echoes one character like printed text: a character in column 80 leaves the move to the next row
+  // pending, so that Enter right after it ends the line only once.
   void put(char ch) {
+    detail::resolveWrap(s_);
     echoes_.push_back({s_.row, s_.column, s_.scrolls});
     line_ += ch;
     detail::paintCell(s_, s_.row, s_.column, static_cast<std::uint8_t>(ch));
     if (s_.column < Screen::TEXT_COLUMNS) ++s_.column;
-    else detail::nextRow(s_);
+    else s_.wrapPending = true;
   }
 
   void takeBack() {
@@ -213,6 +217,7 @@ private:
                            : static_cast<int>(std::min<std::uint64_t>(s_.scrolls - e.scrolls, Screen::TEXT_ROWS));
     s_.row = std::max(1, e.row - moved);
     s_.column = e.column;
+    s_.wrapPending = false;
     detail::paintCell(s_, s_.row, s_.column, ' ');
   }
 
