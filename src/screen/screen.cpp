@@ -1,8 +1,7 @@
-// The Screen: set-up, colours, text output, the run-time error path and the views for the window.
+// The Screen: set-up, colours, text output, its run-time error path and the views for the window.
 #include "screen/screen.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -19,9 +18,6 @@ const std::array<std::uint32_t, 16> PALETTE = {
 };
 
 namespace {
-
-// The screen that run-time errors raised outside the screen (computations) are reported through.
-std::atomic<Screen*> openedScreen{nullptr};
 
 constexpr int SCROLL_ROWS = 29;  // text rows 1..29 scroll, row 30 never does
 constexpr int CELL_WIDTH = 8;
@@ -130,15 +126,9 @@ std::optional<int> wholeNumberIn(Screen& screen, float v, int low, int high) {
 
 Screen::Screen() : Screen(Platform{}) {}
 
-Screen::Screen(Platform platform) : state_(new detail::ScreenState(std::move(platform))) {
-  openedScreen.store(this);
-}
+Screen::Screen(Platform platform) : state_(new detail::ScreenState(std::move(platform))) {}
 
-Screen::~Screen() {
-  Screen* self = this;
-  openedScreen.compare_exchange_strong(self, nullptr);
-  delete state_;
-}
+Screen::~Screen() { delete state_; }
 
 void Screen::endIfClosing() const {
   if (state_->closing.load()) throw ProgramEnd{};
@@ -150,10 +140,6 @@ void Screen::reportRuntimeError(RuntimeError error) {
   const bool goOn = ask ? ask(error) : true;
   if (!goOn) throw ProgramEnd{};
   endIfClosing();
-}
-
-void raiseRuntimeError(RuntimeError error) {
-  if (Screen* screen = openedScreen.load()) screen->reportRuntimeError(error);
 }
 
 // ---- Colours and text ----

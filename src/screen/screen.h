@@ -112,12 +112,22 @@ public:
   std::uint64_t snapshot(std::uint64_t version, std::array<std::uint8_t, WIDTH * HEIGHT>& out) const;
 
   // The run-time error path of this screen (program thread): asks Platform::askContinue (Yes when unset);
-  // No, or a window closed meanwhile, throws ProgramEnd. raiseRuntimeError lands here.
+  // No, or a window closed meanwhile, throws ProgramEnd. Errors raised outside the screen land here
+  // through the ScreenErrorRoute of the program thread.
   void reportRuntimeError(RuntimeError error);
 
 private:
   void endIfClosing() const;  // throws ProgramEnd once the window was closed
   detail::ScreenState* state_;
+};
+
+// Installed by whoever runs the program on `screen` (the window, the tests' headless run), on the program
+// thread and for the whole run: the run-time errors that computations raise on that thread go to this
+// screen's error path.
+class ScreenErrorRoute : public RuntimeErrorRoute {
+public:
+  explicit ScreenErrorRoute(Screen& screen)
+      : RuntimeErrorRoute([&screen](RuntimeError error) { screen.reportRuntimeError(error); }) {}
 };
 
 // The palette: colour number -> 0xRRGGBB.

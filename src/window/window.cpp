@@ -147,6 +147,7 @@ std::string localDate() {
 void runProgram(Shared& shared, Screen& screen, const std::function<void(Screen&)>& program) {
   bool failed = false;
   try {
+    const ScreenErrorRoute errors(screen);  // computations' run-time errors go to this window's box
     program(screen);
   } catch (const ProgramEnd&) {
   } catch (const std::exception& e) {

@@ -51,13 +51,15 @@ TEST(ArcCos, FollowsTheCosineAcrossTheRange) {
   }
 }
 
-// Counts the run-time errors a computation reports through the open screen, answering Yes to each.
+// Counts the run-time errors a computation reports through the screen routed on the test's thread,
+// answering Yes to each.
 struct ErrorBoxCounter : ::testing::Test {
   std::vector<RuntimeError> errors;
   Screen screen{Screen::Platform{{}, [this](RuntimeError error) {
                                    errors.push_back(error);
                                    return true;
                                  }}};
+  ScreenErrorRoute route{screen};
 };
 
 TEST_F(ErrorBoxCounter, SquareRootOfANegativeNumberIsAnIllegalFunctionCallAnswering0) {
