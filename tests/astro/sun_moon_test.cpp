@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "astro/calendar.h"
+#include "astro/observation.h"
 #include "astro/coordinates.h"
 #include "astro/worked_values.h"
 
@@ -15,17 +15,7 @@ namespace qv {
 namespace {
 
 Observation observationAt(float day, float month, float year, float gmtHours) {
-  Observation observation;
-  observation.latitude = 47.5f;
-  observation.longitude = 8.2f;
-  observation.day = day;
-  observation.month = month;
-  observation.year = year;
-  observation.gmtHours = gmtHours;
-  observation.yearDay = dayOfYear(day, month, year);
-  computeSiderealTime(observation);
-  observation.daysSinceEpoch = computeDaysSinceEpoch(observation);
-  return observation;
+  return completeObservation({47.5f, 8.2f, year, month, day, gmtHours});
 }
 
 SunPosition sunAt(const Observation& observation) {
