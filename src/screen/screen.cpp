@@ -20,8 +20,6 @@ const std::array<std::uint32_t, 16> PALETTE = {
 namespace {
 
 constexpr int SCROLL_ROWS = 29;  // text rows 1..29 scroll, row 30 never does
-constexpr int CELL_WIDTH = 8;
-constexpr int CELL_HEIGHT = 16;
 
 }  // namespace
 
@@ -30,12 +28,9 @@ constexpr int CELL_HEIGHT = 16;
 namespace detail {
 
 void paintCell(ScreenState& s, int row, int column, std::uint8_t ch) {
-  const Glyph& glyph = GLYPHS[ch];
-  std::uint8_t* line = &s.pixels[(row - 1) * CELL_HEIGHT * Screen::WIDTH + (column - 1) * CELL_WIDTH];
+  std::uint8_t* cell = &s.pixels[(row - 1) * CELL_HEIGHT * Screen::WIDTH + (column - 1) * CELL_WIDTH];
   const auto fg = static_cast<std::uint8_t>(s.foreground);
-  for (int y = 0; y < CELL_HEIGHT; ++y, line += Screen::WIDTH) {
-    for (int x = 0; x < CELL_WIDTH; ++x) line[x] = (glyph[y] & (0x80 >> x)) ? fg : 0;
-  }
+  forEachGlyphPixel(ch, [&](int x, int y, bool ink) { cell[y * Screen::WIDTH + x] = ink ? fg : 0; });
   s.text[(row - 1) * Screen::TEXT_COLUMNS + (column - 1)] = ch;
   pictureChanged(s);
 }

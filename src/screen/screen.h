@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "screen/runtime_error.h"
+#include "screen/screen_size.h"
 
 namespace qv {
 
@@ -21,10 +22,10 @@ struct ScreenState;
 
 class Screen {
 public:
-  static constexpr int WIDTH = 640;
-  static constexpr int HEIGHT = 480;
-  static constexpr int TEXT_ROWS = 30;
-  static constexpr int TEXT_COLUMNS = 80;
+  static constexpr int WIDTH = SCREEN_WIDTH;
+  static constexpr int HEIGHT = SCREEN_HEIGHT;
+  static constexpr int TEXT_ROWS = qv::TEXT_ROWS;
+  static constexpr int TEXT_COLUMNS = qv::TEXT_COLUMNS;
 
   // What the screen needs from its surroundings; the window layer and the tests fill these in.
   struct Platform {
@@ -129,6 +130,9 @@ public:
   explicit ScreenErrorRoute(Screen& screen)
       : RuntimeErrorRoute([&screen](RuntimeError error) { screen.reportRuntimeError(error); }) {}
 };
+
+// Today's local date as "MM-DD-YYYY", what currentDate answers when the platform gives none.
+std::string localDateText();
 
 // The palette: colour number -> 0xRRGGBB.
 extern const std::array<std::uint32_t, 16> PALETTE;

@@ -36,8 +36,8 @@ const BodyMarkerShape* selectBodyShape(BodyCode body) {
 
 // The label stands in the text row above the one nearest to the disc centre, so it never covers the disc.
 void printBodyLabel(Screen& screen, float px, float py, std::string_view label) {
-  float column = static_cast<float>(std::floor(px / 8 + 0.5));
-  float row = static_cast<float>(std::floor(py / 16 + 0.5) - 1);
+  float column = static_cast<float>(std::floor(px / CELL_WIDTH + 0.5));
+  float row = static_cast<float>(std::floor(py / CELL_HEIGHT + 0.5) - 1);
   screen.setTextPosition(row, column);
   screen.printText(label);
   screen.endLine();

@@ -140,7 +140,9 @@ TEST(ViewsPanel, TheEquatorWithLinesAddsOnlyGreyLinesBetweenTheSameMarkers) {
     for (int x = 0; x < Screen::WIDTH; ++x) {
       const int withoutLines = markers.pixel(x, y);
       const int withLines = lines.pixel(x, y);
-      if (withoutLines != 0) EXPECT_EQ(withLines, withoutLines) << x << ", " << y;  // every marker stays
+      if (withoutLines != 0) {
+        EXPECT_EQ(withLines, withoutLines) << x << ", " << y;  // every marker stays
+      }
       if (withoutLines == 0 && withLines != 0) {
         EXPECT_EQ(withLines, 7) << x << ", " << y;
         ++onlyWithLines;
