@@ -1,6 +1,7 @@
 #include "views/eclipse_notices.h"
 
 #include <string>
+#include <string_view>
 
 #include "screen/screen.h"
 
@@ -13,6 +14,30 @@ constexpr int WHITE = 15;
 constexpr int NOTICE_ROW = 26;
 constexpr char FULL_BLOCK = '\xDB';
 
+// The title on row 26 and the distance with its label on row 27, both from `column`, in the current
+// foreground colour.
+void printNotice(Screen& screen, int column, std::string_view title, std::string_view label, float distance) {
+  screen.setTextPosition(NOTICE_ROW, column);
+  screen.printText(title);
+  screen.endLine();
+  screen.setTextPosition(NOTICE_ROW + 1, column);
+  screen.printText(label);
+  screen.printFormatted("#.###", distance);
+  screen.printText("\xF8");
+  screen.endLine();
+}
+
+// Black blocks over the first cells of row 26 from `column` and of row 27 from column 1.
+void blankNotice(Screen& screen, int column, int firstRowCells, int secondRowCells) {
+  screen.setColour(BLACK);
+  screen.setTextPosition(NOTICE_ROW, column);
+  screen.printText(std::string(firstRowCells, FULL_BLOCK));
+  screen.endLine();
+  screen.printText(std::string(secondRowCells, FULL_BLOCK));
+  screen.endLine();
+  screen.setColour(WHITE);
+}
+
 }  // namespace
 
 EclipseState judgeEclipse(float distance) {
@@ -22,46 +47,15 @@ EclipseState judgeEclipse(float distance) {
 }
 
 void printSolarEclipseNotice(Screen& screen, float sunMoonDistance) {
-  screen.setTextPosition(NOTICE_ROW, 1);
-  screen.printText("Sonnenfinsternis");
-  screen.endLine();
-  screen.printText("Abstand Sonne-Mond:");
-  screen.printFormatted("#.###", sunMoonDistance);
-  screen.printText("\xF8");
-  screen.endLine();
+  printNotice(screen, 1, "Sonnenfinsternis", "Abstand Sonne-Mond:", sunMoonDistance);
 }
 
-void blankSolarEclipseNotice(Screen& screen) {
-  screen.setColour(BLACK);
-  screen.setTextPosition(NOTICE_ROW, 1);
-  screen.printText(std::string(18, FULL_BLOCK));
-  screen.endLine();
-  screen.printText(std::string(25, FULL_BLOCK));
-  screen.endLine();
-  screen.setColour(WHITE);
-}
+void blankSolarEclipseNotice(Screen& screen) { blankNotice(screen, 1, 18, 25); }
 
 void printLunarEclipseNotice(Screen& screen, float distance) {
-  screen.setTextPosition(NOTICE_ROW, 2);
-  screen.printText("Mondfinsternis");
-  screen.endLine();
-  screen.setTextPosition(NOTICE_ROW + 1, 2);
-  screen.printText("Abstand Mond-Erdschatten:");
-  screen.printFormatted("#.###", distance);
-  screen.printText("\xF8");
-  screen.endLine();
+  printNotice(screen, 2, "Mondfinsternis", "Abstand Mond-Erdschatten:", distance);
 }
 
-void blankLunarEclipseNotice(Screen& screen) {
-  screen.setColour(BLACK);
-  screen.setTextPosition(NOTICE_ROW, 2);
-  screen.printText(std::string(16, FULL_BLOCK));
-  screen.endLine();
-  // Two runs printed one after the other: 24 blocks, then 8 more.
-  screen.printText(std::string(24, FULL_BLOCK));
-  screen.printText(std::string(8, FULL_BLOCK));
-  screen.endLine();
-  screen.setColour(WHITE);
-}
+void blankLunarEclipseNotice(Screen& screen) { blankNotice(screen, 2, 16, 32); }
 
 }  // namespace qv
