@@ -9,7 +9,7 @@ namespace {
 void drawingOfChoice(benchmark::State& state) {
   qv::Screen screen;
   qv::CatalogueReader catalogue;
-  qv::Observation observation = qv::bench::eclipseObservation();
+  const qv::Observation observation = qv::bench::eclipseObservation();
   const qv::DisplayChoice choice = qv::bench::choiceWithLines(static_cast<int>(state.range(0)));
   qv::SolarSystemPositions positions;
   for (auto _ : state) {

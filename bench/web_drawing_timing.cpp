@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   const int drawings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
   qv::Screen screen;
   qv::CatalogueReader catalogue;
-  qv::Observation observation = qv::bench::eclipseObservation();
+  const qv::Observation observation = qv::bench::eclipseObservation();
   const qv::DisplayChoice choice = qv::bench::choiceWithLines(0);
   qv::SolarSystemPositions positions;
   std::vector<double> micros;

@@ -7,6 +7,7 @@ namespace qv {
 
 bool runToEnd(const std::function<void(Screen&)>& program, Screen& screen) {
   try {
+    const ScreenErrorRoute errors(screen);  // computations' run-time errors go to this screen's box
     program(screen);
   } catch (const ProgramEnd&) {
   } catch (const std::exception& e) {

@@ -6,7 +6,8 @@
 
 namespace qv {
 
-// Runs `program` on `screen`. ProgramEnd is its normal end (endProgram, No in the error box, a closed
+// Runs `program` on `screen`, with the run-time errors of computations on this thread routed to the
+// screen's error box. ProgramEnd is its normal end (endProgram, No in the error box, a closed
 // window); any other exception is a failure, reported on standard error. Returns true when it failed.
 bool runToEnd(const std::function<void(Screen&)>& program, Screen& screen);
 

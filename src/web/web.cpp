@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -46,12 +45,6 @@ EM_ASYNC_JS(void, qv_wait_for_page_event, (int milliseconds), {
 // The run-time error box as a dialog of the page: 1 for Yes, 0 for No.
 EM_ASYNC_JS(int, qv_ask_continue, (int number, const char* message), {
   return (await qvPage.askContinue(number, UTF8ToString(message))) ? 1 : 0;
-});
-
-// Today in the browser's clock and time zone, as MMDDYYYY.
-EM_JS(int, qv_browser_date, (), {
-  const now = new Date();
-  return (now.getMonth() + 1) * 1000000 + now.getDate() * 10000 + now.getFullYear();
 });
 
 EM_JS(void, qv_program_ended, (int failed), { qvPage.programEnded(failed !== 0); });
@@ -94,18 +87,11 @@ bool askContinue(RuntimeError error) {
   return qv_ask_continue(static_cast<int>(error), message.c_str()) != 0;
 }
 
-std::string browserDate() {
-  const int date = qv_browser_date();
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", date / 1000000, date / 10000 % 100, date % 10000);
-  return text;
-}
-
 }  // namespace
 
 int runInPage(std::function<void(Screen&)> program) {
   Screen::Platform platform;
-  platform.localDate = browserDate;
+  platform.localDate = localDateText;  // the C library's clock and time zone here are the browser's
   platform.askContinue = askContinue;
   platform.pictureChanged = [] {};  // the picture is shown at each wait; nothing to wake
   platform.waitForInput = waitForInput;

@@ -140,15 +140,6 @@ bool askContinue(Shared& shared, RuntimeError error) {
   return yes;
 }
 
-std::string localDate() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
-
 void runProgram(Shared& shared, Screen& screen, const std::function<void(Screen&)>& program) {
   const bool failed = runToEnd(program, screen);
   std::lock_guard lock(shared.mutex);
@@ -485,7 +476,7 @@ int runInWindow(std::function<void(Screen&)> program) {
     return 1;
   }
   Screen::Platform platform;
-  platform.localDate = localDate;
+  platform.localDate = localDateText;
   platform.askContinue = [&shared](RuntimeError error) { return askContinue(shared, error); };
   platform.pictureChanged = [&shared] { pictureChanged(shared); };
   // The measurements' hook: every presented picture and every mouse press reported on standard error.
