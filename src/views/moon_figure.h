@@ -18,6 +18,15 @@ enum class EclipseState { NONE = 0, PARTIAL = 1, TOTAL = 2 };
 // How deep a Moon at `distance` chart pixels from the shadow centre stands in the shadow.
 EclipseState judgeEclipse(float distance);
 
+// What the sky Moon at chart offsets (x, y) shows of a lunar eclipse: its distance from the shadow centre
+// (shadowX, shadowY) in chart pixels, and the state, which is NONE unless the phase number is in the full
+// band. The notice "Mondfinsternis" is printed exactly when the state is not NONE.
+struct LunarEclipseJudgement {
+  float distance;
+  EclipseState state;
+};
+LunarEclipseJudgement judgeLunarEclipse(float x, float y, float shadowX, float shadowY, float phase);
+
 // Draws the Moon's phase figure at its chart offsets (x, y). `phase` runs from -10 to 10 (0 new, +-10 full,
 // positive while waxing). Colours: `dark` for the unlit new Moon, `lit` for the lit part, `partial` and
 // `total` for a full Moon in partial or total eclipse. For a full Moon the distance to the shadow point
