@@ -247,6 +247,7 @@ struct LunarSurvey {
   LunarRow umbral, total, penumbral;
   int plainFullMoons = 0;  // full moons without an eclipse
   int falseNotices = 0;    // of them, announced at the moment of full moon
+  int laterNotices = 0;    // announced at some minute within 12 hours of it, for the same place
 };
 
 void operator+=(LunarRow& sum, const LunarRow& row) {
@@ -263,6 +264,7 @@ void operator+=(LunarSurvey& sum, const LunarSurvey& survey) {
   sum.penumbral += survey.penumbral;
   sum.plainFullMoons += survey.plainFullMoons;
   sum.falseNotices += survey.falseNotices;
+  sum.laterNotices += survey.laterNotices;
 }
 
 // The shadow seen from the Earth's centre at one minute: the Moon's distance from its centre and the
@@ -289,17 +291,14 @@ Place underTheMoon(Vector moonOfDate, Minute minute) {
           wrapAround(eclipses::longitudeOf(moonOfDate) - siderealAngle(minute, 0))};
 }
 
-// The notice over one phase of an eclipse, [first, last] minutes, seen from `place`.
-void countNotices(const Place& place, Minute greatest, Minute first, Minute last, LunarRow& row) {
-  ++row.eclipses;
+// The notice over one phase of an eclipse, [first, last] minutes, seen from `place`, as a row of one.
+LunarRow countNotices(const Place& place, Minute greatest, Minute first, Minute last) {
   const ProgramSky atGreatest = programSkyAt(place, greatest);
-  row.atGreatest += atGreatest.lunarNotice;
-  row.atStart += programSkyAt(place, first).lunarNotice;
-  row.atEnd += programSkyAt(place, last).lunarNotice;
   bool during = false;
   for (Minute m = first; m <= last && !during; ++m) during = programSkyAt(place, m).lunarNotice;
-  row.during += during;
-  if (!listing) return;
+  const LunarRow row{1, atGreatest.lunarNotice, programSkyAt(place, first).lunarNotice,
+                     programSkyAt(place, last).lunarNotice, during};
+  if (!listing) return row;
   std::printf("  from ");
   printMinute(first);
   std::printf(" to ");
@@ -309,6 +308,7 @@ void countNotices(const Place& place, Minute greatest, Minute first, Minute last
   std::printf(" at %.1f, %.1f: chart distance %.3f, notice at greatest %s, during %s\n", place.latitude,
               place.longitude, atGreatest.moonShadowDistance, atGreatest.lunarNotice ? "yes" : "no",
               during ? "yes" : "no");
+  return row;
 }
 
 // Follows the shadow for five hours either side of a full moon near a node and counts what the chart says.
@@ -333,12 +333,25 @@ bool surveyEclipse(Minute fullMoon, LunarSurvey& survey) {
                 umbralFirst < 0 ? "penumbral" : total ? "total" : "partial", smallest);
   }
   if (umbralFirst < 0) {
-    countNotices(observer, greatest, penumbralFirst, penumbralLast, survey.penumbral);
+    survey.penumbral += countNotices(observer, greatest, penumbralFirst, penumbralLast);
     return true;
   }
-  countNotices(observer, greatest, umbralFirst, umbralLast, survey.umbral);
-  if (total) countNotices(observer, greatest, umbralFirst, umbralLast, survey.total);
+  const LunarRow row = countNotices(observer, greatest, umbralFirst, umbralLast);
+  survey.umbral += row;
+  if (total) survey.total += row;
   return true;
+}
+
+// A full moon without an eclipse: the chart at that minute for the place with the Moon in the zenith, and
+// the same place's charts within 12 hours of it.
+void surveyPlainFullMoon(Minute moment, LunarSurvey& survey) {
+  ++survey.plainFullMoons;
+  const double jd = julianDayOf(moment);
+  const Place place = underTheMoon(toEquatorOfDate(referenceMoon(ln_get_jde(jd)), jd), moment);
+  survey.falseNotices += programSkyAt(place, moment).lunarNotice;
+  bool later = false;
+  for (Minute m = moment - 720; m <= moment + 720 && !later; ++m) later = programSkyAt(place, m).lunarNotice;
+  survey.laterNotices += later;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -382,16 +395,25 @@ void surveyNewMoon(const Place& place, const HourlyTrack& track, bool nearNode, 
     if (sunUp) noticed[i] = programSkyAt(place, m).solarNotice;
   }
 
-  bool wasSeen = false, announced = false, falseNotice = false;
+  bool wasSeen = false, announced = false;
+  Minute falseNotice = -1;  // the first minute of a false notice
   for (std::size_t i = 0; i < count; ++i) {
     wasSeen = wasSeen || seen[i];
     announced = announced || (seen[i] && noticed[i]);
-    if (!noticed[i]) continue;
+    if (!noticed[i] || falseNotice >= 0) continue;
     const std::size_t lo = i > FALSE_NOTICE_DISTANCE ? i - FALSE_NOTICE_DISTANCE : 0;
     const std::size_t hi = std::min(count - 1, i + FALSE_NOTICE_DISTANCE);
-    falseNotice = falseNotice || std::none_of(overlap.begin() + lo, overlap.begin() + hi + 1, [](char c) { return c; });
+    if (std::none_of(overlap.begin() + lo, overlap.begin() + hi + 1, [](char c) { return c; })) {
+      falseNotice = from + static_cast<Minute>(i);
+    }
   }
-  row.falseNotices += falseNotice;
+  row.falseNotices += falseNotice >= 0;
+  if (listing && falseNotice >= 0) {
+    std::printf("False notice at %s: ", place.name);
+    printMinute(falseNotice);
+    std::printf(", chart's distance %.3f, real discs %s\n", programSkyAt(place, falseNotice).sunMoonDistance,
+                realMaximum < 0 ? "never overlap within 12 hours" : "overlap more than 3 hours away");
+  }
   if (!wasSeen) return;
   ++row.eclipses;
   row.announced += announced;
@@ -437,9 +459,10 @@ void printLunarTable(const LunarSurvey& survey) {
   printLunarRow("Umbral (partial or total)", survey.umbral);
   printLunarRow("of them total", survey.total);
   printLunarRow("Penumbral only (neither hit nor miss)", survey.penumbral);
-  std::printf("\nFirst and last minute: of the umbral phase (of the penumbral phase for penumbral-only eclipses).\n");
-  std::printf("Full moons without an eclipse: %d; announced at the moment of full moon (false notices): %d\n\n",
-              survey.plainFullMoons, survey.falseNotices);
+  std::printf("\nFirst and last minute: of the umbral phase (of the penumbral phase for penumbral-only eclipses).\n\n");
+  std::printf("Full moons without an eclipse: %d; announced at the moment of full moon (false notices): %d; "
+              "announced at some minute within 12 hours of it, for the same place: %d\n\n",
+              survey.plainFullMoons, survey.falseNotices, survey.laterNotices);
 }
 
 void printSolarRow(const char* name, const SolarRow& row) {
@@ -520,12 +543,7 @@ int main(int argc, char** argv) {
       const Minute moment = nearestMinute(fullMoon.jd);
       LunarSurvey& survey = lunar[periodOf(fullMoon.jd)];
       const bool eclipse = std::fabs(fullMoon.moonLatitude) < NODE_LIMIT && surveyEclipse(moment, survey);
-      if (!eclipse) {
-        ++survey.plainFullMoons;
-        const double jde = ln_get_jde(julianDayOf(moment));
-        const Vector moon = toEquatorOfDate(referenceMoon(jde), julianDayOf(moment));
-        survey.falseNotices += programSkyAt(underTheMoon(moon, moment), moment).lunarNotice;
-      }
+      if (!eclipse) surveyPlainFullMoon(moment, survey);
     }
     ln_date date;
     ln_get_date(fullMoon.jd, &date);
