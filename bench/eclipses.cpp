@@ -181,56 +181,76 @@ double meanPhase(double k) {
   return 2451550.09766 + 29.530588861 * k + 0.00015437 * t * t;
 }
 
-// How far the Moon's apparent longitude is past the Sun's plus `target` (0 new, 180 full), degrees.
-double elongationPast(double jde, double target) {
-  return wrapAround(eclipses::longitudeOf(referenceMoon(jde)) - eclipses::longitudeOf(referenceSun(jde)) - target);
+// How far the Moon's apparent longitude is past the Sun's plus `target` (0 new, 180 full) at dynamical
+// time jde, degrees, and the Moon then.
+struct Elongation {
+  double past;
+  Vector moon;
+};
+
+Elongation elongationAt(double jde, double target) {
+  const Vector moon = referenceMoon(jde);
+  return {wrapAround(eclipses::longitudeOf(moon) - eclipses::longitudeOf(referenceSun(jde)) - target), moon};
 }
 
-// The moment of the phase k exactly (secant steps from the mean phase, to about a second).
+// The moment of the phase k: secant steps from the mean phase until a step is shorter than 40 seconds
+// (the steps shrink faster than linearly, so the last one is far off by less than that).
 Syzygy findSyzygy(double k) {
   const double target = std::fmod(k, 1.0) != 0 ? 180 : 0;
   double t0 = meanPhase(k);
-  double f0 = elongationPast(t0, target);
-  double t1 = t0 - f0 / 12.19;  // the Moon gains about 12.19 degrees a day on the Sun
-  for (int step = 0; step < 10 && std::fabs(t1 - t0) > 2e-5; ++step) {
-    const double f1 = elongationPast(t1, target);
-    const double t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
+  Elongation e0 = elongationAt(t0, target);
+  double t1 = t0 - e0.past / 12.19;  // the Moon gains about 12.19 degrees a day on the Sun
+  Elongation e1 = elongationAt(t1, target);
+  for (int step = 0; step < 10 && std::fabs(t1 - t0) > 4.6e-4; ++step) {
+    const double t2 = t1 - e1.past * (t1 - t0) / (e1.past - e0.past);
     t0 = t1;
-    f0 = f1;
+    e0 = e1;
     t1 = t2;
+    e1 = elongationAt(t1, target);
   }
-  const double jd = t1 - ln_get_dynamical_time_diff(t1) / 86400;
-  return {jd, eclipses::latitudeOf(referenceMoon(t1))};
+  return {t1 - ln_get_dynamical_time_diff(t1) / 86400, eclipses::latitudeOf(e1.moon)};
 }
 
 // Beyond this ecliptic latitude at syzygy the Moon touches neither the penumbra nor, from anywhere on the
 // Earth, the Sun's disc (the sums of the radii stay below 1.6 degrees).
 constexpr double NODE_LIMIT = 1.7;
 
-// Reference positions at whole hours over a stretch of minutes, equatorial frame of the date, km, and
-// straight lines between the hours (off by well under a second of arc).
-class HourlyTrack {
+// One body's reference positions at the whole hours over a stretch of minutes, equatorial frame of the
+// date, km, and straight lines between the hours (off by well under a second of arc).
+class HourlySamples {
  public:
-  HourlyTrack(Minute first, Minute last, bool withMoon) : start_(first - (first % 60 + 60) % 60) {
+  HourlySamples() = default;
+  HourlySamples(Minute first, Minute last, Vector (*position)(double jde))
+      : start_(first - (first % 60 + 60) % 60) {
     for (Minute hour = start_; hour <= last + 60; hour += 60) {
       const double jd = julianDayOf(hour);
-      const double jde = ln_get_jde(jd);
-      sun_.push_back(toEquatorOfDate(referenceSun(jde), jd));
-      if (withMoon) moon_.push_back(toEquatorOfDate(referenceMoon(jde), jd));
+      points_.push_back(toEquatorOfDate(position(ln_get_jde(jd)), jd));
     }
   }
-  Vector sunAt(Minute minute) const { return at(sun_, minute); }
-  Vector moonAt(Minute minute) const { return at(moon_, minute); }
+  bool covers(Minute minute) const {
+    return minute >= start_ && (minute - start_) / 60 + 1 < static_cast<Minute>(points_.size());
+  }
+  Vector at(Minute minute) const {
+    const auto hours = static_cast<std::size_t>((minute - start_) / 60);
+    const double fraction = static_cast<double>((minute - start_) % 60) / 60;
+    return eclipses::between(points_[hours], points_[hours + 1], fraction);
+  }
 
  private:
-  Vector at(const std::vector<Vector>& samples, Minute minute) const {
-    const Minute hours = (minute - start_) / 60;
-    const double fraction = static_cast<double>((minute - start_) % 60) / 60;
-    return eclipses::between(samples[hours], samples[hours + 1], fraction);
-  }
-  Minute start_;
-  std::vector<Vector> sun_, moon_;
+  Minute start_ = 0;
+  std::vector<Vector> points_;
 };
+
+// The Sun and the Moon over a stretch of minutes; the Moon (one libnova position costs about 2 ms) perhaps
+// over a shorter one or none.
+struct HourlyTrack {
+  HourlySamples sun, moon;
+};
+
+HourlyTrack trackOf(Minute first, Minute last) {
+  return {HourlySamples(first, last, referenceSun), HourlySamples(first, last, referenceMoon)};
+}
+
 
 // ---------------------------------------------------------------------------------------------------------
 // Lunar eclipses.
@@ -274,7 +294,7 @@ struct ShadowContact {
 };
 
 ShadowContact shadowContactAt(const HourlyTrack& track, Minute minute) {
-  const Vector sun = track.sunAt(minute), moon = track.moonAt(minute);
+  const Vector sun = track.sun.at(minute), moon = track.moon.at(minute);
   const double moonParallax = eclipses::horizontalParallax(eclipses::length(moon));
   const double sunParallax = eclipses::horizontalParallax(eclipses::length(sun));
   const double sunRadius = eclipses::semiDiameter(eclipses::SUN_RADIUS, eclipses::length(sun));
@@ -315,7 +335,7 @@ LunarRow countNotices(const Place& place, Minute greatest, Minute first, Minute 
 // Returns whether there was an eclipse at all.
 bool surveyEclipse(Minute fullMoon, LunarSurvey& survey) {
   const Minute from = fullMoon - 300, to = fullMoon + 300;
-  const HourlyTrack track(from, to, true);
+  const HourlyTrack track = trackOf(from, to);
   Minute greatest = from, umbralFirst = -1, umbralLast = -1, penumbralFirst = -1, penumbralLast = -1;
   double smallest = 1e9;
   bool total = false;
@@ -327,7 +347,7 @@ bool surveyEclipse(Minute fullMoon, LunarSurvey& survey) {
     total = total || c.distance < c.total;
   }
   if (penumbralFirst < 0) return false;
-  const Place observer = underTheMoon(track.moonAt(greatest), greatest);
+  const Place observer = underTheMoon(track.moon.at(greatest), greatest);
   if (listing) {
     std::printf("Lunar eclipse %s, smallest distance from the shadow centre %.3f degrees\n",
                 umbralFirst < 0 ? "penumbral" : total ? "total" : "partial", smallest);
@@ -371,65 +391,101 @@ void operator+=(SolarRow& sum, const SolarRow& row) {
   sum.offsets.insert(sum.offsets.end(), row.offsets.begin(), row.offsets.end());
 }
 
+// Seen from anywhere on the Earth the discs of the Sun and the Moon can overlap only within this many
+// minutes of the new moon: the parallax moves the Moon by at most a degree, two hours of its motion against
+// the Sun, and an eclipse at one place lasts less than four hours.
+constexpr Minute SOLAR_ECLIPSE_REACH = 360;
+
+// A notice with no overlap of the real discs this close (minutes) is a false notice.
 constexpr Minute FALSE_NOTICE_DISTANCE = 180;
 
-// One new moon at one place, minute by minute over the track.
-void surveyNewMoon(const Place& place, const HourlyTrack& track, bool nearNode, Minute from, Minute to,
-                   SolarRow& row) {
+// The minutes around one new moon at one place, from the first minute on.
+struct NewMoonMinutes {
+  std::vector<char> overlap;  // the real discs overlap as seen from the place (Sun up or not)
+  std::vector<char> seen;     // ... with the Sun above the horizon
+  std::vector<char> noticed;  // the chart shows the notice, with the Sun above the horizon
+  Minute realMaximum = -1;    // the minute of the smallest real separation while the discs overlap
+  double smallest = 1e9;      // that separation, degrees
+};
+
+NewMoonMinutes followNewMoon(const Place& place, const HourlyTrack& track, Minute from, Minute to) {
+  NewMoonMinutes minutes;
   const std::size_t count = static_cast<std::size_t>(to - from + 1);
-  std::vector<char> overlap(count, 0), seen(count, 0), noticed(count, 0);
-  Minute realMaximum = -1;
-  double smallest = 1e9;
+  minutes.overlap.assign(count, 0);
+  minutes.seen.assign(count, 0);
+  minutes.noticed.assign(count, 0);
   for (Minute m = from; m <= to; ++m) {
     const std::size_t i = static_cast<std::size_t>(m - from);
     const double sidereal = siderealAngle(m, place.longitude);
     const Vector observer = eclipses::observerPosition(place.latitude, sidereal);
-    const Vector sun = track.sunAt(m) - observer;
+    const Vector sun = track.sun.at(m) - observer;
     const bool sunUp = eclipses::altitudeOf(sun, place.latitude, sidereal) > 0;
-    if (nearNode) {
-      const eclipses::SunAndMoonSeen view = eclipses::seeSunAndMoon(sun, track.moonAt(m) - observer);
-      overlap[i] = view.discsOverlap;
-      seen[i] = view.discsOverlap && sunUp;
-      if (view.discsOverlap && view.separation < smallest) smallest = view.separation, realMaximum = m;
+    if (track.moon.covers(m)) {
+      const eclipses::SunAndMoonSeen view = eclipses::seeSunAndMoon(sun, track.moon.at(m) - observer);
+      minutes.overlap[i] = view.discsOverlap;
+      minutes.seen[i] = view.discsOverlap && sunUp;
+      if (view.discsOverlap && view.separation < minutes.smallest) {
+        minutes.smallest = view.separation;
+        minutes.realMaximum = m;
+      }
     }
-    if (sunUp) noticed[i] = programSkyAt(place, m).solarNotice;
+    if (sunUp) minutes.noticed[i] = programSkyAt(place, m).solarNotice;
   }
+  return minutes;
+}
 
-  bool wasSeen = false, announced = false;
-  Minute falseNotice = -1;  // the first minute of a false notice
+// The first minute (counted from 0) of a notice with no real overlap within FALSE_NOTICE_DISTANCE, or -1.
+Minute firstFalseNotice(const NewMoonMinutes& minutes) {
+  const std::size_t count = minutes.noticed.size();
   for (std::size_t i = 0; i < count; ++i) {
-    wasSeen = wasSeen || seen[i];
-    announced = announced || (seen[i] && noticed[i]);
-    if (!noticed[i] || falseNotice >= 0) continue;
+    if (!minutes.noticed[i]) continue;
     const std::size_t lo = i > FALSE_NOTICE_DISTANCE ? i - FALSE_NOTICE_DISTANCE : 0;
     const std::size_t hi = std::min(count - 1, i + FALSE_NOTICE_DISTANCE);
-    if (std::none_of(overlap.begin() + lo, overlap.begin() + hi + 1, [](char c) { return c; })) {
-      falseNotice = from + static_cast<Minute>(i);
-    }
+    const auto first = minutes.overlap.begin();
+    if (std::none_of(first + lo, first + hi + 1, [](char c) { return c != 0; })) return static_cast<Minute>(i);
   }
+  return -1;
+}
+
+// The minute of the chart's smallest Sun-Moon distance, day or night.
+Minute chartsClosestMinute(const Place& place, Minute from, Minute to) {
+  Minute closest = from;
+  float smallest = 1e9f;
+  for (Minute m = from; m <= to; ++m) {
+    const float distance = programSkyAt(place, m).sunMoonDistance;
+    if (distance < smallest) smallest = distance, closest = m;
+  }
+  return closest;
+}
+
+// One new moon at one place, minute by minute from `from` to `to`.
+void surveyNewMoon(const Place& place, const HourlyTrack& track, Minute from, Minute to, SolarRow& row) {
+  const NewMoonMinutes minutes = followNewMoon(place, track, from, to);
+  const Minute falseNotice = firstFalseNotice(minutes);
   row.falseNotices += falseNotice >= 0;
   if (listing && falseNotice >= 0) {
     std::printf("False notice at %s: ", place.name);
-    printMinute(falseNotice);
-    std::printf(", chart's distance %.3f, real discs %s\n", programSkyAt(place, falseNotice).sunMoonDistance,
-                realMaximum < 0 ? "never overlap within 12 hours" : "overlap more than 3 hours away");
+    printMinute(from + falseNotice);
+    std::printf(", chart's distance %.3f, real discs %s\n", programSkyAt(place, from + falseNotice).sunMoonDistance,
+                minutes.realMaximum < 0 ? "never overlap within 12 hours" : "overlap more than 3 hours away");
   }
-  if (!wasSeen) return;
+
+  bool seen = false, announced = false;
+  for (std::size_t i = 0; i < minutes.seen.size(); ++i) {
+    seen = seen || minutes.seen[i];
+    announced = announced || (minutes.seen[i] && minutes.noticed[i]);
+  }
+  if (!seen) return;
   ++row.eclipses;
   row.announced += announced;
-
-  Minute programMinimum = from;
-  float programSmallest = 1e9f;
-  for (Minute m = from; m <= to; ++m) {
-    const float distance = programSkyAt(place, m).sunMoonDistance;
-    if (distance < programSmallest) programSmallest = distance, programMinimum = m;
-  }
-  row.offsets.push_back(static_cast<double>(programMinimum - realMaximum));
+  const Minute closest = chartsClosestMinute(place, from, to);
+  row.offsets.push_back(static_cast<double>(closest - minutes.realMaximum));
   if (!listing) return;
   std::printf("Solar eclipse at %s: real maximum ", place.name);
-  printMinute(realMaximum);
-  std::printf(" (separation %.3f degrees), chart's smallest distance %.3f at ", smallest, programSmallest);
-  printMinute(programMinimum);
+  printMinute(minutes.realMaximum);
+  std::printf(" (separation %.3f degrees), chart's smallest distance %.3f at ", minutes.smallest,
+              programSkyAt(place, closest).sunMoonDistance);
+  printMinute(closest);
   std::printf(", announced while seen: %s\n", announced ? "yes" : "no");
 }
 
@@ -531,10 +587,12 @@ int main(int argc, char** argv) {
     if (newMoon.jd >= start && newMoon.jd < end) {
       ++newMoons;
       const Minute centre = nearestMinute(newMoon.jd);
-      const bool nearNode = std::fabs(newMoon.moonLatitude) < NODE_LIMIT;
-      const HourlyTrack track(centre - 720, centre + 720, nearNode);
+      HourlyTrack track{HourlySamples(centre - 720, centre + 720, referenceSun), {}};
+      if (std::fabs(newMoon.moonLatitude) < NODE_LIMIT) {
+        track.moon = HourlySamples(centre - SOLAR_ECLIPSE_REACH, centre + SOLAR_ECLIPSE_REACH, referenceMoon);
+      }
       for (std::size_t p = 0; p < places.size(); ++p) {
-        surveyNewMoon(places[p], track, nearNode, centre - 720, centre + 720,
+        surveyNewMoon(places[p], track, centre - 720, centre + 720,
                       solar[p * PERIOD_COUNT + static_cast<std::size_t>(periodOf(newMoon.jd))]);
       }
     }
