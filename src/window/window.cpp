@@ -8,7 +8,9 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <GL/glx.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <mutex>
@@ -29,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "picture/icon.h"
 #include "window/window_error_box.h"
 #include "window/window_keys.h"
 #include "window/window_layout.h"
@@ -108,6 +112,7 @@ struct View {
   std::optional<RuntimeError> shownError;
   unsigned buttons = 0;
   bool closed = false;
+  ::Window xWindow = 0;
   // Only with QV_REPORT_FRAMES: what the next presented frame reports.
   struct FrameReport {
     bool due = false;
@@ -317,11 +322,72 @@ void motion(int x, int y) {
   view->screen->pushMouseEvent(point.x, point.y, view->buttons);
 }
 
-void windowClosed() { view->closed = true; }
+// Once another client has destroyed the window, freeglut still tears it down at exit: the X errors about
+// that one window are expected and ignored; any other error goes to the handler that was there before.
+XErrorHandler previousErrorHandler = nullptr;
+::Window destroyedWindow = 0;
+
+int ignoreErrorsOfTheDestroyedWindow(Display* display, XErrorEvent* error) {
+  if (error->resourceid == destroyedWindow) return 0;
+  return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
+void forgetDestroyedWindow(::Window window) {
+  destroyedWindow = window;
+  previousErrorHandler = XSetErrorHandler(ignoreErrorsOfTheDestroyedWindow);
+}
+
+// freeglut also calls this when it tears down at exit, after the window layer is gone.
+void windowClosed() {
+  if (view) view->closed = true;
+}
 
 bool programFinished() {
   std::lock_guard lock(view->shared->mutex);
   return view->shared->finished;
+}
+
+// Tells the window manager and the task bar who this window is: its class (grouped with the desktop
+// entry's StartupWMClass), its process, its icon in every size, and that it is never smaller than the
+// picture (freeglut sets none of these itself).
+void identifyWindow(Display* display, ::Window window) {
+  char instance[] = "quorvelandrix";
+  char windowClass[] = "Quorvelandrix";
+  XClassHint classHint{instance, windowClass};
+  XSetClassHint(display, window, &classHint);
+
+  const long pid = getpid();
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pid), 1);
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) == 0) {
+    XTextProperty machine{reinterpret_cast<unsigned char*>(host), XA_STRING, 8, std::strlen(host)};
+    XSetWMClientMachine(display, window, &machine);
+  }
+
+  // _NET_WM_ICON: width, height, then the ARGB pixels, for each size, as longs whatever their width.
+  std::vector<unsigned long> icons;
+  for (int size : ICON_SIZES) {
+    const IndexedPicture icon = drawIcon(size);
+    icons.push_back(static_cast<unsigned long>(icon.width));
+    icons.push_back(static_cast<unsigned long>(icon.height));
+    for (std::uint8_t colour : icon.colours)
+      icons.push_back(colour == icon.transparentColour ? 0ul : 0xFF000000ul | PALETTE[colour & 15]);
+  }
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(icons.data()), static_cast<int>(icons.size()));
+
+  XSizeHints* hints = XAllocSizeHints();
+  if (hints) {
+    long supplied = 0;
+    XGetWMNormalHints(display, window, hints, &supplied);
+    hints->flags |= PMinSize;
+    hints->min_width = WIDTH;
+    hints->min_height = HEIGHT;
+    XSetWMNormalHints(display, window, hints);
+    XFree(hints);
+  }
+  XFlush(display);
 }
 
 bool createWindow() {
@@ -337,6 +403,8 @@ bool createWindow() {
   view->windowWidth = WIDTH * scale;
   view->windowHeight = HEIGHT * scale;
   view->box = fitPicture(view->windowWidth, view->windowHeight);
+  view->xWindow = glXGetCurrentDrawable();
+  identifyWindow(glXGetCurrentDisplay(), view->xWindow);
 
   if (GLenum status = glewInit(); status != GLEW_OK) {
     std::fprintf(stderr, "quorvelandrix: OpenGL could not be set up: %s\n",
@@ -380,6 +448,14 @@ void runEventLoop() {
     if (pictureDue && (Clock::now() - wokenAt >= FRAME || programSettled())) {
       pictureDue = false;
       refreshPicture();  // the snapshot lets the next change wake this thread again
+    }
+    // A window destroyed by another client (not closed through the window manager) ends the program as a
+    // close does. freeglut ignores that event, so it is taken out of the queue here first.
+    XEvent destroyed;
+    if (XCheckTypedWindowEvent(display, view->xWindow, DestroyNotify, &destroyed)) {
+      view->closed = true;
+      forgetDestroyedWindow(view->xWindow);
+      return;
     }
     glutMainLoopEvent();
     if (view->closed || programFinished()) return;

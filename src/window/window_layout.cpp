@@ -15,13 +15,14 @@ Letterbox fitPicture(int windowWidth, int windowHeight) {
   windowWidth = std::max(windowWidth, 1);
   windowHeight = std::max(windowHeight, 1);
   double fit = std::min(static_cast<double>(windowWidth) / WIDTH, static_cast<double>(windowHeight) / HEIGHT);
-  // Whole-number scales keep every screen pixel the same size; only a window smaller than the picture
-  // gets a fractional one.
-  double scale = fit >= 1 ? std::floor(fit) : fit;
   Letterbox box;
-  box.scale = scale;
-  box.width = std::max(1, static_cast<int>(std::lround(WIDTH * scale)));
-  box.height = std::max(1, static_cast<int>(std::lround(HEIGHT * scale)));
+  // A window forced below 640x480 shows the picture at scale 1 from its top-left corner, clipped: shrunk,
+  // whole pixel rows would vanish and texts misread.
+  if (fit < 1) return box;
+  // Whole-number scales keep every screen pixel the same size.
+  box.scale = std::floor(fit);
+  box.width = static_cast<int>(WIDTH * box.scale);
+  box.height = static_cast<int>(HEIGHT * box.scale);
   box.x = (windowWidth - box.width) / 2;
   box.y = (windowHeight - box.height) / 2;
   return box;

@@ -5,9 +5,9 @@
 
 namespace qv {
 
-// Where the 640x480 picture stands in the window: a whole-number scale as large as the window allows
-// (below 640x480 the picture shrinks to fit), centred, with black bars keeping its 4:3 shape. x and y
-// count from the window's top-left corner.
+// Where the 640x480 picture stands in the window: a whole-number scale as large as the window allows,
+// centred, with black bars keeping its 4:3 shape; in a window forced smaller than 640x480, scale 1 from
+// the top-left corner, clipped by the window. x and y count from the window's top-left corner.
 struct Letterbox {
   int x = 0;
   int y = 0;

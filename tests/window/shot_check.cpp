@@ -15,6 +15,8 @@
 //   read ROW                 prints "row ROW: TEXT", the text row as the font reads it (any colour on
 //                            black; "?" for a cell that shows no glyph); always passes
 //   png PATH                 writes the screenshot as a PNG for people to look at
+//   clipped W H              the window is W x H pixels, smaller than the picture, which is cut off at its
+//                            right and bottom edges (give it first; later checks must stay inside the window)
 // Exits 0 when every check passes, 1 otherwise.
 #include <png.h>
 
@@ -250,13 +252,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   Shot shot{*image, std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4])};
-  if (shot.left + WIDTH * shot.scale > image->width || shot.top + HEIGHT * shot.scale > image->height) {
+  bool ok = true;
+  std::vector<std::string> args(argv + 5, argv + argc);
+  const bool clipped = !args.empty() && args[0] == "clipped";
+  if (clipped) {
+    const int width = std::stoi(args.at(1));
+    const int height = std::stoi(args.at(2));
+    if (image->width != width || image->height != height) {
+      std::printf("clipped: the window is %dx%d, not %dx%d\n", image->width, image->height, width, height);
+      ok = false;
+    }
+    args.erase(args.begin(), args.begin() + 3);
+  } else if (shot.left + WIDTH * shot.scale > image->width || shot.top + HEIGHT * shot.scale > image->height) {
     std::printf("the picture at scale %d from (%d, %d) does not fit into the %dx%d window\n", shot.scale,
                 shot.left, shot.top, image->width, image->height);
     return 1;
   }
-  bool ok = true;
-  std::vector<std::string> args(argv + 5, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& check = args[i];
     auto number = [&](std::size_t k) { return std::stoi(args.at(i + k)); };

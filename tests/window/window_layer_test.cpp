@@ -111,7 +111,8 @@ TEST(WindowLayout, PictureKeepsItsShapeCentredInTheWindow) {
       {640, 480, 0, 0, 640, 480, 1},      {1280, 960, 0, 0, 1280, 960, 2},
       {1000, 700, 180, 110, 640, 480, 1}, {1920, 1080, 320, 60, 1280, 960, 2},
       {1300, 2000, 10, 520, 1280, 960, 2}, {1279, 960, 319, 240, 640, 480, 1},
-      {320, 240, 0, 0, 320, 240, 0.5},    {320, 480, 0, 120, 320, 240, 0.5},
+      // Forced below 640x480 (the window asks for that minimum): scale 1 from the top left, clipped.
+      {320, 240, 0, 0, 640, 480, 1},      {320, 480, 0, 0, 640, 480, 1},      {1000, 479, 0, 0, 640, 480, 1},
   };
   for (const Case& c : cases) {
     Letterbox box = fitPicture(c.windowWidth, c.windowHeight);
@@ -143,6 +144,7 @@ TEST(WindowLayout, PositionsOutsideThePictureAreClamped) {
   const Case cases[] = {
       {1000, 700, 10, 10, 0, 0},      {1000, 700, 999, 699, 639, 479}, {1000, 700, 185, 580, 5, 470},
       {1000, 700, 500, 5, 320, 0},    {1280, 960, -3, 2000, 0, 479},   {640, 480, 640, 480, 639, 479},
+      {320, 240, 100, 200, 100, 200}, {320, 240, 319, 239, 319, 239},  {600, 400, 599, 10, 599, 10},
   };
   for (const Case& c : cases) {
     ScreenPoint p = screenPointFromWindow(fitPicture(c.windowWidth, c.windowHeight), c.wx, c.wy);
