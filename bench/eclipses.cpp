@@ -25,11 +25,11 @@
 #include <string_view>
 #include <vector>
 
-#include "astro/calendar.h"
 #include "astro/coordinates.h"
+#include "astro/observation.h"
 #include "astro/sun_moon.h"
 #include "eclipse_geometry.h"
-#include "flow/solar_system.h"
+#include "views/eclipse_notices.h"
 #include "views/moon_figure.h"
 
 namespace {
@@ -48,24 +48,22 @@ struct ProgramSky {
 };
 
 // The chart of an observation typed as latitude, longitude, year, month, day and the time hh.mm (GMT),
-// computed as the drawing computes it but with no screen: the observation's derived fields in the flow's
-// order, the Sun, the shadow point and the Moon, then the conditions of the two notices. The drawing
-// judges the lunar eclipse only for a Moon it draws: above the horizon, or anywhere right after the solar
-// eclipse notice.
+// computed as a drawing computes it but with no screen: the complete observation of the answers, the Sun,
+// the shadow point and the Moon as the solar system's sky computes them (the planets, the equator and the
+// ecliptic are left out: the notices do not depend on them), then the conditions of the two notices. The
+// drawing judges the lunar eclipse only for a Moon it draws: above the horizon, or anywhere right after the
+// solar eclipse notice.
 ProgramSky programSkyAt(double latitude, double longitude, int year, int month, int day, int hour, int minute) {
-  qv::Observation observation;
-  observation.latitude = static_cast<float>(latitude);
-  observation.longitude = static_cast<float>(longitude);
-  observation.year = static_cast<float>(year);
-  observation.month = static_cast<float>(month);
-  observation.day = static_cast<float>(day);
-  observation.gmtHours =  // as the time question turns "hh.mm" into hours
+  qv::ObservationInput answers;
+  answers.latitude = static_cast<float>(latitude);
+  answers.longitude = static_cast<float>(longitude);
+  answers.year = static_cast<float>(year);
+  answers.month = static_cast<float>(month);
+  answers.day = static_cast<float>(day);
+  answers.gmtHours =  // as the time question turns "hh.mm" into hours
       static_cast<float>(static_cast<long double>(hour) + static_cast<long double>(minute) / 60);
-  observation.yearDay = qv::dayOfYear(observation.day, observation.month, observation.year);
-  qv::computeSiderealTime(observation);
-  observation.daysSinceEpoch = qv::computeDaysSinceEpoch(observation);
   qv::SolarSystemPositions positions;
-  qv::computeSunAndMoon(observation, positions);
+  qv::computeSunAndMoon(qv::completeObservation(answers), positions);
 
   const bool solarNotice = positions.sunMoonDistance <= qv::SOLAR_ECLIPSE_LIMIT;
   const qv::ChartPoint& moon = positions.moonChartPoint;

@@ -1,7 +1,6 @@
 #include "flow/observation_dialogue.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "screen/text.h"
@@ -78,17 +77,9 @@ void readDatePart(Screen& screen, float& value) {
   if (answer != 0) value = answer;
 }
 
-// y divides by n when y / n (single precision) has no fractional part.
-bool dividesEvenly(float y, int n) {
-  const float quotient = y / n;
-  return static_cast<double>(quotient) - std::trunc(static_cast<double>(quotient)) == 0;
-}
-
-// Gregorian leap-year rule for every year; a negative year counts as the one after it (-1 as 0).
+// The year as the day count has it: no year 0, so -1 is tested as 0 (isLeapYearOfCount).
 std::string_view leapYearMessage(float year) {
-  const float y = year < 0 ? year + 1 : year;
-  const bool leap = dividesEvenly(y, 4) && (!dividesEvenly(y, 100) || dividesEvenly(y, 400));
-  return leap ? "Dies ist ein Schaltjahr" : "Dies ist kein Schaltjahr";
+  return isLeapYearOfCount(year) ? "Dies ist ein Schaltjahr" : "Dies ist kein Schaltjahr";
 }
 
 // Too short, or four characters with ":" in third place.
@@ -107,7 +98,7 @@ float timeFromAnswer(const std::string& answer) {
 
 bool isRestart(std::string_view closingAnswer) { return upperCase(std::string(closingAnswer)) == "A"; }
 
-void askPosition(Screen& screen, Observation& observation) {
+void askPosition(Screen& screen, ObservationInput& observation) {
   screen.endLine();
   printRow(screen, "Koordinaten des Beobachtungspunkts eingeben:");
   printRow(screen, "(default: Region Baden, Breitengrad = +47.5 / L\x84ngengrad = + 8.2)");
@@ -117,7 +108,7 @@ void askPosition(Screen& screen, Observation& observation) {
   readCoordinate(screen, observation.longitude);
 }
 
-void askDate(Screen& screen, Observation& observation, bool restart) {
+void askDate(Screen& screen, ObservationInput& observation, bool restart) {
   if (!restart) observation.year = static_cast<float>(numberFromText(rightText(screen.currentDate(), 4)));
   askWithDefault(screen, "Jahr eingeben JJJJ (", observation.year, "); ");
   readDatePart(screen, observation.year);
@@ -140,7 +131,7 @@ void askDate(Screen& screen, Observation& observation, bool restart) {
   printWeekday(screen, dayNumber(observation.day, observation.month, observation.year));
 }
 
-void askTime(Screen& screen, Observation& observation) {
+void askTime(Screen& screen, ObservationInput& observation) {
   for (;;) {
     observation.gmtHours = DEFAULT_GMT_HOURS;
     startQuestion(screen, "GMT-Zeit eingeben HH:MM (");
@@ -173,14 +164,13 @@ void showIntroduction(Screen& screen) {
   screen.readNumber();  // only the Enter matters
 }
 
-void askObservation(Screen& screen, Observation& observation, std::string_view closingAnswer) {
+void askObservation(Screen& screen, ObservationInput& observation, std::string_view closingAnswer) {
   screen.clearScreen();
   observation.latitude = DEFAULT_LATITUDE;
   observation.longitude = DEFAULT_LONGITUDE;
   askPosition(screen, observation);
   askDate(screen, observation, isRestart(closingAnswer));
   askTime(screen, observation);
-  observation.yearDay = dayOfYear(observation.day, observation.month, observation.year);
 }
 
 bool askStopOrContinue(Screen& screen) {

@@ -3,7 +3,7 @@
 // observer's place, the date and the GMT time, and the question whether to go on.
 #include <string_view>
 
-#include "astro/calendar.h"
+#include "astro/observation.h"
 #include "screen/screen.h"
 
 namespace qv {
@@ -19,9 +19,9 @@ void showIntroduction(Screen& screen);
 
 // Clears the screen and asks for latitude, longitude, year, month, day and GMT time, with their
 // defaults, the leap-year and weekday messages and the repeats on a month above 12, a day above 31 and
-// a malformed or out-of-range time; sets yearDay at the end. While `closingAnswer` (upper-cased) is "A"
-// the date questions keep the observation's previous date as their defaults instead of today's date.
-void askObservation(Screen& screen, Observation& observation, std::string_view closingAnswer);
+// a malformed or out-of-range time. While `closingAnswer` (upper-cased) is "A" the date questions keep the
+// previous answers' date as their defaults instead of today's date.
+void askObservation(Screen& screen, ObservationInput& observation, std::string_view closingAnswer);
 
 // "S eingeben für STOP, ENTER für weiter": true when the answer, upper-cased, is "S".
 bool askStopOrContinue(Screen& screen);

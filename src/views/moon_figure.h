@@ -1,6 +1,8 @@
 #pragma once
 // The Moon's figure: a small disc of radius 6 pixels showing the phase (lit on the right while waxing, on
-// the left while waning), and for a full Moon in the Earth's shadow the lunar eclipse notice.
+// the left while waning), and for a full Moon the lunar eclipse notice (views/eclipse_notices.h).
+
+#include "views/eclipse_notices.h"
 
 namespace qv {
 
@@ -8,19 +10,9 @@ class Screen;
 
 constexpr int MOON_FIGURE_RADIUS = 6;
 
-// Distance between the Moon and the shadow centre, in chart pixels, below which the eclipse is total /
-// partial.
-constexpr int TOTAL_ECLIPSE_LIMIT = 1;
-constexpr float PARTIAL_ECLIPSE_LIMIT = 2.2f;
-
-enum class EclipseState { NONE = 0, PARTIAL = 1, TOTAL = 2 };
-
-// How deep a Moon at `distance` chart pixels from the shadow centre stands in the shadow.
-EclipseState judgeEclipse(float distance);
-
 // What the sky Moon at chart offsets (x, y) shows of a lunar eclipse: its distance from the shadow centre
 // (shadowX, shadowY) in chart pixels, and the state, which is NONE unless the phase number is in the full
-// band. The notice "Mondfinsternis" is printed exactly when the state is not NONE.
+// band. drawSkyMoon prints "Mondfinsternis" exactly when the state is not NONE.
 struct LunarEclipseJudgement {
   float distance;
   EclipseState state;
