@@ -1,10 +1,12 @@
 #pragma once
 // The information panel down the left edge of the chart, the click-to-name loop that follows every
 // drawing, and the closing question.
+#include <optional>
 #include <string>
 
 #include "astro/calendar.h"
 #include "catalogue/star_catalogue.h"
+#include "flow/time_step.h"
 #include "screen/screen.h"
 
 namespace qv {
@@ -25,9 +27,10 @@ inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 // the equator and ecliptic traces.
 void drawInfoPanel(Screen& screen, const Observation& observation, float showFigureLines, float moonPhase);
 
-// Names the constellation nearest to the last left click (row 3, column 45) until Esc is read. Idles in
-// the screen while both queues are empty, so a waiting chart costs no processor time.
-void waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
+// Names the constellation nearest to the last left click (row 3, column 45) until Esc or a time step key
+// is read; returns the step, or nothing for Esc. Idles in the screen while both queues are empty, so a
+// waiting chart costs no processor time.
+std::optional<TimeStep> waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
                    MousePosition& mouse);
 
 // Row 30: "A" restart, "S" another constellation, anything else stop. Returns the answer as typed.
