@@ -15,6 +15,7 @@
 //   read ROW                 prints "row ROW: TEXT", the text row as the font reads it (any colour on
 //                            black; "?" for a cell that shows no glyph); always passes
 //   png PATH                 writes the screenshot as a PNG for people to look at
+//   same PATH                the picture shows exactly the 640 x 480 PNG at PATH, pixel for pixel
 //   clipped W H              the window is W x H pixels, smaller than the picture, which is cut off at its
 //                            right and bottom edges (give it first; later checks must stay inside the window)
 // Exits 0 when every check passes, 1 otherwise.
@@ -239,6 +240,34 @@ void readRow(const Shot& shot, int row) {
   std::printf("row %d: %s\n", row, text.c_str());
 }
 
+// Every screen pixel of the shot equals the pixel of a 640 x 480 PNG file.
+bool checkSame(const Shot& shot, const std::string& path) {
+  png_image file{};
+  file.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&file, path.c_str())) {
+    std::printf("same: %s is no PNG\n", path.c_str());
+    return false;
+  }
+  file.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(file));
+  if (!png_image_finish_read(&file, nullptr, rgb.data(), 0, nullptr) || file.width != WIDTH ||
+      file.height != HEIGHT) {
+    std::printf("same: %s is not a readable %dx%d PNG\n", path.c_str(), WIDTH, HEIGHT);
+    return false;
+  }
+  int faults = 0;
+  for (int y = 0; y < HEIGHT; ++y)
+    for (int x = 0; x < WIDTH; ++x) {
+      const png_byte* p = &rgb[(static_cast<std::size_t>(y) * WIDTH + x) * 3];
+      const std::uint32_t expected = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+      if (shot.screenPixel(x, y) != expected && faults++ < 5)
+        std::printf("same: screen pixel (%d, %d) is %06x, the file has %06x\n", x, y, shot.screenPixel(x, y),
+                    expected);
+    }
+  if (faults) std::printf("same: %d screen pixels differ from %s\n", faults, path.c_str());
+  return faults == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -287,6 +316,9 @@ int main(int argc, char** argv) {
       i += 1;
     } else if (check == "png") {
       ok &= writePng(*image, args.at(i + 1));
+      i += 1;
+    } else if (check == "same") {
+      ok &= checkSame(shot, args.at(i + 1));
       i += 1;
     } else {
       std::printf("unknown check %s\n", check.c_str());
