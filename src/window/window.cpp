@@ -332,7 +332,13 @@ void toggleFullScreen() { glutFullScreenToggle(); }
 
 bool isAltEnter(unsigned char key) { return key == '\r' && (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0; }
 
+// For the measurements: when a key reached the window.
+void reportKey() {
+  if (view->shared->reportFrames) std::fprintf(stderr, "key %s\n", realtimeText(realtimeNs()).c_str());
+}
+
 void keyboard(unsigned char key, int, int) {
+  reportKey();
   if (isAltEnter(key)) {
     toggleFullScreen();
     return;
@@ -345,6 +351,7 @@ void keyboard(unsigned char key, int, int) {
 }
 
 void special(int key, int, int) {
+  reportKey();
   if (key == GLUT_KEY_F11) {
     toggleFullScreen();
     return;
@@ -564,7 +571,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   platform.localDate = localDate;
   platform.askContinue = [&shared](RuntimeError error) { return askContinue(shared, error); };
   platform.pictureChanged = [&shared] { pictureChanged(shared); };
-  // The measurements' hook: every presented picture and every mouse press reported on standard error.
+  // The measurements' hook: every presented picture, mouse press and key reported on standard error.
   shared.reportFrames = std::getenv("QV_REPORT_FRAMES") != nullptr;
   Screen screen(platform);
 
