@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "program_driver.h"
+#include "support/case_names.h"
 
 namespace qv::flowtest {
 namespace {
@@ -121,7 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeCase{{"ab:cd"}, 0, 1, " Zeit: 0h 0' GMT"},
                     TimeCase{{"24:30", ""}, 0, 2, " Zeit:21h 0' GMT"},  // out of range: asked again, silently
                     TimeCase{{"12:3", "8:05"}, 1, 2, " Zeit: 8h 5' GMT"},
-                    TimeCase{{"930", " ", ""}, 2, 3, " Zeit:21h 0' GMT"}));
+                    TimeCase{{"930", " ", ""}, 2, 3, " Zeit:21h 0' GMT"}),
+    [](const auto& info) {
+      std::string typed;
+      for (const std::string& answer : info.param.answers) typed += (typed.empty() ? "" : "_then_") + answer;
+      return testing_names::caseName(info.index, typed);
+    });
 
 struct LeapYearCase {
   std::string year;
@@ -148,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Years, LeapYear,
                                          LeapYearCase{"-1", "Dies ist ein Schaltjahr"},    // taken as year 0
                                          LeapYearCase{"-5", "Dies ist ein Schaltjahr"},    // taken as -4
                                          LeapYearCase{"-2", "Dies ist kein Schaltjahr"},   // taken as -1
-                                         LeapYearCase{"1582", "Dies ist kein Schaltjahr"}));
+                                         LeapYearCase{"1582", "Dies ist kein Schaltjahr"}),
+                         [](const auto& info) { return testing_names::caseName(info.index, info.param.year); });
 
 TEST(ObservationDialogue, MonthAboveTwelveAndDayAboveThirtyOneAreAskedAgainWithTodaysDefault) {
   ProgramDriver program(onDate("06-15-2025"));
@@ -199,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CoordinateCase{" ", " ", " Breitengrad: 0 \xF8", " L\x84ngengrad: 0 \xF8"},  // a blank is not empty
                     CoordinateCase{"-33.9", "151.2", " Breitengrad:-33.9 \xF8", " L\x84ngengrad: 151.2 \xF8"},
                     CoordinateCase{"95", "400", " Breitengrad: 95 \xF8", " L\x84ngengrad: 400 \xF8"},  // no range test
-                    CoordinateCase{"N47", "8.2E", " Breitengrad: 0 \xF8", " L\x84ngengrad: 8.2 \xF8"}));
+                    CoordinateCase{"N47", "8.2E", " Breitengrad: 0 \xF8", " L\x84ngengrad: 8.2 \xF8"}),
+    [](const auto& info) { return testing_names::caseName(info.index, info.param.latitude + "_" + info.param.longitude); });
 
 }  // namespace
 }  // namespace qv::flowtest

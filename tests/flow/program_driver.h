@@ -24,6 +24,11 @@ struct ObservationAnswers {
   std::string time;
 };
 
+// The answers as one text for a test case's name ("lat_lon_year_month_day_time", empty answers as "").
+inline std::string answersText(const ObservationAnswers& a) {
+  return a.latitude + "_" + a.longitude + "_" + a.year + "_" + a.month + "_" + a.day + "_" + a.time;
+}
+
 inline constexpr char ESC = 27;
 
 // A run whose system date is `date` (MM-DD-YYYY).

@@ -9,6 +9,7 @@
 
 #include "chart_geometry.h"
 #include "program_driver.h"
+#include "support/case_names.h"
 
 namespace qv::flowtest {
 namespace {
@@ -59,7 +60,8 @@ TEST_P(StopQuestion, OnlySEndsTheProgramBeforeAnyDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, StopQuestion,
                          testing::Values(StopCase{"S", true}, StopCase{"s", true}, StopCase{"", false},
-                                         StopCase{"x", false}, StopCase{"SS", false}));
+                                         StopCase{"x", false}, StopCase{"SS", false}),
+                         [](const auto& info) { return testing_names::caseName(info.index, info.param.answer); });
 
 TEST(FigureLineQuestion, RepeatsBelowItselfUntilJOrN) {
   ProgramDriver program;
@@ -214,7 +216,8 @@ TEST_P(ClosingAnswerThatEnds, ScrollsThePictureUpAndEndsWithTheNotice) {
   EXPECT_EQ(program.panelRow(29), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ClosingAnswerThatEnds, testing::Values("", " ", "X", "AB", "SA"));
+INSTANTIATE_TEST_SUITE_P(Answers, ClosingAnswerThatEnds, testing::Values("", " ", "X", "AB", "SA"),
+                         [](const auto& info) { return testing_names::caseName(info.index, info.param); });
 
 TEST(Interaction, ClickNamesTheConstellationAndThePositionIsKeptAcrossDrawings) {
   ProgramDriver program;

@@ -11,6 +11,7 @@
 #include "astro/sun_moon.h"
 #include "chart_geometry.h"
 #include "program_driver.h"
+#include "support/case_names.h"
 
 namespace qv::flowtest {
 namespace {
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PhaseCase{{"", "", "1996", "10", "1", ""}, "56", " Mondphase:-0.75"},   // waning, 3/4 lit
                     PhaseCase{{"", "", "1996", "4", "4", "00:15"}, "0", " Mondphase: 1.00"},  // full
                     PhaseCase{{"", "", "1996", "10", "12", "15:00"}, "0", " Mondphase:-0.00"},  // just before new
-                    PhaseCase{{"", "", "1996", "10", "1", ""}, "5", " Mondphase: 0.00"}));  // not drawn: 0
+                    PhaseCase{{"", "", "1996", "10", "1", ""}, "5", " Mondphase: 0.00"}),  // not drawn: 0
+    [](const auto& info) { return testing_names::caseName(info.index, answersText(info.param.observation) + "_choice_" + info.param.choice); });
 
 TEST(InformationPanel, KeepsTheMoonPhaseOfTheLastSolarSystemDrawing) {
   ProgramDriver program;
@@ -238,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, OddObservation,
                                          ObservationAnswers{"", "", "-3E38", "", "", ""},
                                          ObservationAnswers{"", "", "1E12", "", "", ""},
                                          ObservationAnswers{"", "", "", "-1E30", "-1E30", ""},
-                                         ObservationAnswers{"400", "-1000", "", "", "", ""}));
+                                         ObservationAnswers{"400", "-1000", "", "", "", ""}),
+                         [](const auto& info) { return testing_names::caseName(info.index, answersText(info.param)); });
 
 }  // namespace
 }  // namespace qv::flowtest

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                      screen.endLine();
                    },
                    1}),
-    [](const testing::TestParamInfo<NoticeCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<NoticeCase>& info) { return qv::testing_names::caseName(info.index, info.param.what); });
 
 TEST(PictureChangeNotice, OnlyAfterAPictureWasTakenAndOncePerPicture) {
   CountedScreen s;
