@@ -45,6 +45,9 @@ class ProgramDriver {
 public:
   explicit ProgramDriver(headless::HeadlessOptions options = {})
       : run_([](Screen& screen) { runProgram(screen); }, std::move(options)) {}
+  // The program started some other way (with start options, say).
+  ProgramDriver(headless::HeadlessRun::Program program, headless::HeadlessOptions options)
+      : run_(std::move(program), std::move(options)) {}
 
   ~ProgramDriver() {
     // No step of a scripted run may raise a run-time error box.
