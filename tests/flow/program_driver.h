@@ -31,6 +31,14 @@ inline std::string answersText(const ObservationAnswers& a) {
 
 inline constexpr char ESC = 27;
 
+// Whether two screens show the same picture, pixel for pixel.
+inline bool samePicture(const Screen& a, const Screen& b) {
+  for (int y = 0; y < Screen::HEIGHT; ++y)
+    for (int x = 0; x < Screen::WIDTH; ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
 // A run whose system date is `date` (MM-DD-YYYY).
 inline headless::HeadlessOptions onDate(std::string date) {
   headless::HeadlessOptions options;

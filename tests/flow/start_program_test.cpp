@@ -18,13 +18,6 @@ headless::HeadlessRun::Program startedWith(const std::vector<std::string>& argum
   return [options = optionsOf(arguments)](Screen& screen) { runProgram(screen, options); };
 }
 
-bool samePicture(const Screen& a, const Screen& b) {
-  for (int y = 0; y < Screen::HEIGHT; ++y)
-    for (int x = 0; x < Screen::WIDTH; ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-  return true;
-}
-
 const std::vector<std::string> TOTAL_ECLIPSE = {"--lat", "19", "--lon", "-70.5", "--date", "1976-04-29",
                                                 "--time", "10:45"};
 

@@ -85,13 +85,6 @@ const std::string PAGE_UP("\0\x49", 2);
 std::string panelDate(const ProgramDriver& program) { return program.panelRow(6); }
 std::string panelTime(const ProgramDriver& program) { return program.panelRow(7); }
 
-bool samePicture(const Screen& a, const Screen& b) {
-  for (int y = 0; y < Screen::HEIGHT; ++y)
-    for (int x = 0; x < Screen::WIDTH; ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-  return true;
-}
-
 TEST(TimeStepInTheChart, PlusGivesTheChartOfTheNextHourWithTheClickNamedAgain) {
   ProgramDriver stepped;
   stepped.drawFirstChart({"", "", "1999", "12", "31", "23:30"}, "J", "0");
