@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "astro/calendar.h"
+#include "astro/observation.h"
 #include "astro/planets.h"
 #include "astro/sun_moon.h"
 
@@ -92,7 +93,7 @@ ln_equ_posn referencePosition(int body, double jde) {
 
 // The program's geocentric ecliptic position of a body for a date and GMT.
 Ecliptic programPosition(int body, const qv::Observation& observation) {
-  const float days = qv::computeDaysSinceEpoch(observation);
+  const float days = observation.daysSinceEpoch;
   if (body == 0) {
     return {qv::sunPosition(days, qv::SUN_LONGITUDE_AT_EPOCH, qv::SUN_PERIGEE_LONGITUDE, qv::SUN_ECCENTRICITY).longitude,
             0};
@@ -138,11 +139,12 @@ int main() {
     jd = std::floor(jd - 0.5) + 0.5 + std::fmod(i * 0.2917, 1.0);  // a date at 0h plus a time of day
     ln_date date;
     ln_get_date(jd, &date);
-    qv::Observation observation;
-    observation.year = static_cast<float>(date.years);
-    observation.month = static_cast<float>(date.months);
-    observation.day = static_cast<float>(date.days);
-    observation.gmtHours = static_cast<float>(date.hours + date.minutes / 60.0 + date.seconds / 3600);
+    qv::ObservationInput answers;
+    answers.year = static_cast<float>(date.years);
+    answers.month = static_cast<float>(date.months);
+    answers.day = static_cast<float>(date.days);
+    answers.gmtHours = static_cast<float>(date.hours + date.minutes / 60.0 + date.seconds / 3600);
+    const qv::Observation observation = qv::completeObservation(answers);
     const double jde = ln_get_jde(jd);
 
     for (int body = 0; body < BODY_COUNT; ++body) {

@@ -2,7 +2,7 @@
 // Earth and the eight planets, the Sun, the shadow point and the Moon with the Sun-Moon distance.
 #include <benchmark/benchmark.h>
 
-#include "astro/calendar.h"
+#include "astro/observation.h"
 #include "astro/coordinates.h"
 #include "astro/planets.h"
 #include "astro/precession.h"
@@ -11,18 +11,7 @@
 
 namespace {
 
-qv::Observation benchObservation() {
-  qv::Observation observation;
-  observation.latitude = 47.5f;
-  observation.longitude = 8.2f;
-  observation.day = 12;
-  observation.month = 10;
-  observation.year = 1996;
-  observation.gmtHours = 21;
-  observation.yearDay = qv::dayOfYear(observation.day, observation.month, observation.year);
-  qv::computeSiderealTime(observation);
-  return observation;
-}
+qv::Observation benchObservation() { return qv::completeObservation({47.5f, 8.2f, 1996, 10, 12, 21}); }
 
 // The star walk of the sky chart: every catalogue record precessed and projected.
 float walkStars(const qv::Observation& observation) {
@@ -36,8 +25,7 @@ float walkStars(const qv::Observation& observation) {
   return visible;
 }
 
-void solarSystem(qv::Observation& observation, qv::SolarSystemPositions& positions) {
-  observation.daysSinceEpoch = qv::computeDaysSinceEpoch(observation);
+void solarSystem(const qv::Observation& observation, qv::SolarSystemPositions& positions) {
   qv::computePlanets(observation, positions);
   qv::computeSunAndMoon(observation, positions);
 }

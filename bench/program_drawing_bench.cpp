@@ -4,8 +4,11 @@
 // Choice 0 is the full sky with the solar system, 56 the solar system alone, 5 one constellation.
 #include <benchmark/benchmark.h>
 
-#include "astro/calendar.h"
-#include "astro/sun_moon.h"
+#include <optional>
+#include <vector>
+
+#include "astro/observation.h"
+#include "astro/solar_system_sky.h"
 #include "catalogue/star_catalogue.h"
 #include "flow/constellation_choice.h"
 #include "flow/info_panel.h"
@@ -15,34 +18,25 @@
 
 namespace {
 
-// The observation as the dialogue leaves it: the inputs, the day of the year and both sidereal times.
-qv::Observation eclipseObservation() {
-  qv::Observation observation;
-  observation.latitude = 47.5f;
-  observation.longitude = 8.2f;
-  observation.year = 1996;
-  observation.month = 10;
-  observation.day = 12;
-  observation.gmtHours = 15;
-  observation.yearDay = qv::dayOfYear(observation.day, observation.month, observation.year);
-  qv::computeSiderealTime(observation);
-  return observation;
-}
-
 void drawingOfChoice(benchmark::State& state) {
   qv::Screen screen;
   qv::CatalogueReader catalogue;
-  qv::Observation observation = eclipseObservation();
+  const qv::Observation observation = qv::completeObservation({47.5f, 8.2f, 1996, 10, 12, 15});
   qv::DisplayChoice choice;
-  choice.showFigureLines = 1;
-  choice.constellationChoice = static_cast<float>(state.range(0));
-  const bool withSolarSystem =
-      choice.constellationChoice == qv::ALL_STARS_AND_PLANETS || choice.constellationChoice == qv::PLANETS_ONLY;
+  choice.showFigureLines = true;
+  choice.constellation = qv::constellationChoiceOf(static_cast<float>(state.range(0)));
   qv::SolarSystemPositions positions;
   for (auto _ : state) {
+    // As the program draws: clear, the astronomy of the drawing, then chart, solar system and panel.
     screen.clearScreen();
-    qv::drawSkyChart(screen, catalogue, observation, choice);
-    if (withSolarSystem) positions = qv::drawSolarSystem(screen, observation, choice.showFigureLines);
+    const std::vector<qv::PlacedStar> stars = qv::placeStars(catalogue, observation, choice.constellation);
+    std::optional<qv::SolarSystemSky> sky;
+    if (qv::drawsSolarSystem(choice.constellation)) sky = qv::computeSolarSystemSky(observation);
+    qv::drawSkyChart(screen, stars, choice.showFigureLines);
+    if (sky) {
+      qv::drawSolarSystem(screen, *sky, choice.showFigureLines);
+      positions = sky->positions;
+    }
     qv::drawInfoPanel(screen, observation, choice.showFigureLines, positions.moonPhase);
     benchmark::DoNotOptimize(positions);
   }

@@ -1,5 +1,7 @@
 #include "astro/calendar.h"
 
+#include <cmath>
+
 #include "astro/numeric.h"
 
 namespace qv {
@@ -12,20 +14,14 @@ bool dividesEvenly(float y, int n) {
   return quotient - truncate(quotient) == 0;
 }
 
-// Gregorian leap-year flag: 1 for a leap year, 0 otherwise.
-double leapYearFlag(float year) {
-  bool leap = dividesEvenly(year, 4) && !(dividesEvenly(year, 100) && !dividesEvenly(year, 400));
-  return leap ? 1.0 : 0.0;
-}
-
 // Days of the year before the first of the month: 0 for January, 31 for February, 59 or 60 for March.
-float daysBeforeMonth(float month, double leapFlag) {
+float daysBeforeMonth(float month, bool leap) {
   if (month < 3) {
     float m1 = month - 1;
-    return leapFlag == 1 ? truncate(62 * m1 / 2) : truncate(63 * m1 / 2);
+    return leap ? truncate(62 * m1 / 2) : truncate(63 * m1 / 2);
   }
   float m1 = month + 1;
-  return leapFlag == 1 ? truncate(m1 * 30.6) - 62 : truncate(m1 * 30.6) - 63;
+  return leap ? truncate(m1 * 30.6) - 62 : truncate(m1 * 30.6) - 63;
 }
 
 // Days from the start of the count to the first of January of the year (proleptic Gregorian; years <= 0
@@ -41,37 +37,52 @@ float daysBeforeYear(float year) {
 
 }  // namespace
 
+bool isLeapYear(float year) {
+  return dividesEvenly(year, 4) && !(dividesEvenly(year, 100) && !dividesEvenly(year, 400));
+}
+
+bool isLeapYearOfCount(float year) {
+  return isLeapYear(year < 0 ? year + 1 : year);  // no year 0 between -1 and 1
+}
+
 float dayNumber(float day, float month, float year) {
-  float leapTestYear = year < 0 ? year + 1 : year;  // no year 0 between -1 and 1
-  double leapFlag = leapYearFlag(leapTestYear);
-  float monthDays = daysBeforeMonth(month, leapFlag);
+  float monthDays = daysBeforeMonth(month, isLeapYearOfCount(year));
   float a = daysBeforeYear(year);
   float b = a + (day + monthDays);
   return b - 720988;  // 720988 days lie before 1975 January 1
 }
 
 float dayOfYear(float day, float month, float year) {
-  return daysBeforeMonth(month, leapYearFlag(year)) + day;
+  return daysBeforeMonth(month, isLeapYear(year)) + day;
 }
 
-float computeDaysSinceEpoch(const Observation& observation) {
-  return dayNumber(observation.day, observation.month, observation.year) + observation.gmtHours / 24;
+float computeDaysSinceEpoch(float day, float month, float year, float gmtHours) {
+  return dayNumber(day, month, year) + gmtHours / 24;
 }
 
-void computeSiderealTime(Observation& observation) {
+SiderealTime computeSiderealTime(float yearDay, float year, float gmtHours, float longitude) {
   const float daily = 0.065709f;    // sidereal hours gained per day of the year
   const float sidereal = 1.002743f;  // sidereal hours per solar hour
   // Greenwich sidereal time at 0h GMT on January 0 of the year, drifting slowly over the centuries.
-  float b = 17.4 + 0.0012 * (1975 - observation.year) / 20;
-  float t0 = daily * observation.yearDay - b;
-  float gst = t0 + observation.gmtHours * sidereal;
+  float b = 17.4 + 0.0012 * (1975 - year) / 20;
+  float t0 = daily * yearDay - b;
+  float gst = t0 + gmtHours * sidereal;
   if (gst >= 24) gst = gst - 24;
   if (gst <= 0) gst = gst + 24;
-  float lst = gst + observation.longitude / 15;  // east longitude is later sidereal time
+  float lst = gst + longitude / 15;  // east longitude is later sidereal time
   if (lst >= 24) lst = lst - 24;
   if (lst < 0) lst = lst + 24;
-  observation.greenwichSiderealTime = gst;
-  observation.localSiderealTime = lst;
+  return {gst, lst};
+}
+
+int weekdayIndex(float dayNumber) {
+  float a = 720988 + dayNumber;  // days since 1 January of year 1 (Gregorian carried back), that day 1
+  float n = a - 620606;          // day 0 of this count is a Sunday
+  float q = n / 7;
+  float f = q - std::floor(q);   // place in the week, [0, 1) also for negative n
+  float i = std::nearbyint(7 * f);  // halves to even (default rounding mode)
+  if (!(i >= 0 && i <= 7)) return -1;  // an infinite or undefined day number has no place in the week
+  return static_cast<int>(i);
 }
 
 }  // namespace qv

@@ -3,19 +3,13 @@
 
 namespace qv {
 
-// One observation: the observer's inputs and the values derived from them.
-struct Observation {
-  float latitude = 0;               // degrees, north positive
-  float longitude = 0;              // degrees, east positive
-  float year = 0;                   // whole number (any sign)
-  float month = 0;                  // 1..12
-  float day = 0;                    // 1..31
-  float gmtHours = 0;               // decimal hours GMT, 0..24
-  float yearDay = 0;                // day of the year, dayOfYear(day, month, year)
-  float greenwichSiderealTime = 0;  // hours, (0, 24)
-  float localSiderealTime = 0;      // hours, [0, 24)
-  float daysSinceEpoch = 0;         // days from 1975 January 0.0, time of day included
-};
+// The Gregorian leap-year rule on the year as given: divisible by 4, and by 400 where divisible by 100 (each
+// division in single precision). dayOfYear, and with it the sidereal time, tests the year this way.
+bool isLeapYear(float year);
+
+// The same rule for a year of the day count, which has no year 0: a negative year is tested as the year
+// after it (-1 as 0, -5 as -4). dayNumber and the dialogue's leap-year message test the year this way.
+bool isLeapYearOfCount(float year);
 
 // Days from 1975 January 0 to the date at 0h GMT (1975-01-01 -> 1, 1974-12-31 -> 0), Gregorian rules
 // throughout, negative years accepted. Day and month are used as given (no validation).
@@ -25,9 +19,19 @@ float dayNumber(float day, float month, float year);
 float dayOfYear(float day, float month, float year);
 
 // dayNumber of the date plus gmtHours / 24 (the division and the addition in single precision).
-float computeDaysSinceEpoch(const Observation& observation);
+float computeDaysSinceEpoch(float day, float month, float year, float gmtHours);
 
-// Sets greenwichSiderealTime and localSiderealTime (hours) from yearDay, year, gmtHours and longitude.
-void computeSiderealTime(Observation& observation);
+struct SiderealTime {
+  float greenwich;  // hours, (0, 24]
+  float local;      // hours, [0, 24)
+};
+
+// The sidereal times at gmtHours on the day of the year `yearDay` of `year`, for the east longitude
+// (degrees) of the observer.
+SiderealTime computeSiderealTime(float yearDay, float year, float gmtHours, float longitude);
+
+// The index 0..6 (Sunday to Saturday) of the weekday of a day number (1 January 1975 is day 1); 7 can come
+// out for a day number with a fraction, which names no day, and -1 for an infinite or undefined day number.
+int weekdayIndex(float dayNumber);
 
 }  // namespace qv

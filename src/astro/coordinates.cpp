@@ -4,37 +4,26 @@
 
 namespace qv {
 
-namespace {
-
-// Degrees to radians with pi written 3.141592654 (the ecliptic transforms).
-double eclipticRadians(float degrees) { return 3.141592654 * degrees / 180; }
-
-// Degrees to radians with pi written 3.1415926 (the horizontal projection).
-constexpr double PROJECTION_PI = 3.1415926;
-double projectionRadians(float degrees) { return PROJECTION_PI * degrees / 180; }
-
-}  // namespace
-
 ChartPoint toChartPoint(const WideChartPoint& point) {
   return {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.altitude)};
 }
 
 float eclipticToRightAscension(float longitude, float latitude, float year) {
   // Obliquity of the ecliptic in radians, a slow oscillation around 24.3 degrees in this model.
-  float obliquity = 3.141592654 * (1.1915 * cosine(3.141592654 * (year + 6236.68) / 4000) + 23.1085) / 180;
+  float obliquity = PI_TEN_DIGITS * (1.1915 * cosine(PI_TEN_DIGITS * (year + 6236.68) / 4000) + 23.1085) / 180;
   // tan(alpha) = (sin(lambda) cos(eps) - tan(beta) sin(eps)) / cos(lambda), as a principal value.
-  float a = arcTangent(tangent(eclipticRadians(longitude)) * cosine(obliquity) -
-                       tangent(eclipticRadians(latitude)) * sine(obliquity) / cosine(eclipticRadians(longitude))) *
-            57.29577950560105;
+  float a = arcTangent(tangent(tenDigitRadians(longitude)) * cosine(obliquity) -
+                       tangent(tenDigitRadians(latitude)) * sine(obliquity) / cosine(tenDigitRadians(longitude))) *
+            DEGREES_PER_RADIAN_TEN_DIGITS;
   return matchQuadrant(a, longitude);  // into the half-turn of the longitude
 }
 
 float eclipticToDeclination(float longitude, float latitude, float /*year*/) {
   const float obliquity = 0.40893063f;  // 23.43 degrees, in radians
   // sin(delta) = sin(lambda) cos(beta) sin(eps) + sin(beta) cos(eps)
-  float s = sine(eclipticRadians(longitude)) * (cosine(eclipticRadians(latitude)) * sine(obliquity)) +
-            sine(eclipticRadians(latitude)) * cosine(obliquity);
-  return arcSinForm(s) * 57.29577950560105;
+  float s = sine(tenDigitRadians(longitude)) * (cosine(tenDigitRadians(latitude)) * sine(obliquity)) +
+            sine(tenDigitRadians(latitude)) * cosine(obliquity);
+  return arcSinForm(s) * DEGREES_PER_RADIAN_TEN_DIGITS;
 }
 
 WideChartPoint projectToChartWide(float localSiderealTime, float latitude, float rightAscension,
@@ -53,29 +42,29 @@ WideChartPoint projectToChartWide(float localSiderealTime, float latitude, float
     azimuth = 360 - hourAngleDegrees;
     altitude = -declination;
   } else {
-    const double sinDeclination = sine(projectionRadians(declination));
-    const double sinLatitude = sine(projectionRadians(latitude));
-    const double cosLatitude = cosine(projectionRadians(latitude));
+    const double sinDeclination = sine(truncatedPiRadians(declination));
+    const double sinLatitude = sine(truncatedPiRadians(latitude));
+    const double cosLatitude = cosine(truncatedPiRadians(latitude));
     // sin(a) = cos(H) cos(delta) cos(phi) + sin(delta) sin(phi)
-    float sinAltitude = cosine(projectionRadians(hourAngleDegrees)) *
-                            (cosine(projectionRadians(declination)) * cosLatitude) +
+    float sinAltitude = cosine(truncatedPiRadians(hourAngleDegrees)) *
+                            (cosine(truncatedPiRadians(declination)) * cosLatitude) +
                         sinDeclination * sinLatitude;
-    altitude = arcSinFormWide(sinAltitude) * 180 / PROJECTION_PI;
+    altitude = arcSinFormWide(sinAltitude) * 180 / PI_TRUNCATED;
     // cos(A) = (sin(delta) - sin(phi) sin(a)) / (cos(a) cos(phi))
     float numerator = sinDeclination - sinLatitude * sinAltitude;
     float denominator = squareRoot(1 - sinAltitude * sinAltitude) * cosLatitude;
     float c = numerator / denominator;
     if (c < -1) c = -1;  // rounding (and the zenith's 0 / 0) must not leave arcCos' domain
     if (c > 1) c = 1;
-    float azimuthFromNorth = arcCos(c) * 180 / PROJECTION_PI;
+    float azimuthFromNorth = arcCos(c) * 180 / PI_TRUNCATED;
     // East of the meridian the azimuth is the angle itself, west of it the rest of the turn.
-    azimuth = sine(projectionRadians(hourAngleDegrees)) < 0 ? azimuthFromNorth : 360 - azimuthFromNorth;
+    azimuth = sine(truncatedPiRadians(hourAngleDegrees)) < 0 ? azimuthFromNorth : 360 - azimuthFromNorth;
   }
 
   // 2 chart units per degree of zenith distance; y towards north, x towards east.
   float rho = 180 * (90 - altitude) / 90;
-  double y = cosine(projectionRadians(azimuth)) * rho;
-  double x = sine(projectionRadians(azimuth)) * rho;
+  double y = cosine(truncatedPiRadians(azimuth)) * rho;
+  double x = sine(truncatedPiRadians(azimuth)) * rho;
   return {x, y, altitude};
 }
 

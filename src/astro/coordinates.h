@@ -4,15 +4,9 @@
 
 namespace qv {
 
-// The chart: zenith at screen pixel (CHART_CENTRE_X, CHART_CENTRE_Y), 2 units per degree of zenith
-// distance, so the horizon is the circle of radius HORIZON_RADIUS.
-inline constexpr int CHART_CENTRE_X = 320;
-inline constexpr int CHART_CENTRE_Y = 240;
-inline constexpr int HORIZON_RADIUS = 180;
-
-// A sky position on the chart: offsets from the centre (x grows to the east = left on screen, y to the
-// north = up) and the altitude in degrees (negative below the horizon). The screen pixel is
-// (320 - x, 240 - y), rounded by the drawing.
+// A sky position on the chart: offsets from the zenith in units of half a degree of zenith distance (x grows
+// to the east = left on screen, y to the north = up) and the altitude in degrees (negative below the
+// horizon). Where the chart stands on the screen is the business of the drawing (views/chart_geometry.h).
 struct ChartPoint {
   float x;
   float y;

@@ -19,10 +19,12 @@ bool squareRootFails(double radicand) {
   return true;
 }
 
-// Below 2^30 every step of 360000, 36000, 3600 and 360 is exact in single precision, so the staged
-// reduction yields the exact remainder of a turn. Beyond, the steps round (and from about 1e13 on they no
-// longer change x at all, so the loops would never end); the exact remainder is taken there at once.
-constexpr float STAGED_REDUCTION_LIMIT = 1073741824.0f;  // 2^30
+// Below 2^43 a step of 360000 still changes a single-precision x (the spacing of the values there is at
+// most 2^19, so x - 360000 rounds to a smaller value), and the staged reduction ends. From 2^30 on the
+// steps round, so their result is not the exact remainder of a turn (1.5e9 gives 56, the remainder 240),
+// but it is what the stages give. From 2^43 on x - 360000 == x and the loops would never end; only there
+// the exact remainder of a turn is taken instead.
+constexpr float STAGED_REDUCTION_LIMIT = 8796093022208.0f;  // 2^43
 
 // Below 2^27 each step of 360 is exact; wrapDegrees steps one turn at a time only within 100 turns and
 // takes the (identical) exact remainder beyond, so that its loop stays short.

@@ -9,9 +9,33 @@
 
 namespace qv {
 
-// pi as the single-precision variable of arcCos, the Moon, the precession model, the chart inversion, the
-// parallax correction and the planets' radius vector.
+// pi is written five ways in the computations, and each formula keeps the one it was made with: the
+// positions depend on it to the last bit (the worked examples check them to the last printed digit), so
+// the values are deliberate and must not be merged.
+//
+// PI_SINGLE: the single-precision pi (the nearest float), for arcCos, the Moon, the precession model, the
+// chart inversion, the parallax correction and the planets' radius vector.
 inline constexpr float PI_SINGLE = 3.1415927f;
+// PI_TEN_DIGITS: pi written to ten digits, in double precision, for the ecliptic transforms, the planets'
+// heliocentric orbit and their geocentric latitude.
+inline constexpr double PI_TEN_DIGITS = 3.141592654;
+// PI_TRUNCATED: pi cut after eight digits, in double precision, for the horizontal projection onto the
+// chart and the planets' projection onto the ecliptic and geocentric longitude.
+inline constexpr double PI_TRUNCATED = 3.1415926;
+// PI_ROUNDED: pi rounded to eight digits, in double precision (not the float PI_SINGLE), for the Sun's
+// Kepler equation.
+inline constexpr double PI_ROUNDED = 3.1415927;
+// Radians to degrees as the ecliptic transforms and the planets' longitudes multiply by them.
+inline constexpr double DEGREES_PER_RADIAN_TEN_DIGITS = 180 / PI_TEN_DIGITS;  // 57.29577950560105
+inline constexpr double DEGREES_PER_RADIAN_TRUNCATED = 180 / PI_TRUNCATED;    // 57.295780490442965
+// PICK_PI: one unit in the last place below PI_SINGLE, the pi of the nearest-star lookup after a click.
+inline constexpr float PICK_PI = 3.1415925f;
+
+// Degrees to radians with each pi: the single-precision ones keep the product in single precision.
+inline float singleRadians(float degrees) { return PI_SINGLE * degrees / 180; }
+inline double tenDigitRadians(float degrees) { return PI_TEN_DIGITS * degrees / 180; }
+inline double truncatedPiRadians(float degrees) { return PI_TRUNCATED * degrees / 180; }
+inline float pickRadians(float degrees) { return PICK_PI * degrees / 180; }
 
 // Double-precision mathematical functions. std::sin and friends have float overloads that compute in single
 // precision; the computations call these instead. Angles in radians.
@@ -34,10 +58,11 @@ double arcSinFormWide(float s);
 // "Illegal function call" and answers 0.
 float arcCos(float x);
 
-// An angle in degrees brought into (0, 360] in stages of 360000, 36000, 3600 and 360. Ends for every
-// argument: infinities and not-a-number answer not-a-number; from 2^30 on, where single-precision steps
-// would round (and from about 1e13 no longer change x at all), the exact remainder of a turn is taken. Below
-// 2^30 the stages are exact, so both ways give the same bits.
+// An angle in degrees brought into (0, 360] in stages of 360000, 36000, 3600 and 360, in single precision.
+// Below 2^30 the stages are exact (the result is the exact remainder of a turn); from 2^30 to 2^43 they
+// round, and their result is kept (reduceAngle(1.5e9) is 56). Ends for every argument: infinities and
+// not-a-number answer not-a-number, and from 2^43 on, where a step of 360000 no longer changes x, the exact
+// remainder of a turn is taken.
 float reduceAngle(float x);
 
 // An angle in degrees brought into (0, 360] by whole turns (subtracting or adding 360). Ends for every

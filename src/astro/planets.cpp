@@ -6,12 +6,6 @@ namespace qv {
 
 namespace {
 
-// Degrees to radians with pi written 3.1415926 (the ecliptic projection and the geocentric longitudes).
-double planetRadians(float degrees) { return 3.1415926 * degrees / 180; }
-
-// Degrees to radians with pi written 3.141592654 (the geocentric latitude).
-double latitudeRadians(float degrees) { return 3.141592654 * degrees / 180; }
-
 // The Earth's heliocentric longitude L (degrees) and radius vector R (astronomical units).
 struct EarthOrbit {
   float longitude;
@@ -52,7 +46,7 @@ float planetHeliocentricLongitude(float daysSinceEpoch, float period, float mean
   n = reduceAngle(n);
   // Mean anomaly: mean longitude less the longitude of perihelion.
   float m = wrapDegrees(meanLongitude + n - perihelionLongitude);
-  KeplerSolution orbit = solveKepler(m, eccentricity, 3.141592654);
+  KeplerSolution orbit = solveKepler(m, eccentricity, PI_TEN_DIGITS);
   return wrapDegrees(perihelionLongitude + orbit.trueAnomaly);
 }
 
@@ -69,11 +63,11 @@ EclipticProjection projectOntoEcliptic(float heliocentricLongitude, float radius
                                        float inclination) {
   float fromNode = heliocentricLongitude - nodeLongitude;  // argument of latitude, degrees
   // Heliocentric latitude: sin(psi) = sin(i) sin(l - Omega).
-  float s = sine(planetRadians(inclination)) * sine(planetRadians(fromNode));
+  float s = sine(truncatedPiRadians(inclination)) * sine(truncatedPiRadians(fromNode));
   float psi = arcSinForm(s);
   float projectedRadius = cosine(psi) * radiusVector;
   // Longitude along the ecliptic: tan(l' - Omega) = tan(l - Omega) cos(i).
-  float a = arcTangent(tangent(planetRadians(fromNode)) * cosine(planetRadians(inclination))) * 180 / 3.1415926;
+  float a = arcTangent(tangent(truncatedPiRadians(fromNode)) * cosine(truncatedPiRadians(inclination))) * 180 / PI_TRUNCATED;
   a = matchQuadrant(a, fromNode);
   return {nodeLongitude + a, projectedRadius, psi};
 }
@@ -82,8 +76,8 @@ float outerPlanetLongitude(float projectedLongitude, float projectedRadius, floa
                            float earthRadius) {
   const float lp = projectedLongitude, rp = projectedRadius, l = earthLongitude, r = earthRadius;
   // The planet seen from the Earth: its longitude plus the angle Sun-planet-Earth.
-  float lambda = lp + 57.295780490442965 * arcTangent(r * sine(planetRadians(lp - l)) /
-                                                      (rp - r * cosine(planetRadians(lp - l))));
+  float lambda = lp + DEGREES_PER_RADIAN_TRUNCATED * arcTangent(r * sine(truncatedPiRadians(lp - l)) /
+                                                      (rp - r * cosine(truncatedPiRadians(lp - l))));
   return wrapDegrees(lambda);
 }
 
@@ -91,8 +85,8 @@ float innerPlanetLongitude(float projectedLongitude, float projectedRadius, floa
                            float earthRadius) {
   const float lp = projectedLongitude, rp = projectedRadius, l = earthLongitude, r = earthRadius;
   // The direction of the Sun from the Earth plus the angle Sun-Earth-planet.
-  float lambda = (180 + l) + arcTangent(rp * sine(planetRadians(l - lp)) / (r - rp * cosine(planetRadians(l - lp)))) *
-                                 57.295780490442965;
+  float lambda = (180 + l) + arcTangent(rp * sine(truncatedPiRadians(l - lp)) / (r - rp * cosine(truncatedPiRadians(l - lp)))) *
+                                 DEGREES_PER_RADIAN_TRUNCATED;
   return wrapDegrees(lambda);
 }
 
@@ -100,9 +94,9 @@ float planetLatitude(float projectedLongitude, float projectedRadius, float eart
                      float heliocentricLatitude, float geocentricLongitude) {
   const float lp = projectedLongitude, rp = projectedRadius, l = earthLongitude, r = earthRadius;
   // tan(beta) = r' tan(psi) sin(lambda - l') / (R sin(l' - L))
-  float v = rp * tangent(heliocentricLatitude) * sine(latitudeRadians(geocentricLongitude - lp)) /
-            (sine(latitudeRadians(lp - l)) * r);
-  return arcTangent(v) * 180 / 3.141592654;
+  float v = rp * tangent(heliocentricLatitude) * sine(tenDigitRadians(geocentricLongitude - lp)) /
+            (sine(tenDigitRadians(lp - l)) * r);
+  return arcTangent(v) * 180 / PI_TEN_DIGITS;
 }
 
 EclipticPosition planetEclipticPosition(float daysSinceEpoch, int planet) {

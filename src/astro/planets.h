@@ -3,9 +3,9 @@
 // Earth's orbit.
 #include <array>
 
-#include "astro/calendar.h"
 #include "astro/coordinates.h"
-#include "astro/sun_moon.h"
+#include "astro/observation.h"
+#include "astro/solar_system_positions.h"
 
 namespace qv {
 
@@ -74,9 +74,8 @@ float planetLatitude(float projectedLongitude, float projectedRadius, float eart
 // by the steps of the main flow (the Earth first, then the planet).
 EclipticPosition planetEclipticPosition(float daysSinceEpoch, int planet);
 
-// The main flow's planet sequence: the Earth, then Pluto to Mercury, each down to its chart point.
-// Reads observation.daysSinceEpoch (set it first with computeDaysSinceEpoch), year, latitude and
-// localSiderealTime; fills planetChartPoints, venusChartPoint and mercuryChartPoint.
+// The main flow's planet sequence: the Earth, then Pluto to Mercury, each down to its chart point, for the
+// complete observation; fills planetChartPoints, venusChartPoint and mercuryChartPoint.
 void computePlanets(const Observation& observation, SolarSystemPositions& positions);
 
 }  // namespace qv

@@ -6,9 +6,6 @@ namespace qv {
 
 namespace {
 
-// Degrees to radians with the single-precision pi of the model.
-float modelRadians(float degrees) { return PI_SINGLE * degrees / 180; }
-
 // Which way the map is turned: forwards carries the catalogue to the year, backwards the year to the
 // catalogue.
 enum class Turn { FORWARDS, BACKWARDS };
@@ -19,22 +16,22 @@ SkyPosition precess(float rightAscension, float declination, float year, Turn tu
   bool northern = declination >= 0;
   // The point on the flat map around the north pole (southern points half a turn round).
   float theta = northern ? 360 - rightAscension : rightAscension + 180;
-  float x = sine(modelRadians(theta)) * (90 - declination);
-  float y = cosine(modelRadians(theta)) * (90 - declination);
+  float x = sine(singleRadians(theta)) * (90 - declination);
+  float y = cosine(singleRadians(theta)) * (90 - declination);
   // Precession angle since the catalogue epoch, one turn in 25700 years.
   float p = 360 * (year - CATALOGUE_EPOCH) / 25700;
   // Relative to the turning point 23.82 degrees from the pole.
   float x1 = x - 23.82;
   float y1 = y;
   // Northern points turn one way and southern points the other; backwards exchanges the two.
-  const double sinP = sine(modelRadians(p));
+  const double sinP = sine(singleRadians(p));
   float x2, y2;
   if (northern == (turn == Turn::FORWARDS)) {
-    const double cosMinusP = cosine(modelRadians(-p));
+    const double cosMinusP = cosine(singleRadians(-p));
     x2 = sinP * x1 + y1 * cosMinusP;
-    y2 = cosMinusP * x1 + y1 * sine(modelRadians(-p));
+    y2 = cosMinusP * x1 + y1 * sine(singleRadians(-p));
   } else {
-    const double cosP = cosine(modelRadians(p));
+    const double cosP = cosine(singleRadians(p));
     x2 = y1 * cosP - sinP * x1;
     y2 = cosP * x1 + y1 * sinP;
   }
@@ -68,34 +65,8 @@ ChartPoint projectStarToChart(float localSiderealTime, float latitude, float rig
   return projectToChart(localSiderealTime, latitude, position.rightAscension, position.declination, year);
 }
 
-SkyOfDate chartPointToSkyOfDate(float column, float row, float latitude, float localSiderealTime) {
+SkyOfDate horizonToSkyOfDate(float altitude, float azimuth, float latitude, float localSiderealTime) {
   const float pi = PI_SINGLE;
-  // Offsets from the zenith: east (left) and north (up) positive.
-  float dx = CHART_CENTRE_X - column;
-  float dy = CHART_CENTRE_Y - row;
-  // Two chart units per degree of zenith distance.
-  float altitude = 90 - squareRoot(static_cast<double>(static_cast<long double>(dx) * dx +
-                                                      static_cast<long double>(dy) * dy)) /
-                            2;
-  // Azimuth from north through east.
-  float azimuth;
-  if (dy == 0 && dx > 0) {
-    azimuth = 90;
-  } else if (dy == 0 && dx < 0) {
-    azimuth = 270;
-  } else if (dx == 0 && dy > 0) {
-    azimuth = 360;
-  } else if (dx == 0 && dy < 0) {
-    azimuth = 180;
-  } else {
-    float a0 = arcTangent(std::fabs(dy) / std::fabs(dx)) * 180 / pi;
-    azimuth = a0;  // the centre (0 / 0) keeps its undefined angle
-    if (dx > 0 && dy > 0) azimuth = 90 - a0;
-    if (dx > 0 && dy < 0) azimuth = 90 + a0;
-    if (dx < 0 && dy < 0) azimuth = 270 - a0;
-    if (dx < 0 && dy > 0) azimuth = 270 + a0;
-  }
-
   float declination;
   float hourAngle;  // degrees
   if (latitude == 90) {
@@ -106,8 +77,8 @@ SkyOfDate chartPointToSkyOfDate(float column, float row, float latitude, float l
     hourAngle = 360 - azimuth;
   } else {
     // sin(delta) = cos(A) cos(a) cos(phi) + sin(a) sin(phi)
-    float s = cosine(modelRadians(azimuth)) * (cosine(modelRadians(altitude)) * cosine(modelRadians(latitude))) +
-              sine(modelRadians(altitude)) * sine(modelRadians(latitude));
+    float s = cosine(singleRadians(azimuth)) * (cosine(singleRadians(altitude)) * cosine(singleRadians(latitude))) +
+              sine(singleRadians(altitude)) * sine(singleRadians(latitude));
     if (s == 1) {
       declination = 90;
     } else if (s == -1) {
@@ -116,8 +87,8 @@ SkyOfDate chartPointToSkyOfDate(float column, float row, float latitude, float l
       declination = arcSinFormWide(s) * 180 / pi;
     }
     // cos(H) = (sin(a) - sin(phi) sin(delta)) / (cos(delta) cos(phi))
-    float numerator = sine(modelRadians(altitude)) - sine(modelRadians(latitude)) * s;
-    float denominator = squareRoot(1 - s * s) * cosine(modelRadians(latitude));
+    float numerator = sine(singleRadians(altitude)) - sine(singleRadians(latitude)) * s;
+    float denominator = squareRoot(1 - s * s) * cosine(singleRadians(latitude));
     float c = numerator / denominator;
     if (s == 1 || s == -1) {
       hourAngle = 15;  // at a pole the hour angle does not matter
@@ -125,7 +96,7 @@ SkyOfDate chartPointToSkyOfDate(float column, float row, float latitude, float l
       if (c < -1) c = -1;  // on the meridian rounding gives values such as 1.0000001
       if (c > 1) c = 1;
       hourAngle = arcCos(c) * 180 / pi;
-      if (sine(modelRadians(azimuth)) >= 0) hourAngle = 360 - hourAngle;  // east of the meridian
+      if (sine(singleRadians(azimuth)) >= 0) hourAngle = 360 - hourAngle;  // east of the meridian
     }
   }
 
@@ -134,12 +105,6 @@ SkyOfDate chartPointToSkyOfDate(float column, float row, float latitude, float l
   float rightAscension = 15 * (localSiderealTime - hours);
   if (rightAscension < 0) rightAscension = rightAscension + 360;
   return {altitude, azimuth, declination, hourAngle, rightAscension};
-}
-
-ClickedSkyPoint chartPointToSky(float column, float row, float latitude, float localSiderealTime, float year) {
-  SkyOfDate sky = chartPointToSkyOfDate(column, row, latitude, localSiderealTime);
-  SkyPosition catalogue = precessToCatalogue(sky.rightAscension, sky.declination, year);
-  return {catalogue.rightAscension, catalogue.declination, sky.altitude};
 }
 
 }  // namespace qv

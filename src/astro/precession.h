@@ -1,7 +1,7 @@
 #pragma once
 // A planar model of precession: the sky around the north celestial pole as a flat map, turned about a fixed
 // point 23.82 degrees from the pole by one turn in 25700 years. Carries catalogue positions (epoch 1975) to
-// the observation year and a clicked chart point back to the catalogue.
+// the observation year and a position of the year back to the catalogue.
 #include "astro/coordinates.h"
 
 namespace qv {
@@ -25,28 +25,18 @@ SkyPosition precessToCatalogue(float rightAscension, float declination, float ye
 ChartPoint projectStarToChart(float localSiderealTime, float latitude, float rightAscension, float declination,
                               float year);
 
-// The sky under a screen pixel for the observation date, before the step back to the catalogue epoch.
+// The sky at a point of the observer's horizon for the observation date, before the step back to the
+// catalogue epoch.
 struct SkyOfDate {
-  float altitude;        // degrees, 90 - (distance from the chart centre) / 2
+  float altitude;        // degrees
   float azimuth;         // degrees from north through east (360 for north)
   float declination;     // degrees
   float hourAngle;       // degrees
   float rightAscension;  // degrees, [0, 360)
 };
 
-// Altitude and azimuth of screen pixel (column, row), turned into hour angle, declination and right
-// ascension for the observer's latitude (degrees) and the local sidereal time (hours).
-SkyOfDate chartPointToSkyOfDate(float column, float row, float latitude, float localSiderealTime);
-
-struct ClickedSkyPoint {
-  float rightAscension;  // degrees, catalogue epoch
-  float declination;     // degrees, catalogue epoch
-  float altitude;        // degrees, 90 - (distance from the chart centre) / 2
-};
-
-// The catalogue position and the altitude of the sky under screen pixel (column, row):
-// chartPointToSkyOfDate, then precessToCatalogue. The chart centre
-// itself has no azimuth and gives not-a-number coordinates with altitude 90.
-ClickedSkyPoint chartPointToSky(float column, float row, float latitude, float localSiderealTime, float year);
+// Altitude and azimuth (degrees) turned into hour angle, declination and right ascension for the
+// observer's latitude (degrees) and the local sidereal time (hours).
+SkyOfDate horizonToSkyOfDate(float altitude, float azimuth, float latitude, float localSiderealTime);
 
 }  // namespace qv

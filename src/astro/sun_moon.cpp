@@ -16,9 +16,6 @@ constexpr float MOON_INCLINATION = 5.1453f;
 constexpr float MOON_ECCENTRICITY = 0.0549f;
 constexpr float MOON_PARALLAX = 0.9507f;  // horizontal parallax at the mean distance, degrees
 
-// Degrees to radians with the single-precision pi (the Moon and the parallax correction).
-float singleRadians(float degrees) { return PI_SINGLE * degrees / 180; }
-
 // The phase angle brought into [0, 360] turn by turn (not a number and infinities stay as they are;
 // a value beyond 100 turns is reduced by its exact remainder first, which is what the steps give).
 float phaseAngleIntoTurn(float f) {
@@ -41,7 +38,7 @@ SunPosition sunPosition(float daysSinceEpoch, float longitudeAtEpoch, float peri
   n = reduceAngle(n);
   // Mean anomaly: mean longitude less the longitude of perigee.
   float m = wrapDegrees(longitudeAtEpoch + n - perigeeLongitude);
-  KeplerSolution orbit = solveKepler(m, eccentricity, 3.1415927);
+  KeplerSolution orbit = solveKepler(m, eccentricity, PI_ROUNDED);
   float longitude = wrapDegrees(perigeeLongitude + orbit.trueAnomaly);
   return {longitude, orbit.meanAnomaly};
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The Sun on its Kepler orbit, the Moon from mean elements of 1975 January 0.0 with its periodic
 // corrections, the Earth's shadow point, and the Sun-Moon distance that decides a solar eclipse.
-#include <array>
-
-#include "astro/calendar.h"
 #include "astro/coordinates.h"
+#include "astro/observation.h"
+#include "astro/solar_system_positions.h"
 
 namespace qv {
 
@@ -13,27 +12,6 @@ namespace qv {
 inline constexpr float SUN_LONGITUDE_AT_EPOCH = 279.04147f;
 inline constexpr float SUN_PERIGEE_LONGITUDE = 282.5104f;
 inline constexpr float SUN_ECCENTRICITY = 0.01672f;
-
-// The planets in the order of the element table (and of planetChartPoints).
-inline constexpr int PLANET_COUNT = 8;
-enum PlanetIndex : int { PLUTO, NEPTUNE, URANUS, SATURN, JUPITER, MARS, VENUS, MERCURY };
-
-// Everything the chart draws of the solar system, recomputed at every drawing.
-struct SolarSystemPositions {
-  // Pluto to Mercury, indexed by PlanetIndex. Venus' and Mercury's points are held in double precision
-  // (venusChartPoint, mercuryChartPoint); their entries here are the single-precision copies the markers are handed.
-  std::array<ChartPoint, PLANET_COUNT> planetChartPoints{};
-  WideChartPoint venusChartPoint{};    // double-precision chart point of Venus
-  WideChartPoint mercuryChartPoint{};  // double-precision chart point of Mercury
-  float sunLongitude = 0;              // degrees, (0, 360]
-  ChartPoint sunChartPoint{};
-  ChartPoint shadowChartPoint{};       // the point of the ecliptic opposite the Sun (centre of the shadow)
-  float moonLongitude = 0;             // degrees, not wrapped (about -9 to 369)
-  float moonDeclination = 0;           // degrees
-  ChartPoint moonChartPoint{};
-  float moonPhase = 0;                 // -10..10: 0 new, +-10 full, positive while waxing
-  float sunMoonDistance = 0;           // degrees, Moon's latitude corrected for parallax
-};
 
 struct SunPosition {
   float longitude;    // ecliptic longitude, degrees in (0, 360]
@@ -65,8 +43,7 @@ float moonPhaseNumber(float phaseAngle);
 float moonParallaxCorrection(float parallax, float latitude, float moonDeclination, float gmtHours);
 
 // The main flow's sequence after the planets: the Sun, the shadow point, the Moon with its parallax
-// correction and the Sun-Moon distance. Reads observation.daysSinceEpoch (set it first with
-// computeDaysSinceEpoch), the date, gmtHours, latitude and localSiderealTime; fills sunLongitude,
+// correction and the Sun-Moon distance, for the complete observation; fills sunLongitude,
 // sunChartPoint, shadowChartPoint, moonLongitude, moonDeclination, moonChartPoint, moonPhase and
 // sunMoonDistance.
 void computeSunAndMoon(const Observation& observation, SolarSystemPositions& positions);

@@ -68,6 +68,7 @@ int writePictureFile(const StartOptions& options) {
   };
   Screen screen(platform);
   try {
+    const ScreenErrorRoute errors(screen);  // computations' run-time errors answered the same way
     runProgram(screen, options);
   } catch (const ProgramEnd&) {
   }

@@ -1,23 +1,15 @@
 #pragma once
-// What the next drawing shows: constellation figures with or without lines, and which constellation
-// (or the whole sky, or the solar system alone).
+// The two questions before a drawing: figure lines or not, and the constellation from the numbered list.
+#include "flow/display_choice.h"
 #include "screen/screen.h"
 
 namespace qv {
 
-struct DisplayChoice {
-  float showFigureLines = 0;      // 1: figures joined by lines, 0: stars only
-  float constellationChoice = 0;  // 0 all stars and the solar system, 1..55 one constellation, 56 planets only
-};
+// Asks "J" or "N" until one of them is given (upper-cased); true for "J".
+bool askFigureLines(Screen& screen);
 
-// The choices of the list that also draw the solar system.
-inline constexpr float ALL_STARS_AND_PLANETS = 0;
-inline constexpr float PLANETS_ONLY = 56;
-
-// Asks "J" or "N" until one of them is given (upper-cased); returns 1 for "J", 0 for "N".
-float askFigureLines(Screen& screen);
-
-// Shows the numbered two-column list of constellations and returns the number typed (0 when empty).
-float askConstellation(Screen& screen);
+// Shows the numbered two-column list of constellations and returns the choice of the number typed (0 when
+// empty).
+ConstellationChoice askConstellation(Screen& screen);
 
 }  // namespace qv

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "astro/precession.h"
 #include "views/moon_figure.h"
-#include "views/names.h"
+#include "views/point_chain.h"
 #include "views/sky_symbols.h"
 
 namespace qv {
@@ -15,10 +14,6 @@ namespace {
 
 constexpr int TEXT_COLOUR = 15;
 constexpr int LINE_COLOUR = 7;
-constexpr std::string_view ESCAPE_KEY = "\x1B";
-constexpr int NAME_ROW = 3;
-constexpr int NAME_COLUMN = 45;
-constexpr int NAME_FIELD_WIDTH = 30;
 
 struct LegendEntry {
   float chartY;    // chart offset of the symbol or figure; its chart x is 304 (screen x 16)
@@ -92,9 +87,7 @@ void printObservation(Screen& screen, const Observation& observation) {
 void drawBrightnessLegend(Screen& screen) {
   int row = 9;
   for (const LegendEntry& entry : BRIGHTNESS_LEGEND) {
-    float x = LEGEND_CHART_X;
-    float y = entry.chartY;
-    drawSkySymbol(screen, x, y, entry.value);
+    drawSkySymbol(screen, LEGEND_CHART_X, entry.chartY, symbolOfBrightness(entry.value));
     printAt(screen, row++, 4, entry.label);
     screen.endLine();
   }
@@ -113,20 +106,13 @@ void drawPhaseLegend(Screen& screen, float moonPhase) {
 }
 
 // Six equator markers at the foot of the panel, joined like the equator itself when figure lines are on.
-void drawEquatorSample(Screen& screen, float showFigureLines) {
+void drawEquatorSample(Screen& screen, bool showFigureLines) {
   printAt(screen, 22, 2, "Equator:");
   screen.endLine();
-  float counter = 1;
-  float previousX = 0;
-  float previousY = 0;
+  PointChain chain;
   for (float i = 1; i != 10; i += 1.5f) {
-    float x = 320 - 8 * i;
-    float y = -120;
-    drawSkySymbol(screen, x, y, SymbolKind::EQUATOR_MARKER);
-    if (counter > 1 && showFigureLines == 1) screen.drawLine(x, y, previousX, previousY, LINE_COLOUR);
-    previousX = x;
-    previousY = y;
-    counter = counter + 1;
+    chain.add(screen, drawSkySymbol(screen, 320 - 8 * i, -120, SymbolKind::EQUATOR_MARKER), showFigureLines,
+              LINE_COLOUR);
   }
 }
 
@@ -134,53 +120,17 @@ void drawEquatorSample(Screen& screen, float showFigureLines) {
 void drawEclipticSample(Screen& screen) {
   printAt(screen, 24, 2, "Ekliptik:");
   screen.endLine();
-  for (int chartX = 312; chartX >= 252; chartX -= 4) {
-    float x = static_cast<float>(chartX);
-    float y = -152;
-    drawSkySymbol(screen, x, y, SymbolKind::ECLIPTIC_DOT);
-  }
+  for (int chartX = 312; chartX >= 252; chartX -= 4) drawSkySymbol(screen, static_cast<float>(chartX), -152, ECLIPTIC_DOT);
 }
+
+}  // namespace
 
 void printContinueHint(Screen& screen) {
   printAt(screen, 28, 2, "weiter mit ESC");
   screen.endLine();
 }
 
-// Blanks the name field for a new click.
-void clearNameField(Screen& screen) {
-  screen.setColour(0);
-  screen.setTextPosition(NAME_ROW, NAME_COLUMN);
-  screen.printText(std::string(NAME_FIELD_WIDTH, ' '));
-  screen.endLine();
-  screen.setColour(TEXT_COLOUR);
-}
-
-bool insideScreen(float x, float y) { return 0 < y && y < Screen::HEIGHT && 0 < x && x < Screen::WIDTH; }
-
-// Takes every queued mouse event; a left button down moves the mouse position there, and inside the
-// screen blanks the name field. Returns whether any event was queued.
-bool takeMouseEvents(Screen& screen, MousePosition& mouse) {
-  bool any = false;
-  while (screen.nextMouseEvent()) {
-    any = true;
-    if (!screen.leftButtonDown()) continue;
-    mouse = {screen.mouseX(), screen.mouseY()};
-    if (insideScreen(mouse.x, mouse.y)) clearNameField(screen);
-  }
-  return any;
-}
-
-// Names the constellation under the click when the clicked point is above the horizon.
-void nameClickedConstellation(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                              MousePosition click) {
-  const ClickedSkyPoint sky =
-      chartPointToSky(click.x, click.y, observation.latitude, observation.localSiderealTime, observation.year);
-  if (sky.altitude >= 0) showConstellationAt(screen, catalogue, sky.rightAscension, sky.declination);
-}
-
-}  // namespace
-
-void drawInfoPanel(Screen& screen, const Observation& observation, float showFigureLines, float moonPhase) {
+void drawInfoPanel(Screen& screen, const Observation& observation, bool showFigureLines, float moonPhase) {
   screen.setColour(TEXT_COLOUR);
   printObservation(screen, observation);
   drawBrightnessLegend(screen);
@@ -188,29 +138,6 @@ void drawInfoPanel(Screen& screen, const Observation& observation, float showFig
   drawEquatorSample(screen, showFigureLines);
   drawEclipticSample(screen);
   printContinueHint(screen);
-}
-
-std::optional<TimeStep> waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                                      MousePosition& mouse) {
-  for (bool firstPass = true;; firstPass = false) {
-    const std::string key = screen.pollKey();
-    if (key == ESCAPE_KEY) return std::nullopt;
-    if (const std::optional<TimeStep> step = timeStepForKey(key)) return step;
-    const bool mouseMoved = takeMouseEvents(screen, mouse);
-    if (!firstPass && key.empty() && !mouseMoved) {
-      // Nothing happened since the last pass, so the name and the hint stand as they were printed:
-      // idle until the next key or mouse event instead of spinning.
-      screen.waitForEvent(IDLE_WAIT_MILLISECONDS);
-      continue;
-    }
-    nameClickedConstellation(screen, catalogue, observation, mouse);
-    printContinueHint(screen);
-  }
-}
-
-std::string askClosingChoice(Screen& screen) {
-  printAt(screen, 30, 2, "A eingeben f\x81r Neustart, S f\x81r andere Sternbilder, ENTER f\x81r Stop");
-  return screen.readText();
 }
 
 }  // namespace qv

@@ -1,39 +1,15 @@
 #pragma once
-// The information panel down the left edge of the chart, the click-to-name loop that follows every
-// drawing, and the closing question.
-#include <optional>
-#include <string>
-
-#include "astro/calendar.h"
-#include "catalogue/star_catalogue.h"
-#include "flow/time_step.h"
+// The information panel down the left edge of the chart.
+#include "astro/observation.h"
 #include "screen/screen.h"
 
 namespace qv {
 
-// Screen position of the last mouse event seen with the left button down; (0, 0) before the first one.
-// Kept across drawings.
-struct MousePosition {
-  float x = 0;
-  float y = 0;
-};
+// Prints rows 2 to 28: title, observation, brightness legend, Moon phase and its legend, samples of the
+// equator and ecliptic traces, and the hint to go on with Esc.
+void drawInfoPanel(Screen& screen, const Observation& observation, bool showFigureLines, float moonPhase);
 
-// How long the interaction loop idles, at most, when neither a key nor a mouse event is waiting. The wait
-// ends at once on a key, a mouse event or the window closing, so a long one loses nothing and keeps the
-// idle chart at about one wake-up a second.
-inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
-
-// Prints rows 2 to 28: title, observation, brightness legend, Moon phase and its legend, and samples of
-// the equator and ecliptic traces.
-void drawInfoPanel(Screen& screen, const Observation& observation, float showFigureLines, float moonPhase);
-
-// Names the constellation nearest to the last left click (row 3, column 45) until Esc or a time step key
-// is read; returns the step, or nothing for Esc. Idles in the screen while both queues are empty, so a
-// waiting chart costs no processor time.
-std::optional<TimeStep> waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                   MousePosition& mouse);
-
-// Row 30: "A" restart, "S" another constellation, anything else stop. Returns the answer as typed.
-std::string askClosingChoice(Screen& screen);
+// Row 28: "weiter mit ESC".
+void printContinueHint(Screen& screen);
 
 }  // namespace qv

@@ -1,8 +1,6 @@
 #include "flow/observation_dialogue.h"
 
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "screen/text.h"
@@ -79,17 +77,9 @@ void readDatePart(Screen& screen, float& value) {
   if (answer != 0) value = answer;
 }
 
-// y divides by n when y / n (single precision) has no fractional part.
-bool dividesEvenly(float y, int n) {
-  const float quotient = y / n;
-  return static_cast<double>(quotient) - std::trunc(static_cast<double>(quotient)) == 0;
-}
-
-// Gregorian leap-year rule for every year; a negative year counts as the one after it (-1 as 0).
+// The year as the day count has it: no year 0, so -1 is tested as 0 (isLeapYearOfCount).
 std::string_view leapYearMessage(float year) {
-  const float y = year < 0 ? year + 1 : year;
-  const bool leap = dividesEvenly(y, 4) && (!dividesEvenly(y, 100) || dividesEvenly(y, 400));
-  return leap ? "Dies ist ein Schaltjahr" : "Dies ist kein Schaltjahr";
+  return isLeapYearOfCount(year) ? "Dies ist ein Schaltjahr" : "Dies ist kein Schaltjahr";
 }
 
 // Too short, or four characters with ":" in third place.
@@ -108,7 +98,7 @@ float timeFromAnswer(const std::string& answer) {
 
 bool isRestart(std::string_view closingAnswer) { return upperCase(std::string(closingAnswer)) == "A"; }
 
-void askPosition(Screen& screen, Observation& observation) {
+void askPosition(Screen& screen, ObservationInput& observation) {
   screen.endLine();
   printRow(screen, "Koordinaten des Beobachtungspunkts eingeben:");
   printRow(screen, "(default: Region Baden, Breitengrad = +47.5 / L\x84ngengrad = + 8.2)");
@@ -129,7 +119,7 @@ float defaultDay(Screen& screen, const std::optional<CalendarDate>& date) {
   return date ? date->day : static_cast<float>(numberFromText(middleText(screen.currentDate(), 4, 2)));
 }
 
-void askDate(Screen& screen, Observation& observation, bool restart, const std::optional<CalendarDate>& date) {
+void askDate(Screen& screen, ObservationInput& observation, bool restart, const std::optional<CalendarDate>& date) {
   if (!restart) observation.year = defaultYear(screen, date);
   askWithDefault(screen, "Jahr eingeben JJJJ (", observation.year, "); ");
   readDatePart(screen, observation.year);
@@ -153,7 +143,7 @@ void askDate(Screen& screen, Observation& observation, bool restart, const std::
 }
 
 // The time in brackets: whole default hours as always, a time given at start as HH:MM.
-void offerTime(Screen& screen, Observation& observation, const std::optional<TimeOfDay>& time) {
+void offerTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
   if (time) {
     observation.gmtHours = hoursOfDay(*time);
     char text[8];
@@ -166,7 +156,7 @@ void offerTime(Screen& screen, Observation& observation, const std::optional<Tim
   screen.printText(":00)");
 }
 
-void askTime(Screen& screen, Observation& observation, const std::optional<TimeOfDay>& time) {
+void askTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
   for (;;) {
     startQuestion(screen, "GMT-Zeit eingeben HH:MM (");
     offerTime(screen, observation, time);
@@ -197,7 +187,7 @@ void showIntroduction(Screen& screen) {
   screen.readNumber();  // only the Enter matters
 }
 
-void askObservation(Screen& screen, Observation& observation, std::string_view closingAnswer,
+void askObservation(Screen& screen, ObservationInput& observation, std::string_view closingAnswer,
                     const DialogueDefaults& defaults) {
   screen.clearScreen();
   observation.latitude = defaults.latitude;
@@ -205,19 +195,17 @@ void askObservation(Screen& screen, Observation& observation, std::string_view c
   askPosition(screen, observation);
   askDate(screen, observation, isRestart(closingAnswer), defaults.date);
   askTime(screen, observation, defaults.time);
-  observation.yearDay = dayOfYear(observation.day, observation.month, observation.year);
 }
 
-Observation offeredObservation(Screen& screen, const DialogueDefaults& defaults) {
-  Observation observation;
-  observation.latitude = defaults.latitude;
-  observation.longitude = defaults.longitude;
-  observation.year = defaultYear(screen, defaults.date);
-  observation.month = defaultMonth(screen, defaults.date);
-  observation.day = defaultDay(screen, defaults.date);
-  observation.gmtHours = defaults.time ? hoursOfDay(*defaults.time) : DEFAULT_GMT_HOURS;
-  observation.yearDay = dayOfYear(observation.day, observation.month, observation.year);
-  return observation;
+ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults) {
+  ObservationInput answers;
+  answers.latitude = defaults.latitude;
+  answers.longitude = defaults.longitude;
+  answers.year = defaultYear(screen, defaults.date);
+  answers.month = defaultMonth(screen, defaults.date);
+  answers.day = defaultDay(screen, defaults.date);
+  answers.gmtHours = defaults.time ? hoursOfDay(*defaults.time) : DEFAULT_GMT_HOURS;
+  return answers;
 }
 
 bool askStopOrContinue(Screen& screen) {

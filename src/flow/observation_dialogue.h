@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "astro/calendar.h"
+#include "astro/observation.h"
 #include "flow/time_step.h"
 #include "screen/screen.h"
 
@@ -30,14 +30,13 @@ void showIntroduction(Screen& screen);
 
 // Clears the screen and asks for latitude, longitude, year, month, day and GMT time, with their
 // defaults, the leap-year and weekday messages and the repeats on a month above 12, a day above 31 and
-// a malformed or out-of-range time; sets yearDay at the end. While `closingAnswer` (upper-cased) is "A"
-// the date questions keep the observation's previous date as their defaults instead of today's date (or
-// the date in `defaults`).
-void askObservation(Screen& screen, Observation& observation, std::string_view closingAnswer,
+// a malformed or out-of-range time. While `closingAnswer` (upper-cased) is "A" the date questions keep the
+// previous answers' date as their defaults instead of today's date (or the date in `defaults`).
+void askObservation(Screen& screen, ObservationInput& observation, std::string_view closingAnswer,
                     const DialogueDefaults& defaults = {});
 
-// The observation the dialogue offers, as Enter at every question takes it (yearDay set).
-Observation offeredObservation(Screen& screen, const DialogueDefaults& defaults);
+// The answers the dialogue offers, as Enter at every question takes them.
+ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults);
 
 // "S eingeben für STOP, ENTER für weiter": true when the answer, upper-cased, is "S".
 bool askStopOrContinue(Screen& screen);

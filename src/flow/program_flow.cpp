@@ -1,7 +1,11 @@
 #include "flow/program_flow.h"
 
 #include <optional>
+#include <vector>
 
+#include "astro/solar_system_sky.h"
+#include "flow/constellation_choice.h"
+#include "flow/info_panel.h"
 #include "flow/observation_dialogue.h"
 #include "flow/sky_chart.h"
 #include "flow/solar_system.h"
@@ -13,35 +17,50 @@ namespace qv {
 
 namespace {
 
-bool drawsSolarSystem(float constellationChoice) {
-  return constellationChoice == ALL_STARS_AND_PLANETS || constellationChoice == PLANETS_ONLY;
+// The astronomy of one drawing: the stars of the choice and, for the choices that show it, the solar
+// system. All of it is computed afresh, also when the observation has not changed.
+struct SkyOfDrawing {
+  std::vector<PlacedStar> stars;
+  std::optional<SolarSystemSky> solarSystem;
+};
+
+SkyOfDrawing computeSky(ProgramState& state) {
+  SkyOfDrawing sky;
+  sky.stars = placeStars(state.catalogue, state.observation, state.display.constellation);
+  if (drawsSolarSystem(state.display.constellation)) sky.solarSystem = computeSolarSystemSky(state.observation);
+  return sky;
 }
 
-// One drawing: chart and stars, the solar system for the choices that show it, then the panel. All of it
-// is computed afresh, also when the observation has not changed.
+// One drawing: chart and stars, the solar system where the choice shows it, then the panel.
 void drawSky(Screen& screen, ProgramState& state) {
   screen.clearScreen();
-  drawSkyChart(screen, state.catalogue, state.observation, state.display);
-  if (drawsSolarSystem(state.display.constellationChoice)) {
-    state.solarSystem = drawSolarSystem(screen, state.observation, state.display.showFigureLines);
+  const SkyOfDrawing sky = computeSky(state);
+  const bool lines = state.display.showFigureLines;
+  drawSkyChart(screen, sky.stars, lines);
+  if (sky.solarSystem) {
+    drawSolarSystem(screen, *sky.solarSystem, lines);
+    state.solarSystem = sky.solarSystem->positions;
   }
-  drawInfoPanel(screen, state.observation, state.display.showFigureLines, state.solarSystem.moonPhase);
+  drawInfoPanel(screen, state.observation, lines, state.solarSystem.moonPhase);
 }
 
-// The drawing and its interaction until Esc; each time step key moves the observation and draws afresh.
+// The drawing and its interaction until Esc; each time step key moves the observation, as if its date
+// and time had been typed, and draws afresh.
 void showChart(Screen& screen, ProgramState& state) {
   drawSky(screen, state);
   while (const std::optional<TimeStep> step = waitForEscape(screen, state.catalogue, state.observation, state.mouse)) {
     state.observation = stepObservation(state.observation, *step);
+    state.answers = state.observation;  // "A" offers the stepped date
     drawSky(screen, state);
   }
 }
 
 // List, drawing, interaction and closing question, again and again while the answer is "S"; a choice
 // given at start takes the place of the first list. Returns the last answer, upper-cased.
-std::string showConstellations(Screen& screen, ProgramState& state, std::optional<float> givenChoice = {}) {
+std::string showConstellations(Screen& screen, ProgramState& state,
+                               std::optional<ConstellationChoice> givenChoice = std::nullopt) {
   for (;;) {
-    state.display.constellationChoice = givenChoice ? *givenChoice : askConstellation(screen);
+    state.display.constellation = givenChoice ? *givenChoice : askConstellation(screen);
     givenChoice.reset();
     showChart(screen, state);
     state.closingAnswer = askClosingChoice(screen);
@@ -62,9 +81,10 @@ DialogueDefaults dialogueDefaults(const StartOptions& options) {
 // The observation and choices of the options, without a question.
 void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& options,
                       const DialogueDefaults& defaults) {
-  state.observation = offeredObservation(screen, defaults);
-  computeSiderealTime(state.observation);
-  state.display.showFigureLines = options.lines.value_or(false) ? 1 : 0;
+  state.answers = offeredAnswers(screen, defaults);
+  state.observation = completeObservation(state.answers);
+  state.display.showFigureLines = options.lines.value_or(false);
+  state.display.constellation = constellationChoiceOf(options.constellation.value_or(0));
 }
 
 [[noreturn]] void endRun(Screen& screen) {
@@ -79,16 +99,14 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   screen.setColour(15);
   if (options.skipsDialogue()) {
     takeStartChoices(screen, state, options, defaults);
-    if (showConstellations(screen, state, options.constellation.value_or(ALL_STARS_AND_PLANETS)) != "A") {
-      endRun(screen);
-    }
+    if (showConstellations(screen, state, state.display.constellation) != "A") endRun(screen);
   } else {
     showIntroduction(screen);
   }
   for (;;) {
-    askObservation(screen, state.observation, state.closingAnswer, defaults);
+    askObservation(screen, state.answers, state.closingAnswer, defaults);
     if (askStopOrContinue(screen)) break;
-    computeSiderealTime(state.observation);
+    state.observation = completeObservation(state.answers);
     state.display.showFigureLines = askFigureLines(screen);
     if (showConstellations(screen, state) != "A") break;
   }
@@ -100,7 +118,6 @@ void drawStartPicture(Screen& screen, const StartOptions& options) {
   ProgramState state;
   screen.setColour(15);
   takeStartChoices(screen, state, options, dialogueDefaults(options));
-  state.display.constellationChoice = options.constellation.value_or(ALL_STARS_AND_PLANETS);
   drawSky(screen, state);
 }
 

@@ -1,20 +1,22 @@
 #pragma once
 // The spine of the program: start-up, the main loop with its phases, every way back to an earlier
-// phase, and the end.
+// phase, and the end. A pass reads: answers, then one complete observation, then for each drawing the
+// sky computed and drawn, then the interaction.
 #include <string>
 
-#include "astro/calendar.h"
-#include "astro/sun_moon.h"
+#include "astro/observation.h"
+#include "astro/solar_system_positions.h"
 #include "catalogue/star_catalogue.h"
-#include "flow/constellation_choice.h"
-#include "flow/info_panel.h"
+#include "flow/display_choice.h"
+#include "flow/interaction.h"
 #include "screen/screen.h"
 
 namespace qv {
 
 // Everything the phases share, alive for the whole run.
 struct ProgramState {
-  Observation observation;
+  ObservationInput answers;           // the dialogue's answers; "A" keeps their date as the next defaults
+  Observation observation;            // the complete observation of the answers, formed after the dialogue
   DisplayChoice display;
   std::string closingAnswer;          // last answer to the closing question; "A" keeps the date defaults
   SolarSystemPositions solarSystem;   // of the last drawing with the solar system; Moon phase 0 before it

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "astro/coordinates.h"
 #include "astro/numeric.h"
 #include "astro/precession.h"
+#include "views/chart_geometry.h"
+#include "views/point_chain.h"
 #include "views/sky_symbols.h"
 
 namespace qv {
@@ -47,7 +48,7 @@ Reach horizonReach(float a) {
 
 // Lines 30 and 60 degrees off the east-west line, rising to the right and then to the left.
 void drawAzimuthLines(Screen& screen) {
-  const float pi = 3.1415927f;
+  const float pi = PI_SINGLE;
   const float angles[] = {pi / 6, pi / 3};
   for (float a : angles) {
     const Reach r = horizonReach(a);
@@ -70,41 +71,34 @@ void drawFrame(Screen& screen) {
   drawAzimuthLines(screen);
 }
 
-bool isChosen(const StarRecord& record, float constellationChoice) {
-  return constellationChoice == 0 || record.constellation == constellationChoice;
-}
-
-// One star of the walk: its symbol above the horizon, and the figure line back to the star drawn just
-// before it when both belong to the same constellation and no hidden star came between them.
-void traceStar(Screen& screen, const StarRecord& star, const Observation& observation, float showFigureLines,
-               FigureTrace& trace) {
-  ChartPoint point = projectStarToChart(observation.localSiderealTime, observation.latitude,
-                                        star.rightAscension, star.declination, observation.year);
-  if (!isDrawable(point)) {
-    trace.pointCounter = 1;
-    return;
-  }
-  drawSkySymbol(screen, point.x, point.y, star.brightnessClass);
-  if (showFigureLines == 1 && trace.pointCounter > 1 && trace.previousConstellation == star.constellation) {
-    screen.drawLine(point.x, point.y, trace.previousX, trace.previousY, FIGURE_COLOUR);
-  }
-  trace.previousX = point.x;
-  trace.previousY = point.y;
-  trace.previousConstellation = star.constellation;
-  trace.pointCounter = trace.pointCounter + 1;
-}
-
 }  // namespace
 
-void drawSkyChart(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                  DisplayChoice choice) {
-  drawFrame(screen);
+std::vector<PlacedStar> placeStars(CatalogueReader& catalogue, const Observation& observation,
+                                   const ConstellationChoice& choice) {
+  std::vector<PlacedStar> stars;
+  stars.reserve(STAR_COUNT);
   catalogue.rewindCatalogue();
-  FigureTrace trace;
   for (StarRecord star = catalogue.readStarRecord(); !isEndRecord(star); star = catalogue.readStarRecord()) {
-    if (isChosen(star, choice.constellationChoice)) {
-      traceStar(screen, star, observation, choice.showFigureLines, trace);
+    if (!showsStar(choice, star)) continue;
+    stars.push_back({star.constellation, star.brightnessClass,
+                     projectStarToChart(observation.localSiderealTime, observation.latitude, star.rightAscension,
+                                        star.declination, observation.year)});
+  }
+  return stars;
+}
+
+void drawSkyChart(Screen& screen, const std::vector<PlacedStar>& stars, bool showFigureLines) {
+  drawFrame(screen);
+  PointChain figure;
+  float previousConstellation = 0;  // constellation of the last star drawn
+  for (const PlacedStar& star : stars) {
+    if (!isDrawable(star.point)) {
+      figure.restart();
+      continue;
     }
+    const ScreenPixel pixel = drawSkySymbol(screen, star.point.x, star.point.y, symbolOfBrightness(star.brightnessClass));
+    figure.add(screen, pixel, showFigureLines && previousConstellation == star.constellation, FIGURE_COLOUR);
+    previousConstellation = star.constellation;
   }
 }
 

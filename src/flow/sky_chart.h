@@ -1,24 +1,32 @@
 #pragma once
 // The round sky chart: the frame (meridian, east-west line, altitude ticks, horizon, compass letters,
-// azimuth lines) and the catalogue stars above the horizon, joined into their figures on request.
-#include "astro/calendar.h"
+// azimuth lines) and the catalogue stars above the horizon, joined into their figures on request. The
+// stars of a drawing are placed on the chart first (placeStars), then drawn.
+#include <vector>
+
+#include "astro/coordinates.h"
+#include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
-#include "flow/constellation_choice.h"
+#include "flow/display_choice.h"
 #include "screen/screen.h"
 
 namespace qv {
 
-// State of the figure tracing during one catalogue walk.
-struct FigureTrace {
-  float pointCounter = 1;            // 1 at the start and after a star below the horizon
-  float previousConstellation = 0;  // constellation of the last star drawn
-  float previousX = 0;              // screen point of the last star drawn
-  float previousY = 0;
+// A catalogue star of the choice where the observation puts it on the chart.
+struct PlacedStar {
+  float constellation;
+  float brightnessClass;
+  ChartPoint point;
 };
 
-// Draws the frame and the catalogue stars of the choice for the observation; the screen has just been
-// cleared. Walks the whole catalogue from a rewind to its end record.
-void drawSkyChart(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                  DisplayChoice choice);
+// The stars the choice shows, in catalogue order, above the horizon or not. Walks the whole catalogue
+// from a rewind to its end record.
+std::vector<PlacedStar> placeStars(CatalogueReader& catalogue, const Observation& observation,
+                                   const ConstellationChoice& choice);
+
+// Draws the frame and the placed stars; the screen has just been cleared. A star is joined to the star
+// drawn just before it when figure lines are on, both belong to the same constellation and no hidden star
+// came between them.
+void drawSkyChart(Screen& screen, const std::vector<PlacedStar>& stars, bool showFigureLines);
 
 }  // namespace qv

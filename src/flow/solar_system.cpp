@@ -1,11 +1,8 @@
 #include "flow/solar_system.h"
 
 #include <array>
-#include <cmath>
-#include <string_view>
 
-#include "astro/coordinates.h"
-#include "astro/planets.h"
+#include "views/eclipse_notices.h"
 #include "views/moon_figure.h"
 #include "views/sky_symbols.h"
 
@@ -21,11 +18,9 @@ constexpr int MOON_TOTAL = 6;
 // During a solar eclipse the Moon is first drawn with the total-eclipse colour dark grey.
 constexpr int MOON_TOTAL_IN_SOLAR_ECLIPSE = 8;
 
-constexpr int SOLAR_NOTICE_ROW = 26;
-
 struct Marker {
   ChartPoint point;
-  float bodyCode;
+  BodyCode body;
   float colour;
 };
 
@@ -52,7 +47,7 @@ std::array<Marker, 11> markerTable(const SolarSystemPositions& positions) {
 void drawMarkers(Screen& screen, const SolarSystemPositions& positions) {
   for (const Marker& marker : markerTable(positions)) {
     if (isDrawable(marker.point)) {
-      drawBodyMarker(screen, marker.point.x, marker.point.y, marker.bodyCode, marker.colour);
+      drawBodyMarker(screen, marker.point.x, marker.point.y, marker.body, marker.colour);
     }
   }
 }
@@ -66,53 +61,32 @@ void drawMoon(Screen& screen, const SolarSystemPositions& positions, float total
 }
 
 // The notice with the Sun-Moon distance, and the Moon drawn wherever it stands; otherwise the notice area
-// is wiped with black blocks.
+// is wiped.
 void showSolarEclipseNotice(Screen& screen, const SolarSystemPositions& positions) {
   if (positions.sunMoonDistance <= SOLAR_ECLIPSE_LIMIT) {
-    screen.setTextPosition(SOLAR_NOTICE_ROW, 1);
-    screen.printText("Sonnenfinsternis");
-    screen.endLine();
-    screen.printText("Abstand Sonne-Mond:");
-    screen.printFormatted("#.###", positions.sunMoonDistance);
-    screen.printText("\xF8");
-    screen.endLine();
+    printSolarEclipseNotice(screen, positions.sunMoonDistance);
     drawMoon(screen, positions, MOON_TOTAL_IN_SOLAR_ECLIPSE);
     return;
   }
-  screen.setColour(0);
-  screen.setTextPosition(SOLAR_NOTICE_ROW, 1);
-  screen.printText(std::string(18, '\xDB'));
-  screen.endLine();
-  screen.printText(std::string(25, '\xDB'));
-  screen.endLine();
-  screen.setColour(15);
+  blankSolarEclipseNotice(screen);
 }
 
 // Dots every 2 degrees of ecliptic longitude, starting at the Sun and going once round.
-void drawEcliptic(Screen& screen, const Observation& observation, float sunLongitude) {
-  if (!std::isfinite(sunLongitude)) return;  // an undefined Sun gives no ecliptic (and no endless loop)
-  for (float longitude = sunLongitude; !(longitude - 360 > sunLongitude); longitude = longitude + 2) {
-    const float declination = eclipticToDeclination(longitude, 0, observation.year);
-    const float rightAscension = eclipticToRightAscension(longitude, 0, observation.year);
-    ChartPoint point = projectToChart(observation.localSiderealTime, observation.latitude, rightAscension,
-                                      declination, observation.year);
-    if (isDrawable(point)) drawSkySymbol(screen, point.x, point.y, SymbolKind::ECLIPTIC_DOT);
+void drawEcliptic(Screen& screen, const std::vector<ChartPoint>& points) {
+  for (const ChartPoint& point : points) {
+    if (isDrawable(point)) drawSkySymbol(screen, point.x, point.y, ECLIPTIC_DOT);
   }
 }
 
 }  // namespace
 
-SolarSystemPositions drawSolarSystem(Screen& screen, Observation& observation, float showFigureLines) {
-  drawEquator(screen, observation.localSiderealTime, observation.latitude, observation.year, showFigureLines);
-  observation.daysSinceEpoch = computeDaysSinceEpoch(observation);
-  SolarSystemPositions positions;
-  computePlanets(observation, positions);
-  computeSunAndMoon(observation, positions);
+void drawSolarSystem(Screen& screen, const SolarSystemSky& sky, bool showFigureLines) {
+  const SolarSystemPositions& positions = sky.positions;
+  drawEquator(screen, sky.equator, showFigureLines);
   drawMarkers(screen, positions);
   showSolarEclipseNotice(screen, positions);
   if (isDrawable(positions.moonChartPoint)) drawMoon(screen, positions, MOON_TOTAL);
-  drawEcliptic(screen, observation, positions.sunLongitude);
-  return positions;
+  drawEcliptic(screen, sky.ecliptic);
 }
 
 }  // namespace qv

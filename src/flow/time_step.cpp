@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "astro/calendar.h"
+
 namespace qv {
 
 namespace {
@@ -66,13 +68,12 @@ Observation stepObservation(Observation observation, TimeStep step) {
   const std::optional<CalendarDate> date =
       dateOfDayNumber(dayNumber(observation.day, observation.month, observation.year) + static_cast<float>(days));
   if (!date) return observation;
-  observation.day = date->day;
-  observation.month = date->month;
-  observation.year = date->year;
-  observation.gmtHours = hoursOfDay({minutes / 60, minutes % 60});
-  observation.yearDay = dayOfYear(observation.day, observation.month, observation.year);
-  computeSiderealTime(observation);
-  return observation;
+  ObservationInput answers = observation;
+  answers.day = date->day;
+  answers.month = date->month;
+  answers.year = date->year;
+  answers.gmtHours = hoursOfDay({minutes / 60, minutes % 60});
+  return completeObservation(answers);
 }
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "astro/calendar.h"
+#include "astro/observation.h"
 
 namespace qv {
 
@@ -38,8 +38,8 @@ std::optional<TimeStep> timeStepForKey(std::string_view key);
 std::optional<CalendarDate> dateOfDayNumber(float number);
 
 // The observation `step` later (earlier for negative counts): the time taken to whole minutes as the
-// panel shows it, midnight, month and year ends crossed by day numbers; yearDay and the sidereal times
-// computed afresh. Where the days cannot be counted the observation stays as it was.
+// panel shows it, midnight, month and year ends crossed by day numbers, and the observation completed
+// afresh from those answers. Where the days cannot be counted the observation stays as it was.
 Observation stepObservation(Observation observation, TimeStep step);
 
 }  // namespace qv

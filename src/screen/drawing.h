@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "screen/screen_size.h"
+
 namespace qv::pixels {
 
-inline constexpr int WIDTH = 640;
-inline constexpr int HEIGHT = 480;
+inline constexpr int WIDTH = SCREEN_WIDTH;
+inline constexpr int HEIGHT = SCREEN_HEIGHT;
 
 // Colour numbers 0..15, index y * WIDTH + x.
 using Surface = std::array<std::uint8_t, WIDTH * HEIGHT>;

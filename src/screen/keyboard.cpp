@@ -2,7 +2,6 @@
 // and the key queue fed from beside the program thread.
 #include "screen/keyboard.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -14,70 +13,6 @@
 #include "screen/text.h"
 
 namespace qv {
-namespace {
-
-// The parts of a decimal number line: sign, integer digits, point, fraction digits, exponent.
-struct NumberParts {
-  bool negative = false;
-  std::string_view integer;
-  bool point = false;
-  std::string_view fraction;
-  bool exponentMark = false;
-  std::string_view exponentSign;
-  std::string_view exponent;
-  std::size_t end = 0;  // where reading stopped
-};
-
-NumberParts splitNumber(std::string_view line) {
-  NumberParts p;
-  std::size_t i = 0;
-  auto run = [&](auto accept) {
-    const std::size_t start = i;
-    while (i < line.size() && accept(line[i])) ++i;
-    return line.substr(start, i - start);
-  };
-  if (i < line.size() && line[i] == '-') p.negative = true, ++i;
-  p.integer = run(isDigit);
-  if (i < line.size() && line[i] == '.') {
-    p.point = true;
-    ++i;
-    p.fraction = run(isDigit);
-  }
-  if (i < line.size() && (line[i] == 'E' || line[i] == 'e') && !(p.integer.empty() && p.fraction.empty())) {
-    p.exponentMark = true;
-    ++i;
-    if (i < line.size() && (line[i] == '+' || line[i] == '-')) p.exponentSign = line.substr(i++, 1);
-    p.exponent = run(isDigit);
-  }
-  p.end = i;
-  return p;
-}
-
-// The single-precision value of a line's readable beginning; nothing when it lies beyond single range.
-std::optional<float> readNumberLine(std::string_view line) {
-  if (!line.empty() && line[0] == '&') {
-    const double value = numberFromText(line);
-    if (std::isinf(static_cast<float>(value))) return std::nullopt;
-    return static_cast<float>(value);
-  }
-  const NumberParts p = splitNumber(line);
-  if (p.integer.empty() && p.fraction.empty()) return p.negative ? -0.0f : 0.0f;
-  std::string number = p.negative ? "-" : "";
-  number.append(p.integer).append(".").append(p.fraction);
-  if (!p.exponent.empty()) number.append("e").append(p.exponentSign).append(p.exponent);
-  float value = 0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Either beyond the largest single (refused) or below the smallest (it becomes 0 or subnormal).
-    const double wide = numberFromText(number);
-    if (std::isinf(wide) || std::fabs(wide) >= 1) return std::nullopt;
-    return static_cast<float>(wide);
-  }
-  if (std::isinf(value)) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 bool isRefusedControlCode(std::uint8_t key) {
   return key == 7 || key == 10 || key == 11 || key == 12 || (key >= 28 && key <= 31);
@@ -92,9 +27,9 @@ bool numberLineAccepted(std::string_view line) {
     for (char c : line.substr(2)) {
       if (digitValue(c, base) < 0) return false;
     }
-    return readNumberLine(line).has_value();
+    return numberFromLine(line).has_value();
   }
-  const NumberParts p = splitNumber(line);
+  const DecimalParts p = scanDecimal(line, DecimalSyntax::TYPED);
   if (p.end != line.size()) return false;
   if (p.integer.size() > 1 && p.integer[0] == '0') return false;  // 0 only as the whole integer part
   if (p.point) {
@@ -105,11 +40,11 @@ bool numberLineAccepted(std::string_view line) {
     }
     if (digits > 8) return false;
   }
-  return readNumberLine(line).has_value();
+  return numberFromLine(line).has_value();
 }
 
 float numberLineValue(std::string_view line) {
-  return readNumberLine(line).value_or(0.0f);
+  return numberFromLine(line).value_or(0.0f);
 }
 
 bool textLineAccepts(std::string_view line, char ch) {
@@ -143,7 +78,8 @@ std::uint8_t waitKey(ScreenState& s, std::unique_lock<std::mutex>& lock) {
 namespace {
 
 // One line typed at the cursor. The cell at the cursor is shown inverted while the line is edited; each
-// accepted character is echoed where the cursor stands and the cursor wraps at column 80.
+// accepted character is echoed where the cursor stands and the cursor wraps at column 80 when the next
+// character comes (while the wrap is pending the cursor stays on column 80).
 class LineEditor {
 public:
   LineEditor(detail::ScreenState& s, std::unique_lock<std::mutex>& lock, bool number)
@@ -194,12 +130,15 @@ private:
     return textLineAccepts(line_, ch);
   }
 
+  // Echoes one character like printed text: a character in column 80 leaves the move to the next row
+  // pending, so that Enter right after it ends the line only once.
   void put(char ch) {
+    detail::resolveWrap(s_);
     echoes_.push_back({s_.row, s_.column, s_.scrolls});
     line_ += ch;
     detail::paintCell(s_, s_.row, s_.column, static_cast<std::uint8_t>(ch));
     if (s_.column < Screen::TEXT_COLUMNS) ++s_.column;
-    else detail::nextRow(s_);
+    else s_.wrapPending = true;
   }
 
   void takeBack() {
@@ -213,6 +152,7 @@ private:
                            : static_cast<int>(std::min<std::uint64_t>(s_.scrolls - e.scrolls, Screen::TEXT_ROWS));
     s_.row = std::max(1, e.row - moved);
     s_.column = e.column;
+    s_.wrapPending = false;
     detail::paintCell(s_, s_.row, s_.column, ' ');
   }
 
@@ -254,6 +194,10 @@ std::string Screen::pollKey() {
 std::string Screen::currentDate() {
   endIfClosing();
   if (state_->platform.localDate) return state_->platform.localDate();
+  return localDateText();
+}
+
+std::string localDateText() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

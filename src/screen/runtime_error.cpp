@@ -2,6 +2,13 @@
 
 namespace qv {
 
+namespace {
+
+// The route of each thread; a thread that runs no program has none.
+thread_local RuntimeErrorRoute* threadRoute = nullptr;
+
+}  // namespace
+
 std::string_view runtimeErrorMessage(RuntimeError error) {
   switch (error) {
     case RuntimeError::IllegalFunctionCall:
@@ -12,6 +19,15 @@ std::string_view runtimeErrorMessage(RuntimeError error) {
   return "";
 }
 
-// raiseRuntimeError lives in screen.cpp beside the screen it reports through.
+RuntimeErrorRoute::RuntimeErrorRoute(std::function<void(RuntimeError)> handler)
+    : handler_(std::move(handler)), previous_(threadRoute) {
+  threadRoute = this;
+}
+
+RuntimeErrorRoute::~RuntimeErrorRoute() { threadRoute = previous_; }
+
+void raiseRuntimeError(RuntimeError error) {
+  if (threadRoute != nullptr && threadRoute->handler_) threadRoute->handler_(error);
+}
 
 }  // namespace qv

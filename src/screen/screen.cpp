@@ -1,8 +1,7 @@
-// The Screen: set-up, colours, text output, the run-time error path and the views for the window.
+// The Screen: set-up, colours, text output, its run-time error path and the views for the window.
 #include "screen/screen.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -20,12 +19,7 @@ const std::array<std::uint32_t, 16> PALETTE = {
 
 namespace {
 
-// The screen that run-time errors raised outside the screen (computations) are reported through.
-std::atomic<Screen*> openedScreen{nullptr};
-
 constexpr int SCROLL_ROWS = 29;  // text rows 1..29 scroll, row 30 never does
-constexpr int CELL_WIDTH = 8;
-constexpr int CELL_HEIGHT = 16;
 
 }  // namespace
 
@@ -34,12 +28,9 @@ constexpr int CELL_HEIGHT = 16;
 namespace detail {
 
 void paintCell(ScreenState& s, int row, int column, std::uint8_t ch) {
-  const Glyph& glyph = GLYPHS[ch];
-  std::uint8_t* line = &s.pixels[(row - 1) * CELL_HEIGHT * Screen::WIDTH + (column - 1) * CELL_WIDTH];
+  std::uint8_t* cell = &s.pixels[(row - 1) * CELL_HEIGHT * Screen::WIDTH + (column - 1) * CELL_WIDTH];
   const auto fg = static_cast<std::uint8_t>(s.foreground);
-  for (int y = 0; y < CELL_HEIGHT; ++y, line += Screen::WIDTH) {
-    for (int x = 0; x < CELL_WIDTH; ++x) line[x] = (glyph[y] & (0x80 >> x)) ? fg : 0;
-  }
+  forEachGlyphPixel(ch, [&](int x, int y, bool ink) { cell[y * Screen::WIDTH + x] = ink ? fg : 0; });
   s.text[(row - 1) * Screen::TEXT_COLUMNS + (column - 1)] = ch;
   pictureChanged(s);
 }
@@ -130,15 +121,9 @@ std::optional<int> wholeNumberIn(Screen& screen, float v, int low, int high) {
 
 Screen::Screen() : Screen(Platform{}) {}
 
-Screen::Screen(Platform platform) : state_(new detail::ScreenState(std::move(platform))) {
-  openedScreen.store(this);
-}
+Screen::Screen(Platform platform) : state_(new detail::ScreenState(std::move(platform))) {}
 
-Screen::~Screen() {
-  Screen* self = this;
-  openedScreen.compare_exchange_strong(self, nullptr);
-  delete state_;
-}
+Screen::~Screen() { delete state_; }
 
 void Screen::endIfClosing() const {
   if (state_->closing.load()) throw ProgramEnd{};
@@ -150,10 +135,6 @@ void Screen::reportRuntimeError(RuntimeError error) {
   const bool goOn = ask ? ask(error) : true;
   if (!goOn) throw ProgramEnd{};
   endIfClosing();
-}
-
-void raiseRuntimeError(RuntimeError error) {
-  if (Screen* screen = openedScreen.load()) screen->reportRuntimeError(error);
 }
 
 // ---- Colours and text ----

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "screen/runtime_error.h"
+#include "screen/screen_size.h"
 
 namespace qv {
 
@@ -21,10 +22,10 @@ struct ScreenState;
 
 class Screen {
 public:
-  static constexpr int WIDTH = 640;
-  static constexpr int HEIGHT = 480;
-  static constexpr int TEXT_ROWS = 30;
-  static constexpr int TEXT_COLUMNS = 80;
+  static constexpr int WIDTH = SCREEN_WIDTH;
+  static constexpr int HEIGHT = SCREEN_HEIGHT;
+  static constexpr int TEXT_ROWS = qv::TEXT_ROWS;
+  static constexpr int TEXT_COLUMNS = qv::TEXT_COLUMNS;
 
   // What the screen needs from its surroundings; the window layer and the tests fill these in.
   struct Platform {
@@ -112,13 +113,26 @@ public:
   std::uint64_t snapshot(std::uint64_t version, std::array<std::uint8_t, WIDTH * HEIGHT>& out) const;
 
   // The run-time error path of this screen (program thread): asks Platform::askContinue (Yes when unset);
-  // No, or a window closed meanwhile, throws ProgramEnd. raiseRuntimeError lands here.
+  // No, or a window closed meanwhile, throws ProgramEnd. Errors raised outside the screen land here
+  // through the ScreenErrorRoute of the program thread.
   void reportRuntimeError(RuntimeError error);
 
 private:
   void endIfClosing() const;  // throws ProgramEnd once the window was closed
   detail::ScreenState* state_;
 };
+
+// Installed by whoever runs the program on `screen` (the window, the tests' headless run), on the program
+// thread and for the whole run: the run-time errors that computations raise on that thread go to this
+// screen's error path.
+class ScreenErrorRoute : public RuntimeErrorRoute {
+public:
+  explicit ScreenErrorRoute(Screen& screen)
+      : RuntimeErrorRoute([&screen](RuntimeError error) { screen.reportRuntimeError(error); }) {}
+};
+
+// Today's local date as "MM-DD-YYYY", what currentDate answers when the platform gives none.
+std::string localDateText();
 
 // The palette: colour number -> 0xRRGGBB.
 extern const std::array<std::uint32_t, 16> PALETTE;

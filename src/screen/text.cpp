@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace qv {
@@ -35,6 +36,34 @@ int digitValue(char c, int base) {
   return v < base ? v : -1;
 }
 
+DecimalParts scanDecimal(std::string_view text, DecimalSyntax syntax) {
+  DecimalParts p;
+  std::size_t i = 0;
+  auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+  auto run = [&](auto accept) {
+    const std::size_t start = i;
+    while (i < text.size() && accept(text[i])) ++i;
+    return text.substr(start, i - start);
+  };
+  if (at(i) == '-' || (syntax == DecimalSyntax::PRINTED && at(i) == '+')) p.negative = at(i++) == '-';
+  p.integer = run(isDigit);
+  if (at(i) == '.') {
+    p.point = true;
+    ++i;
+    p.fraction = run(isDigit);
+  }
+  const char e = syntax == DecimalSyntax::PRINTED ? upper(at(i)) : at(i);
+  const bool mark = e == 'E' || (syntax == DecimalSyntax::PRINTED ? e == 'D' : e == 'e');
+  if (mark && !(p.integer.empty() && p.fraction.empty())) {
+    p.exponentMark = true;
+    ++i;
+    if (at(i) == '+' || at(i) == '-') p.exponentSign = text.substr(i++, 1);
+    p.exponent = run(isDigit);
+  }
+  p.end = i;
+  return p;
+}
+
 double numberFromText(std::string_view text) {
   std::string chars;
   for (char c : text) {
@@ -50,30 +79,38 @@ double numberFromText(std::string_view text) {
     }
     return value;
   }
-
-  // The longest readable beginning, collected in the form from_chars reads.
-  std::string number;
-  std::size_t i = 0;
-  auto at = [&](std::size_t k) { return k < chars.size() ? chars[k] : '\0'; };
-  if (at(i) == '-' || at(i) == '+') number += chars[i++];
-  bool digits = false;
-  while (isDigit(at(i))) number += chars[i++], digits = true;
-  if (at(i) == '.') {
-    number += chars[i++];
-    while (isDigit(at(i))) number += chars[i++], digits = true;
-  }
-  if (!digits) return 0;
-  const char e = upper(at(i));
-  if (e == 'E' || e == 'D') {
-    std::size_t k = i + 1;
-    std::string exponent = "e";
-    if (at(k) == '-' || at(k) == '+') exponent += chars[k++];
-    bool exponentDigits = false;
-    while (isDigit(at(k))) exponent += chars[k++], exponentDigits = true;
-    if (exponentDigits) number += exponent;
-  }
-  if (number[0] == '+') number.erase(0, 1);
+  // The longest readable beginning, in the form from_chars reads, converted in double precision.
+  const DecimalParts p = scanDecimal(chars, DecimalSyntax::PRINTED);
+  if (p.integer.empty() && p.fraction.empty()) return 0;
+  std::string number = p.negative ? "-" : "";
+  number.append(p.integer);
+  if (p.point) number.append(".").append(p.fraction);
+  if (!p.exponent.empty()) number.append("e").append(p.exponentSign).append(p.exponent);
   return parseDecimal(number);
+}
+
+std::optional<float> numberFromLine(std::string_view line) {
+  if (!line.empty() && line[0] == '&') {
+    const double value = numberFromText(line);
+    if (std::isinf(static_cast<float>(value))) return std::nullopt;
+    return static_cast<float>(value);
+  }
+  const DecimalParts p = scanDecimal(line, DecimalSyntax::TYPED);
+  if (p.integer.empty() && p.fraction.empty()) return p.negative ? -0.0f : 0.0f;
+  std::string number = p.negative ? "-" : "";
+  number.append(p.integer).append(".").append(p.fraction);
+  if (!p.exponent.empty()) number.append("e").append(p.exponentSign).append(p.exponent);
+  // Rounded once, straight to single precision.
+  float value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Either beyond the largest single (refused) or below the smallest (it becomes 0 or subnormal).
+    const double wide = numberFromText(number);
+    if (std::isinf(wide) || std::fabs(wide) >= 1) return std::nullopt;
+    return static_cast<float>(wide);
+  }
+  if (std::isinf(value)) return std::nullopt;
+  return value;
 }
 
 std::string upperCase(std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
 // Operations on answer texts (code page 437 bytes).
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,12 +15,38 @@ int radixOf(char letter);
 // The value of a digit in `base` (2, 8, 10 or 16; letters in either case), or -1.
 int digitValue(char c, int base);
 
-// Reads a number from the beginning of `text`: blanks and tabs are skipped wherever they stand, then an
-// optional sign, digits with at most one point, optionally "E" or "D" (either case) with an optional
-// sign and digits; reading stops at the first character that does not fit. "&H", "&O", "&B" start
-// hexadecimal, octal and binary integers. No digits gives 0. Double precision: storing the result in a
-// float rounds it to single precision.
+// The parts of a decimal number at the start of a text: sign, integer digits, point, fraction digits,
+// exponent. An exponent mark counts only after at least one digit.
+struct DecimalParts {
+  bool negative = false;
+  std::string_view integer;
+  bool point = false;
+  std::string_view fraction;
+  bool exponentMark = false;
+  std::string_view exponentSign;
+  std::string_view exponent;
+  std::size_t end = 0;  // where reading stopped
+};
+
+// The two spellings of decimal numbers: a number in printed text may start with "+" and take "D" (either
+// case) for its exponent as well as "E"; a number typed at readNumber starts with "-" at most and takes
+// "E" or "e".
+enum class DecimalSyntax { PRINTED, TYPED };
+
+DecimalParts scanDecimal(std::string_view text, DecimalSyntax syntax);
+
+// The two conversions differ on purpose: numberFromText goes through double (an answer read as text, then
+// stored), numberFromLine rounds once, straight to single precision (readNumber).
+//
+// numberFromText reads a number from the beginning of `text`: blanks and tabs are skipped wherever they
+// stand, then a PRINTED decimal; reading stops at the first character that does not fit. "&H", "&O", "&B"
+// start hexadecimal, octal and binary integers. No digits gives 0. Storing the result in a float rounds it
+// to single precision.
 double numberFromText(std::string_view text);
+
+// The single-precision value of the readable beginning of a typed number line (TYPED, or "&H", "&O", "&B"
+// through numberFromText); nothing when it lies beyond single range. "-" and "." give 0, "1E" 1.
+std::optional<float> numberFromLine(std::string_view line);
 
 // Upper-casing that changes only the letters a to z.
 std::string upperCase(std::string_view text);

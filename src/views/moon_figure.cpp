@@ -4,6 +4,8 @@
 
 #include "astro/numeric.h"
 #include "screen/screen.h"
+#include "views/chart_geometry.h"
+#include "views/eclipse_notices.h"
 #include "views/sky_symbols.h"
 
 namespace qv {
@@ -11,7 +13,6 @@ namespace qv {
 namespace {
 
 constexpr int BLACK = 0;
-constexpr int WHITE = 15;
 constexpr int LEGEND_LIT = 14;
 constexpr int LEGEND_DARK = 8;
 constexpr int SEED_OFFSET = 5;
@@ -47,15 +48,10 @@ PhaseBand selectPhaseBand(float p) {
   return PhaseBand::NONE;
 }
 
-// A whole disc of radius R in `colour`, filled from the centre and the four seeds 5 pixels below, left,
-// above and right of it.
+// A whole disc of radius R in `colour`, filled from the centre and the four seeds 5 pixels around it.
 void drawFilledDisc(Screen& screen, float sx, float sy, float colour) {
   screen.drawCircle(sx, sy, MOON_FIGURE_RADIUS, colour);
-  screen.floodFill(sx, sy, colour);
-  screen.floodFill(sx, sy + SEED_OFFSET, colour);
-  screen.floodFill(sx - SEED_OFFSET, sy, colour);
-  screen.floodFill(sx, sy - SEED_OFFSET, colour);
-  screen.floodFill(sx + SEED_OFFSET, sy, colour);
+  fillDiscFromFiveSeeds(screen, sx, sy, SEED_OFFSET, colour, colour);
 }
 
 // Crescent: the part of the disc at (sx, sy) outside a second disc shifted by `shift`, lit from the seed
@@ -103,36 +99,11 @@ void drawPartialPhase(Screen& screen, PhaseBand band, float sx, float sy, float 
 // New Moon: a ring in the lit colour filled with the dark colour.
 void drawNewMoon(Screen& screen, float sx, float sy, float dark, float lit, bool allSeeds) {
   screen.drawCircle(sx, sy, MOON_FIGURE_RADIUS, lit);
-  screen.floodFill(sx, sy, dark, lit);
-  if (!allSeeds) return;
-  screen.floodFill(sx, sy + SEED_OFFSET, dark, lit);
-  screen.floodFill(sx - SEED_OFFSET, sy, dark, lit);
-  screen.floodFill(sx, sy - SEED_OFFSET, dark, lit);
-  screen.floodFill(sx + SEED_OFFSET, sy, dark, lit);
-}
-
-// The two-line lunar eclipse notice below the chart, in the current foreground colour.
-void printEclipseNotice(Screen& screen, float distance) {
-  screen.setTextPosition(26, 2);
-  screen.printText("Mondfinsternis");
-  screen.endLine();
-  screen.setTextPosition(27, 2);
-  screen.printText("Abstand Mond-Erdschatten:");
-  screen.printFormatted("#.###", distance);
-  screen.printText("\xF8");
-  screen.endLine();
-}
-
-// Paints the notice area (row 26, columns 2 to 17; row 27, columns 1 to 32) black with full blocks.
-void blankEclipseNotice(Screen& screen) {
-  screen.setColour(BLACK);
-  screen.setTextPosition(26, 2);
-  screen.printText("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
-  screen.endLine();
-  screen.printText("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
-  screen.printText("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
-  screen.endLine();
-  screen.setColour(WHITE);
+  if (allSeeds) {
+    fillDiscFromFiveSeeds(screen, sx, sy, SEED_OFFSET, dark, lit);
+  } else {
+    screen.floodFill(sx, sy, dark, lit);
+  }
 }
 
 // Full Moon in the sky: in the shadow the notice and a disc in the eclipse colour, otherwise the notice
@@ -140,21 +111,15 @@ void blankEclipseNotice(Screen& screen) {
 void drawFullSkyMoon(Screen& screen, float sx, float sy, float distance, EclipseState state, float lit,
                      float partial, float total) {
   if (state == EclipseState::NONE) {
-    blankEclipseNotice(screen);
+    blankLunarEclipseNotice(screen);
     drawFilledDisc(screen, sx, sy, lit);
     return;
   }
-  printEclipseNotice(screen, distance);
+  printLunarEclipseNotice(screen, distance);
   drawFilledDisc(screen, sx, sy, state == EclipseState::TOTAL ? total : partial);
 }
 
 }  // namespace
-
-EclipseState judgeEclipse(float distance) {
-  if (distance < TOTAL_ECLIPSE_LIMIT) return EclipseState::TOTAL;
-  if (distance < PARTIAL_ECLIPSE_LIMIT) return EclipseState::PARTIAL;
-  return EclipseState::NONE;
-}
 
 void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY, float phase, float dark,
                  float lit, float partial, float total) {
@@ -164,7 +129,7 @@ void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY,
   const float distance = static_cast<float>(
       squareRoot(static_cast<double>(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy)));
   const EclipseState state = judgeEclipse(distance);
-  const auto [sx, sy] = markerScreenPoint(x, y);
+  const auto [sx, sy] = markerPixel(x, y);
   const PhaseBand band = selectPhaseBand(phase);
   if (band == PhaseBand::NEW) {
     drawNewMoon(screen, sx, sy, dark, lit, true);
@@ -176,7 +141,7 @@ void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY,
 }
 
 void drawLegendMoon(Screen& screen, float x, float y, float phase) {
-  const auto [sx, sy] = markerScreenPoint(x, y);
+  const auto [sx, sy] = markerPixel(x, y);
   const PhaseBand band = selectPhaseBand(phase);
   if (band == PhaseBand::NEW) {
     drawNewMoon(screen, sx, sy, LEGEND_DARK, LEGEND_LIT, false);

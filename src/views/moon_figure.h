@@ -1,22 +1,14 @@
 #pragma once
 // The Moon's figure: a small disc of radius 6 pixels showing the phase (lit on the right while waxing, on
-// the left while waning), and for a full Moon in the Earth's shadow the lunar eclipse notice.
+// the left while waning), and for a full Moon the lunar eclipse notice (views/eclipse_notices.h).
+
+#include "views/eclipse_notices.h"
 
 namespace qv {
 
 class Screen;
 
 constexpr int MOON_FIGURE_RADIUS = 6;
-
-// Distance between the Moon and the shadow centre, in chart pixels, below which the eclipse is total /
-// partial.
-constexpr int TOTAL_ECLIPSE_LIMIT = 1;
-constexpr float PARTIAL_ECLIPSE_LIMIT = 2.2f;
-
-enum class EclipseState { NONE = 0, PARTIAL = 1, TOTAL = 2 };
-
-// How deep a Moon at `distance` chart pixels from the shadow centre stands in the shadow.
-EclipseState judgeEclipse(float distance);
 
 // Draws the Moon's phase figure at its chart offsets (x, y). `phase` runs from -10 to 10 (0 new, +-10 full,
 // positive while waxing). Colours: `dark` for the unlit new Moon, `lit` for the lit part, `partial` and

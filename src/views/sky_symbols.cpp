@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "astro/coordinates.h"
 #include "screen/screen.h"
+#include "views/point_chain.h"
 
 namespace qv {
 
@@ -15,7 +15,7 @@ constexpr int EQUATOR_COLOUR = 7;
 
 // One row of the body table: label, disc radius and the distance of the four outer fill seeds.
 struct BodyMarkerShape {
-  float code;
+  BodyCode code;
   std::string_view label;
   int radius;
   int seedOffset;
@@ -27,27 +27,17 @@ constexpr BodyMarkerShape BODY_SHAPES[] = {
     {BodyCode::PLUTO, "Pl", 3, 2},   {BodyCode::VENUS, "Ve", 3, 2},  {BodyCode::MERCURY, "Me", 3, 2},
 };
 
-const BodyMarkerShape* selectBodyShape(float bodyCode) {
+const BodyMarkerShape* selectBodyShape(BodyCode body) {
   for (const BodyMarkerShape& shape : BODY_SHAPES) {
-    if (bodyCode == shape.code) return &shape;
+    if (body == shape.code) return &shape;
   }
   return nullptr;
 }
 
-// Fills the disc from its centre and then from the four seeds below, left, above and right of it; a seed
-// already in the disc colour starts no fill, so the outer seeds only matter where the disc is cut apart.
-void fillDisc(Screen& screen, float px, float py, int seedOffset) {
-  screen.floodFill(px, py);
-  screen.floodFill(px, py + seedOffset);
-  screen.floodFill(px - seedOffset, py);
-  screen.floodFill(px, py - seedOffset);
-  screen.floodFill(px + seedOffset, py);
-}
-
 // The label stands in the text row above the one nearest to the disc centre, so it never covers the disc.
 void printBodyLabel(Screen& screen, float px, float py, std::string_view label) {
-  float column = static_cast<float>(std::floor(px / 8 + 0.5));
-  float row = static_cast<float>(std::floor(py / 16 + 0.5) - 1);
+  float column = static_cast<float>(std::floor(px / CELL_WIDTH + 0.5));
+  float row = static_cast<float>(std::floor(py / CELL_HEIGHT + 0.5) - 1);
   screen.setTextPosition(row, column);
   screen.printText(label);
   screen.endLine();
@@ -55,44 +45,61 @@ void printBodyLabel(Screen& screen, float px, float py, std::string_view label) 
 
 }  // namespace
 
-void drawSkySymbol(Screen& screen, float& x, float& y, float kind) {
-  // Chart offsets to the nearest screen pixel: x grows to the left (east), y upwards (north).
-  x = static_cast<float>(CHART_CENTRE_X - std::floor(x + 0.5));
-  y = static_cast<float>(CHART_CENTRE_Y - std::floor(y + 0.5));
-  const float px = x;
-  const float py = y;
+SymbolKind symbolOfBrightness(float brightnessClass) {
+  if (brightnessClass == 0) return SymbolKind::CLASS_0;
+  if (brightnessClass == 2) return SymbolKind::CLASS_2;
+  if (brightnessClass == 3) return SymbolKind::CLASS_3;
+  if (brightnessClass == 4) return SymbolKind::EQUATOR_MARKER;
+  return SymbolKind::CLASS_1;
+}
+
+ScreenPixel drawSkySymbol(Screen& screen, float x, float y, SymbolKind kind) {
+  const ScreenPixel pixel = symbolPixel(x, y);
+  const float px = pixel.x;
+  const float py = pixel.y;
   screen.setColour(WHITE);
-  if (kind == 0) {
-    screen.setPixel(px, py);
-  } else if (kind == 2) {
-    screen.drawCircle(px, py, 1, 10);
-    screen.drawLine(px - 2, py, px + 2, py, 10);
-    screen.drawLine(px, py - 2, px, py + 2, 10);
-  } else if (kind == 3) {
-    screen.drawCircle(px, py, 2, 11);
-    screen.floodFill(px, py, 11);
-  } else if (kind == 4) {
-    screen.drawCircle(px, py, 1, EQUATOR_COLOUR);
-  } else {
-    screen.drawCircle(px, py, 1, 14);
-    screen.floodFill(px, py, 14);
+  switch (kind) {
+    case SymbolKind::CLASS_0:
+      screen.setPixel(px, py);
+      break;
+    case SymbolKind::CLASS_2:
+      screen.drawCircle(px, py, 1, 10);
+      screen.drawLine(px - 2, py, px + 2, py, 10);
+      screen.drawLine(px, py - 2, px, py + 2, 10);
+      break;
+    case SymbolKind::CLASS_3:
+      screen.drawCircle(px, py, 2, 11);
+      screen.floodFill(px, py, 11);
+      break;
+    case SymbolKind::EQUATOR_MARKER:
+      screen.drawCircle(px, py, 1, EQUATOR_COLOUR);
+      break;
+    case SymbolKind::CLASS_1:
+      screen.drawCircle(px, py, 1, 14);
+      screen.floodFill(px, py, 14);
+      break;
   }
   screen.setColour(WHITE);
+  return pixel;
 }
 
-MarkerPoint markerScreenPoint(float x, float y) {
-  return {static_cast<float>(CHART_CENTRE_X - std::floor(x)), static_cast<float>(CHART_CENTRE_Y - std::floor(y))};
+void fillDiscFromFiveSeeds(Screen& screen, float x, float y, int seedOffset, float fill, float border) {
+  screen.floodFill(x, y, fill, border);
+  screen.floodFill(x, y + seedOffset, fill, border);
+  screen.floodFill(x - seedOffset, y, fill, border);
+  screen.floodFill(x, y - seedOffset, fill, border);
+  screen.floodFill(x + seedOffset, y, fill, border);
 }
 
-void drawBodyMarker(Screen& screen, float x, float y, float bodyCode, float colour) {
-  const auto [px, py] = markerScreenPoint(x, y);
+void drawBodyMarker(Screen& screen, float x, float y, BodyCode body, float colour) {
+  const auto [px, py] = markerPixel(x, y);
   screen.setColour(WHITE);
-  const BodyMarkerShape* shape = selectBodyShape(bodyCode);
+  const BodyMarkerShape* shape = selectBodyShape(body);
   if (shape == nullptr) return;
   screen.setColour(colour);
   screen.drawCircle(px, py, shape->radius);
-  fillDisc(screen, px, py, shape->seedOffset);
-  if (bodyCode == BodyCode::SATURN) {
+  fillDiscFromFiveSeeds(screen, px, py, shape->seedOffset, colour, colour);
+  if (body == BodyCode::SATURN) {
     // Saturn's ring, seen edge-on at a slant, rising to the right and reaching 3 pixels past the disc.
     screen.drawLine(px - 6, py + 3, px + 6, py - 3);
   }
@@ -100,34 +107,15 @@ void drawBodyMarker(Screen& screen, float x, float y, float bodyCode, float colo
   screen.setColour(WHITE);
 }
 
-void drawEquator(Screen& screen, float localSiderealTime, float latitude, float year, float showFigureLines) {
-  const float declination = 0;
-  float rightAscension = 0;
-  float previousX = 0;
-  float previousY = 0;
-  float pointCounter = 0;
-  // Right ascension 0, 5, ..., 365: the last point repeats the one at 5 degrees and closes the ring.
-  while (!(rightAscension - 360 > 5)) {
-    ChartPoint point = projectToChart(localSiderealTime, latitude, rightAscension, declination, year);
+void drawEquator(Screen& screen, const std::vector<ChartPoint>& points, bool showFigureLines) {
+  PointChain chain(0);
+  for (const ChartPoint& point : points) {
     if (point.altitude < 0) {
-      pointCounter = 1;
-      rightAscension = rightAscension + 5;
+      chain.restart();
       continue;
     }
-    float x = point.x;
-    float y = point.y;
-    drawSkySymbol(screen, x, y, SymbolKind::EQUATOR_MARKER);
-    if (pointCounter > 1) {
-      if (showFigureLines == 0) {
-        rightAscension = rightAscension + 5;
-        continue;
-      }
-      screen.drawLine(x, y, previousX, previousY, EQUATOR_COLOUR);
-    }
-    previousX = x;
-    previousY = y;
-    pointCounter = pointCounter + 1;
-    rightAscension = rightAscension + 5;
+    chain.add(screen, drawSkySymbol(screen, point.x, point.y, SymbolKind::EQUATOR_MARKER), showFigureLines,
+              EQUATOR_COLOUR);
   }
 }
 

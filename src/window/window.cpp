@@ -145,18 +145,10 @@ bool askContinue(Shared& shared, RuntimeError error) {
   return yes;
 }
 
-std::string localDate() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
-
 void runProgram(Shared& shared, Screen& screen, const std::function<void(Screen&)>& program) {
   bool failed = false;
   try {
+    const ScreenErrorRoute errors(screen);  // computations' run-time errors go to this window's box
     program(screen);
   } catch (const ProgramEnd&) {
   } catch (const std::exception& e) {
@@ -568,7 +560,7 @@ int runInWindow(std::function<void(Screen&)> program) {
     return 1;
   }
   Screen::Platform platform;
-  platform.localDate = localDate;
+  platform.localDate = localDateText;
   platform.askContinue = [&shared](RuntimeError error) { return askContinue(shared, error); };
   platform.pictureChanged = [&shared] { pictureChanged(shared); };
   // The measurements' hook: every presented picture, mouse press and key reported on standard error.

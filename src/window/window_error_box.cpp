@@ -8,9 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr int WIDTH = 640;
-constexpr int CELL_WIDTH = 8;
-constexpr int CELL_HEIGHT = 16;
+constexpr int WIDTH = SCREEN_WIDTH;
 
 constexpr std::uint32_t BLACK = 0xFF000000;
 constexpr std::uint32_t FACE = 0xFFAAAAAA;
@@ -52,10 +50,9 @@ void frame(std::uint32_t* picture, Rect r, std::uint32_t colour) {
 // Code page 437 text in the 8x16 font; only the glyphs' set pixels are painted.
 void text(std::uint32_t* picture, int x, int y, std::string_view s, std::uint32_t colour) {
   for (unsigned char ch : s) {
-    const Glyph& glyph = GLYPHS[ch];
-    for (int row = 0; row < CELL_HEIGHT; ++row)
-      for (int column = 0; column < CELL_WIDTH; ++column)
-        if (glyph[row] & (0x80 >> column)) picture[(y + row) * WIDTH + x + column] = colour;
+    forEachGlyphPixel(ch, [&](int column, int row, bool ink) {
+      if (ink) picture[(y + row) * WIDTH + x + column] = colour;
+    });
     x += CELL_WIDTH;
   }
 }

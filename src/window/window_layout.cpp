@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screen/screen_size.h"
+
 namespace qv {
 namespace {
 
-constexpr int WIDTH = 640;
-constexpr int HEIGHT = 480;
+constexpr int WIDTH = SCREEN_WIDTH;
+constexpr int HEIGHT = SCREEN_HEIGHT;
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // pixels, and the picture enlarged to the window's pixels. Pure functions, no window needed.
 #include <cstdint>
 
+#include "screen/screen_size.h"
+
 namespace qv {
 
 // Where the 640x480 picture stands in the window: a whole-number scale as large as the window allows,
@@ -11,8 +13,8 @@ namespace qv {
 struct Letterbox {
   int x = 0;
   int y = 0;
-  int width = 640;
-  int height = 480;
+  int width = SCREEN_WIDTH;
+  int height = SCREEN_HEIGHT;
   double scale = 1;
 };
 

@@ -1,5 +1,6 @@
 // Day counts from 1975 January 0.0, day of the year and sidereal time.
 #include "astro/calendar.h"
+#include "astro/observation.h"
 
 #include <gtest/gtest.h>
 
@@ -61,26 +62,15 @@ TEST(DayOfYear, WorkedExamples) {
   EXPECT_EQ(dayNumber(31, 12, -1) - dayNumber(1, 1, -1), 365);
 }
 
-TEST(DaysSinceEpoch, AddsTheTimeOfDay) {
-  Observation observation;
-  observation.day = 8;
-  observation.month = 6;
-  observation.year = 2004;
-  observation.gmtHours = 10;
-  EXPECT_PRINTED(computeDaysSinceEpoch(observation), "10752.417");
-  observation.gmtHours = 0;
-  EXPECT_EQ(computeDaysSinceEpoch(observation), dayNumber(8, 6, 2004));
+// The complete observation of a date and time at longitude `longitude` (latitude 0).
+Observation observationAt(Date date, float gmtHours, float longitude) {
+  return completeObservation({0, longitude, date.year, date.month, date.day, gmtHours});
 }
 
-Observation observationAt(Date date, float gmtHours, float longitude) {
-  Observation observation;
-  observation.day = date.day;
-  observation.month = date.month;
-  observation.year = date.year;
-  observation.gmtHours = gmtHours;
-  observation.longitude = longitude;
-  observation.yearDay = dayOfYear(date.day, date.month, date.year);
-  return observation;
+TEST(DaysSinceEpoch, AddsTheTimeOfDay) {
+  EXPECT_PRINTED(observationAt({8, 6, 2004}, 10, 0).daysSinceEpoch, "10752.417");
+  EXPECT_EQ(observationAt({8, 6, 2004}, 0, 0).daysSinceEpoch, dayNumber(8, 6, 2004));
+  EXPECT_EQ(observationAt({8, 6, 2004}, 10, 0).yearDay, dayOfYear(8, 6, 2004));
 }
 
 TEST(SiderealTime, WorkedExamples) {
@@ -97,8 +87,7 @@ TEST(SiderealTime, WorkedExamples) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.greenwich);
-    Observation observation = observationAt(row.date, row.gmtHours, row.longitude);
-    computeSiderealTime(observation);
+    const Observation observation = observationAt(row.date, row.gmtHours, row.longitude);
     EXPECT_PRINTED(observation.greenwichSiderealTime, row.greenwich);
     EXPECT_PRINTED(observation.localSiderealTime, row.local);
   }
@@ -110,30 +99,25 @@ TEST(SiderealTime, OneCorrectionEachWayAtTheEndsOfTheDay) {
   Observation observation = observationAt({1, 1, 1975}, 21, 0);
   bool found = false;
   for (int t = 0; t < 200 && !found; ++t) {
-    observation.gmtHours = 21 + t * 0.001f;
-    observation.longitude = 0;
-    computeSiderealTime(observation);
+    observation = observationAt({1, 1, 1975}, 21 + t * 0.001f, 0);
     const float gst = observation.greenwichSiderealTime;
     float longitude = 15 * (24 - gst) - 0.001f;
     for (int i = 0; i < 200 && !found; ++i, longitude = std::nextafter(longitude, 1000.0f)) {
       found = gst + longitude / 15 == 24;
-      if (found) observation.longitude = longitude;
+      if (found) observation = observationAt({1, 1, 1975}, observation.gmtHours, longitude);
     }
   }
   ASSERT_TRUE(found) << "no time and longitude land exactly on 24";
-  computeSiderealTime(observation);
   EXPECT_EQ(observation.localSiderealTime, 0);
 
   // A Greenwich sidereal time landing on exactly 0 becomes 24 (and the local time at longitude 0 then 0).
   Observation zero = observationAt({1, 1, 1975}, 0, 0);
-  computeSiderealTime(zero);
   const float t0 = zero.greenwichSiderealTime - 24;  // 0h GMT: the sidereal time at the start of the day
   const float sidereal = 1.002743f;
   float gmt = -t0 / sidereal - 0.001f;
   for (int i = 0; i < 1000 && t0 + gmt * sidereal != 0; ++i) gmt = std::nextafter(gmt, 100.0f);
   ASSERT_EQ(t0 + gmt * sidereal, 0) << "no time lands exactly on 0";
-  zero.gmtHours = gmt;
-  computeSiderealTime(zero);
+  zero = observationAt({1, 1, 1975}, gmt, 0);
   EXPECT_EQ(zero.greenwichSiderealTime, 24);
   EXPECT_EQ(zero.localSiderealTime, 0);
 }
@@ -143,9 +127,8 @@ TEST(Calendar, HugeInfiniteAndUndefinedYearsEnd) {
   qv::testing::expectEndsWithin(10s, "calendar", [] {
     for (float year : {1e11f, -1e11f, 1e30f, std::numeric_limits<float>::infinity(),
                        std::numeric_limits<float>::quiet_NaN()}) {
-      Observation observation = observationAt({1, 1, year}, 12, 8.2f);
-      computeSiderealTime(observation);
-      computeDaysSinceEpoch(observation);
+      const Observation observation = observationAt({1, 1, year}, 12, 8.2f);
+      static_cast<void>(observation);
     }
   });
 }

@@ -51,13 +51,15 @@ TEST(ArcCos, FollowsTheCosineAcrossTheRange) {
   }
 }
 
-// Counts the run-time errors a computation reports through the open screen, answering Yes to each.
+// Counts the run-time errors a computation reports through the screen routed on the test's thread,
+// answering Yes to each.
 struct ErrorBoxCounter : ::testing::Test {
   std::vector<RuntimeError> errors;
   Screen screen{Screen::Platform{{}, [this](RuntimeError error) {
                                    errors.push_back(error);
                                    return true;
                                  }}};
+  ScreenErrorRoute route{screen};
 };
 
 TEST_F(ErrorBoxCounter, SquareRootOfANegativeNumberIsAnIllegalFunctionCallAnswering0) {
@@ -99,15 +101,36 @@ TEST(ReduceAngle, StagesGiveTheExactRemainderWhereverTheyAreExact) {
     float x = (i % 2 ? -1 : 1) * magnitude;
     ASSERT_EQ(reduceAngle(x), exactTurn(x)) << x;
   }
-  const float largestStaged = std::nextafter(1073741824.0f, 0.0f);
-  EXPECT_EQ(reduceAngle(largestStaged), exactTurn(largestStaged));
-  EXPECT_EQ(reduceAngle(-largestStaged), exactTurn(-largestStaged));
+  const float largestExactStage = std::nextafter(1073741824.0f, 0.0f);
+  EXPECT_EQ(reduceAngle(largestExactStage), exactTurn(largestExactStage));
+  EXPECT_EQ(reduceAngle(-largestExactStage), exactTurn(-largestExactStage));
+}
+
+TEST(ReduceAngle, RoundingStagesAreKeptWhereverTheyEnd) {
+  // From 2^30 to 2^43 each stage rounds, so the stages no longer give the exact remainder of a turn; their
+  // result stands. 1.5e9: the remainder would be 240. 4e12: the remainder would be 216.
+  struct Row {
+    float x;
+    float staged;
+  };
+  const Row rows[] = {{1.5e9f, 56}, {-1.5e9f, 304}, {4e12f, 288}, {-4e12f, 72},
+                      {std::nextafter(8796093022208.0f, 0.0f), 288}};
+  qv::testing::expectEndsWithin(10s, "reduceAngle", [&] {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.x);
+      EXPECT_EQ(reduceAngle(row.x), row.staged);
+      EXPECT_NE(reduceAngle(row.x), exactTurn(row.x));
+    }
+  });
+  // 2^43 itself is the first value where a step of 360000 changes nothing: the exact remainder.
+  EXPECT_EQ(reduceAngle(8796093022208.0f), 128);
+  EXPECT_EQ(reduceAngle(8796093022208.0f), exactTurn(8796093022208.0f));
 }
 
 TEST(ReduceAngle, EndsForHugeInfiniteAndUndefinedArguments) {
-  // 1e13 and beyond: a step of 360000 no longer changes the single-precision value.
+  // 2^43 and beyond: a step of 360000 no longer changes the single-precision value.
   qv::testing::expectEndsWithin(10s, "reduceAngle", [] {
-    for (float x : {1e13f, -1e13f, 4e12f, 1e20f, 1e30f, std::numeric_limits<float>::max(),
+    for (float x : {1e13f, -1e13f, 1e20f, 1e30f, std::numeric_limits<float>::max(),
                     -std::numeric_limits<float>::max()}) {
       float r = reduceAngle(x);
       EXPECT_GT(r, 0) << x;

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "astro/calendar.h"
+#include "astro/observation.h"
+#include "astro/sun_moon.h"
 #include "astro/worked_values.h"
 
 namespace qv {
@@ -53,12 +54,7 @@ TEST(Planets, WorkedExamplesOf1975January1) {
 }
 
 TEST(Planets, VenusBesideTheSunOn2004June8) {
-  Observation observation;
-  observation.day = 8;
-  observation.month = 6;
-  observation.year = 2004;
-  observation.gmtHours = 10;
-  const float d = computeDaysSinceEpoch(observation);
+  const float d = completeObservation({0, 0, 2004, 6, 8, 10}).daysSinceEpoch;
   EXPECT_PRINTED(d, "10752.417");
   EclipticPosition venus = planetEclipticPosition(d, VENUS);
   EXPECT_PRINTED(venus.longitude, "77.1191");
@@ -88,16 +84,7 @@ TEST(Planets, EclipticProjectionOfAnInclinedOrbit) {
 }
 
 TEST(Planets, ComputePlanetsFillsEveryChartPoint) {
-  Observation observation;
-  observation.latitude = 47.5f;
-  observation.longitude = 8.2f;
-  observation.day = 8;
-  observation.month = 6;
-  observation.year = 2004;
-  observation.gmtHours = 10;
-  observation.yearDay = dayOfYear(8, 6, 2004);
-  computeSiderealTime(observation);
-  observation.daysSinceEpoch = computeDaysSinceEpoch(observation);
+  const Observation observation = completeObservation({47.5f, 8.2f, 2004, 6, 8, 10});
   SolarSystemPositions positions;
   computePlanets(observation, positions);
   for (int planet = 0; planet < PLANET_COUNT; ++planet) {
@@ -124,9 +111,8 @@ TEST(Planets, HugeInfiniteAndUndefinedDaysEnd) {
     for (float days : {3.65e8f, 3.65e10f, 1e13f, -1e13f, 1e30f, inf, -inf,
                        std::numeric_limits<float>::quiet_NaN()}) {
       SCOPED_TRACE(days);
-      Observation observation;
-      observation.latitude = 47.5f;
-      observation.year = 2000;
+      // An observation of the year 2000 whose day count is replaced by the huge one under test.
+      Observation observation = completeObservation({47.5f, 0, 2000, 1, 1, 0});
       observation.daysSinceEpoch = days;
       SolarSystemPositions positions;
       computePlanets(observation, positions);

@@ -1,5 +1,6 @@
 // The planar precession model, the star projection and the inversion of a clicked chart pixel.
 #include "astro/precession.h"
+#include "views/chart_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "astro/calendar.h"
+#include "astro/observation.h"
 #include "astro/coordinates.h"
 #include "astro/worked_values.h"
 
@@ -15,17 +15,7 @@ namespace qv {
 namespace {
 
 Observation observationAt(float day, float month, float year, float gmtHours) {
-  Observation observation;
-  observation.latitude = 47.5f;
-  observation.longitude = 8.2f;
-  observation.day = day;
-  observation.month = month;
-  observation.year = year;
-  observation.gmtHours = gmtHours;
-  observation.yearDay = dayOfYear(day, month, year);
-  computeSiderealTime(observation);
-  observation.daysSinceEpoch = computeDaysSinceEpoch(observation);
-  return observation;
+  return completeObservation({47.5f, 8.2f, year, month, day, gmtHours});
 }
 
 SunPosition sunAt(const Observation& observation) {
@@ -110,16 +100,43 @@ TEST(MoonParallaxCorrection, ZeroInTheZenithAndTheParallaxOnTheHorizon) {
   EXPECT_NEAR(moonParallaxCorrection(0.95f, 0, 20, 18), 0.95f, 1e-5);  // six hours from the meridian
 }
 
+// The chart offsets of the point of the ecliptic opposite the Sun, worked out independently in double
+// precision with the usual low-precision formulas: the Sun's apparent longitude from the mean elements of
+// J2000, the obliquity 23.439 degrees, the Greenwich mean sidereal time, and the horizontal coordinates.
+ChartPoint independentShadowPoint(double julianDay, double latitude, double eastLongitude) {
+  const double rad = M_PI / 180;
+  const double n = julianDay - 2451545.0;
+  const double meanLongitude = 280.460 + 0.9856474 * n;
+  const double meanAnomaly = (357.528 + 0.9856003 * n) * rad;
+  const double sunLongitude = meanLongitude + 1.915 * std::sin(meanAnomaly) + 0.020 * std::sin(2 * meanAnomaly);
+  const double shadow = (sunLongitude + 180) * rad;
+  const double obliquity = 23.439 * rad;
+  const double rightAscension = std::atan2(std::sin(shadow) * std::cos(obliquity), std::cos(shadow));
+  const double declination = std::asin(std::sin(shadow) * std::sin(obliquity));
+  const double siderealHours = std::fmod(18.697374558 + 24.06570982441908 * n + eastLongitude / 15, 24);
+  const double hourAngle = siderealHours * 15 * rad - rightAscension;
+  const double phi = latitude * rad;
+  const double altitude = std::asin(std::sin(phi) * std::sin(declination) +
+                                    std::cos(phi) * std::cos(declination) * std::cos(hourAngle));
+  // Azimuth from north through east.
+  const double azimuth = std::atan2(-std::cos(declination) * std::sin(hourAngle),
+                                    std::sin(declination) * std::cos(phi) -
+                                        std::cos(declination) * std::sin(phi) * std::cos(hourAngle));
+  const double rho = 2 * (90 - altitude / rad);  // two chart units per degree of zenith distance
+  return {static_cast<float>(rho * std::sin(azimuth)), static_cast<float>(rho * std::cos(azimuth)),
+          static_cast<float>(altitude / rad)};
+}
+
 TEST(SunAndMoon, ShadowPointIsOppositeTheSun) {
-  Observation observation = observationAt(4, 4, 1996, 0.25f);
+  // The total lunar eclipse of 4 April 1996, 00:15 GMT (Julian day 2450177.5104), seen at 47.5 N 8.2 E.
+  const Observation observation = observationAt(4, 4, 1996, 0.25f);
   SolarSystemPositions positions;
   computeSunAndMoon(observation, positions);
-  float shadowLongitude = positions.sunLongitude + 180;
-  ChartPoint expected = projectToChart(observation.localSiderealTime, observation.latitude,
-                                       eclipticToRightAscension(shadowLongitude, 0, 1996),
-                                       eclipticToDeclination(shadowLongitude, 0, 1996), 1996);
-  EXPECT_EQ(positions.shadowChartPoint.x, expected.x);
-  EXPECT_EQ(positions.shadowChartPoint.y, expected.y);
+  const ChartPoint expected = independentShadowPoint(2450177.5 + 0.25 / 24, 47.5, 8.2);
+  // Within a chart unit (half a degree): the model's fixed obliquity, sidereal time and Sun differ a little.
+  EXPECT_NEAR(positions.shadowChartPoint.x, expected.x, 1);
+  EXPECT_NEAR(positions.shadowChartPoint.y, expected.y, 1);
+  EXPECT_NEAR(positions.shadowChartPoint.altitude, expected.altitude, 0.5);
   // At full Moon the Moon stands near the shadow point.
   EXPECT_NEAR(positions.moonChartPoint.x, positions.shadowChartPoint.x, 3);
   EXPECT_NEAR(positions.moonChartPoint.y, positions.shadowChartPoint.y, 3);

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "astro/calendar.h"
+#include "astro/observation.h"
 #include "astro/precession.h"
 #include "catalogue/star_catalogue.h"
 #include "screen/screen.h"
+#include "views/chart_geometry.h"
 
 namespace qv::flowtest {
 
@@ -16,47 +17,38 @@ struct Pixel {
   int y;
 };
 
-// The observation as the dialogue leaves it, sidereal times included.
+// The complete observation of the answers, as the program forms it after the dialogue.
 inline Observation makeObservation(float latitude, float longitude, float year, float month, float day,
                                    float gmtHours) {
-  Observation o;
-  o.latitude = latitude;
-  o.longitude = longitude;
-  o.year = year;
-  o.month = month;
-  o.day = day;
-  o.gmtHours = gmtHours;
-  o.yearDay = dayOfYear(day, month, year);
-  computeSiderealTime(o);
-  return o;
+  return completeObservation({latitude, longitude, year, month, day, gmtHours});
 }
 
-struct PlacedStar {
+struct VisibleStar {
   StarRecord record;
   ChartPoint point;
   Pixel pixel;  // where its symbol is centred
 };
 
 // Every catalogue star of `constellation` (0: all) above the horizon for the observation.
-inline std::vector<PlacedStar> visibleStars(const Observation& o, float constellation) {
-  std::vector<PlacedStar> stars;
+inline std::vector<VisibleStar> visibleStars(const Observation& o, float constellation) {
+  std::vector<VisibleStar> stars;
   for (const StarRecord& record : STAR_CATALOGUE) {
     if (isEndRecord(record)) break;
     if (constellation != 0 && record.constellation != constellation) continue;
     const ChartPoint p =
         projectStarToChart(o.localSiderealTime, o.latitude, record.rightAscension, record.declination, o.year);
     if (p.altitude < 0) continue;
-    stars.push_back({record, p,
-                     {320 - static_cast<int>(std::floor(p.x + 0.5)), 240 - static_cast<int>(std::floor(p.y + 0.5))}});
+    const ScreenPixel pixel = symbolPixel(p.x, p.y);
+    stars.push_back({record, p, {static_cast<int>(pixel.x), static_cast<int>(pixel.y)}});
   }
   return stars;
 }
 
 // The brightest visible star of a constellation (the first of the highest class).
-inline PlacedStar brightestStar(const Observation& o, float constellation) {
-  PlacedStar best{};
+inline VisibleStar brightestStar(const Observation& o, float constellation) {
+  VisibleStar best{};
   best.record.brightnessClass = -1;
-  for (const PlacedStar& star : visibleStars(o, constellation)) {
+  for (const VisibleStar& star : visibleStars(o, constellation)) {
     if (star.record.brightnessClass > best.record.brightnessClass) best = star;
   }
   return best;

@@ -45,6 +45,18 @@ TEST(IntroductionPage, ANumberTypedThereIsThrownAway) {
   EXPECT_EQ(program.row(5), atQuestionColumn("Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 47.5 )?"));
 }
 
+TEST(ObservationDialogue, AnAnswerEndingInColumn80IsFollowedByTheNextQuestionOneRowDown) {
+  // 19 characters fill the latitude row up to column 80; the longitude question stands on row 7 as after
+  // any shorter answer.
+  ProgramDriver program;
+  program.passIntroduction();
+  program.answer("47.5000000000000000");
+  program.awaitInput();
+  EXPECT_EQ(program.row(5), atQuestionColumn("Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 47.5 )? 47.5000000000000000"));
+  EXPECT_EQ(program.row(6), "");
+  EXPECT_EQ(program.row(7).substr(0, 19), atQuestionColumn("L\x84ngengrad"));
+}
+
 TEST(ObservationDialogue, EmptyAnswersGiveBadenTodayAndNinePmGmt) {
   ProgramDriver program(onDate("02-29-2024"));
   program.passIntroduction();

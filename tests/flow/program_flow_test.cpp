@@ -129,7 +129,7 @@ TEST(ConstellationChoice, OneConstellationDrawsOnlyItsStarsAndNoSolarSystem) {
   ASSERT_FALSE(starPixels.empty());
   for (const Pixel& p : starPixels) {
     bool nearSculptorStar = false;
-    for (const PlacedStar& s : sculptor) {
+    for (const VisibleStar& s : sculptor) {
       nearSculptorStar |= std::abs(p.x - s.pixel.x) <= 2 && std::abs(p.y - s.pixel.y) <= 2;
     }
     EXPECT_TRUE(nearSculptorStar) << p.x << ", " << p.y;
@@ -223,7 +223,7 @@ TEST(Interaction, ClickNamesTheConstellationAndThePositionIsKeptAcrossDrawings) 
   ProgramDriver program;
   program.drawFirstChart(OCTOBER_EVENING, "N", "0");
   EXPECT_EQ(program.constellationName(), "");  // no click yet: (0, 0) is below the horizon
-  const PlacedStar vega = brightestStar(OCTOBER_EVENING_SKY, LYRA);
+  const VisibleStar vega = brightestStar(OCTOBER_EVENING_SKY, LYRA);
   program.run().click(vega.pixel.x, vega.pixel.y);
   program.awaitInput();
   EXPECT_EQ(program.constellationName(), "Leier/Lyra");
@@ -238,8 +238,8 @@ TEST(Interaction, ClickNamesTheConstellationAndThePositionIsKeptAcrossDrawings) 
 TEST(Interaction, DraggingRenamesAsThePointerMoves) {
   ProgramDriver program;
   program.drawFirstChart(OCTOBER_EVENING, "N", "0");
-  const PlacedStar vega = brightestStar(OCTOBER_EVENING_SKY, LYRA);
-  const PlacedStar deneb = brightestStar(OCTOBER_EVENING_SKY, CYGNUS);
+  const VisibleStar vega = brightestStar(OCTOBER_EVENING_SKY, LYRA);
+  const VisibleStar deneb = brightestStar(OCTOBER_EVENING_SKY, CYGNUS);
   program.run().moveMouse(vega.pixel.x, vega.pixel.y, 1);
   program.awaitInput();
   EXPECT_EQ(program.constellationName(), "Leier/Lyra");
@@ -254,7 +254,7 @@ TEST(Interaction, DraggingRenamesAsThePointerMoves) {
 TEST(Interaction, EdgeClicksAndClicksOutsideTheHorizon) {
   ProgramDriver program;
   program.drawFirstChart(OCTOBER_EVENING, "N", "0");
-  const PlacedStar vega = brightestStar(OCTOBER_EVENING_SKY, LYRA);
+  const VisibleStar vega = brightestStar(OCTOBER_EVENING_SKY, LYRA);
   program.run().click(vega.pixel.x, vega.pixel.y);
   program.awaitInput();
   ASSERT_EQ(program.constellationName(), "Leier/Lyra");
@@ -279,7 +279,7 @@ TEST(Interaction, AClickMadeDuringAQuestionCountsWhenTheChartAppears) {
   program.answer("");
   program.answer("N");
   program.awaitInput();  // the list
-  const PlacedStar deneb = brightestStar(OCTOBER_EVENING_SKY, CYGNUS);
+  const VisibleStar deneb = brightestStar(OCTOBER_EVENING_SKY, CYGNUS);
   program.run().click(deneb.pixel.x, deneb.pixel.y);
   program.answer("57");
   program.awaitInput();
@@ -307,7 +307,7 @@ double processorSeconds() {
 TEST(Interaction, WaitingForClicksDoesNotKeepAProcessorBusy) {
   ProgramDriver program;
   program.drawFirstChart(OCTOBER_EVENING, "N", "0");
-  const PlacedStar vega = brightestStar(OCTOBER_EVENING_SKY, LYRA);
+  const VisibleStar vega = brightestStar(OCTOBER_EVENING_SKY, LYRA);
   program.run().click(vega.pixel.x, vega.pixel.y);
   program.awaitInput();
   const double before = processorSeconds();

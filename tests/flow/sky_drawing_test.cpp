@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/planets.h"
-#include "astro/sun_moon.h"
+#include "astro/solar_system_sky.h"
 #include "chart_geometry.h"
 #include "program_driver.h"
 #include "support/case_names.h"
@@ -34,13 +33,7 @@ int countAround(const Screen& screen, Pixel centre, int radius, int colour) {
 }
 
 // The solar system as the drawing computes it.
-SolarSystemPositions solarSystemOf(Observation o) {
-  o.daysSinceEpoch = computeDaysSinceEpoch(o);
-  SolarSystemPositions positions;
-  computePlanets(o, positions);
-  computeSunAndMoon(o, positions);
-  return positions;
-}
+SolarSystemPositions solarSystemOf(const Observation& o) { return computeSolarSystemSky(o).positions; }
 
 TEST(InformationPanel, ShowsTheObservationAndTheLegends) {
   ProgramDriver program;

@@ -243,9 +243,10 @@ TEST(LineEditor, BacksUpIntoARowThatScrolled) {
   run.type("Z\r");
   ASSERT_TRUE(run.waitForEnd());
   EXPECT_EQ(answer, "abcZ");
-  EXPECT_EQ(readTextRow(run.screen(), 27), std::string(74, ' ') + "? abcZ") << "Enter scrolled once more";
-  EXPECT_EQ(readTextRow(run.screen(), 28), "");
+  // Z ends the answer in column 80 of row 28: Enter only carries out the pending move to row 29.
+  EXPECT_EQ(readTextRow(run.screen(), 28), std::string(74, ' ') + "? abcZ");
   EXPECT_EQ(readTextRow(run.screen(), 29), "");
+  EXPECT_EQ(run.screen().cursorRow(), 29);
 }
 
 TEST(LineEditor, AnswerOnRow30ScrollsTheUpperRowsAtEnter) {
@@ -286,6 +287,46 @@ TEST(LineEditor, BacksUpFromRow29IntoTheBottomRowWhichNeverScrolled) {
   run.type("Z\r");
   ASSERT_TRUE(run.waitForEnd());
   EXPECT_EQ(answer, "abcdefghZ");
+}
+
+TEST(LineEditor, AnswerEndingInColumn80EndsTheLineOnceLikePrintedText) {
+  // The last character in column 80 leaves the move to the next row pending, as printed text does, so
+  // Enter ends the line once; Backspace takes the pending move back with the character.
+  struct Case {
+    const char* name;
+    int row;
+    std::string keys;
+    std::string answer;
+    int rowAfterEnter;
+    int scrolls;  // rows the text on row 1 moved up
+  };
+  const Case cases[] = {
+      {"ends in column 80", 3, "abcd\r", "abcd", 4, 0},
+      {"backed up and typed again", 3, "abcd\b\bXY\r", "abXY", 4, 0},
+      {"backed up from column 80", 3, "abcd\b\r", "abc", 4, 0},
+      {"one character past column 80", 3, "abcde\r", "abcde", 5, 0},
+      {"on row 29", 29, "abcd\r", "abcd", 29, 1},
+      {"on the bottom row", 30, "abcd\r", "abcd", 29, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string answer;
+    HeadlessRun run([&](Screen& screen) {
+      screen.setTextPosition(1, 1);
+      screen.printText("top");
+      screen.setTextPosition(2, 1);
+      screen.printText("second");
+      screen.setTextPosition(c.row, 75);
+      answer = screen.readText();
+    });
+    ASSERT_TRUE(run.waitForInput());
+    run.type(c.keys);
+    ASSERT_TRUE(run.waitForEnd());
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(run.screen().cursorRow(), c.rowAfterEnter);
+    EXPECT_EQ(run.screen().cursorColumn(), 1);
+    EXPECT_EQ(readTextRow(run.screen(), 1), c.scrolls == 0 ? "top" : "second");
+  }
 }
 
 TEST(LineEditor, PromptEndingInColumn80StartsTheAnswerOnTheNextRow) {

@@ -2,6 +2,7 @@
 // the program and the window's view of the picture.
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -117,6 +118,7 @@ struct ScreenFixture : ::testing::Test {
                                    errors.push_back(e);
                                    return true;
                                  }}};
+  ScreenErrorRoute route{screen};  // the test's thread acts as the program thread of this screen
 };
 
 using TextOutput = ScreenFixture;
@@ -514,11 +516,73 @@ TEST_F(RuntimeErrors, WildCoordinatesAreNoError) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(RuntimeErrors, RaisedFromOutsideGoesToTheOpenScreen) {
+TEST_F(RuntimeErrors, RaisedFromOutsideGoesToTheScreenRoutedOnThisThread) {
   raiseRuntimeError(RuntimeError::IllegalFunctionCall);
   EXPECT_EQ(errors, std::vector{RuntimeError::IllegalFunctionCall});
   EXPECT_EQ(runtimeErrorMessage(RuntimeError::IllegalFunctionCall), "Illegal function call");
   EXPECT_EQ(runtimeErrorMessage(RuntimeError::Overflow), "Overflow");
+
+  // A screen made later, on this thread or another, takes nothing from this thread's route.
+  std::vector<RuntimeError> laterErrors;
+  Screen later{Screen::Platform{{}, [&](RuntimeError e) {
+                                  laterErrors.push_back(e);
+                                  return true;
+                                }}};
+  raiseRuntimeError(RuntimeError::Overflow);
+  EXPECT_EQ(errors, (std::vector{RuntimeError::IllegalFunctionCall, RuntimeError::Overflow}));
+  EXPECT_TRUE(laterErrors.empty());
+  {
+    const ScreenErrorRoute inner(later);  // routes nest: the inner one holds while it lives
+    raiseRuntimeError(RuntimeError::IllegalFunctionCall);
+  }
+  raiseRuntimeError(RuntimeError::IllegalFunctionCall);
+  EXPECT_EQ(laterErrors, std::vector{RuntimeError::IllegalFunctionCall});
+  EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST(RuntimeErrorRoutes, TwoScreensOnTwoThreadsEachGetTheirOwnErrors) {
+  // Two programs at once, each on its own thread with its own screen, raising errors interleaved.
+  constexpr int ROUNDS = 2000;
+  struct Program {
+    std::vector<RuntimeError> boxes;
+    Screen screen{Screen::Platform{{}, [this](RuntimeError e) {
+                                     boxes.push_back(e);
+                                     return true;
+                                   }}};
+  };
+  Program first, second;
+  std::barrier bothRouted(2);
+  auto run = [&bothRouted](Program& program, RuntimeError error) {
+    const ScreenErrorRoute route(program.screen);
+    bothRouted.arrive_and_wait();
+    for (int i = 0; i < ROUNDS; ++i) raiseRuntimeError(error);
+  };
+  std::thread a(run, std::ref(first), RuntimeError::IllegalFunctionCall);
+  std::thread b(run, std::ref(second), RuntimeError::Overflow);
+  a.join();
+  b.join();
+  EXPECT_EQ(first.boxes, std::vector<RuntimeError>(ROUNDS, RuntimeError::IllegalFunctionCall));
+  EXPECT_EQ(second.boxes, std::vector<RuntimeError>(ROUNDS, RuntimeError::Overflow));
+  // The test's own thread has no route: an error raised here reaches neither screen.
+  raiseRuntimeError(RuntimeError::Overflow);
+  EXPECT_EQ(first.boxes.size() + second.boxes.size(), 2u * ROUNDS);
+}
+
+TEST(RuntimeErrorRoutes, HeadlessRunsOnTwoThreadsEachShowTheirOwnComputationErrors) {
+  // The program threads of two runs: each run's error box counts only its own square roots of negatives.
+  HeadlessRun one([](Screen& screen) {
+    raiseRuntimeError(RuntimeError::IllegalFunctionCall);
+    screen.readNumber();
+  });
+  HeadlessRun two([](Screen& screen) {
+    raiseRuntimeError(RuntimeError::Overflow);
+    raiseRuntimeError(RuntimeError::Overflow);
+    screen.readNumber();
+  });
+  ASSERT_TRUE(one.waitForInput());
+  ASSERT_TRUE(two.waitForInput());
+  EXPECT_EQ(one.errorsRaised(), std::vector{RuntimeError::IllegalFunctionCall});
+  EXPECT_EQ(two.errorsRaised(), std::vector<RuntimeError>(2, RuntimeError::Overflow));
 }
 
 TEST(RuntimeErrorBox, YesGoesOnWithTheNextStep) {

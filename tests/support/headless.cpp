@@ -20,6 +20,7 @@ HeadlessRun::HeadlessRun(Program program, HeadlessOptions options) : options_(st
   thread_ = std::thread([this, program = std::move(program)] {
     bool byProgramEnd = false;
     try {
+      const ScreenErrorRoute errors(*screen_);
       program(*screen_);
     } catch (const ProgramEnd&) {
       byProgramEnd = true;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "astro/coordinates.h"
+#include "astro/solar_system_sky.h"
 #include "screen/screen.h"
 #include "views/pixel_window.h"
 
@@ -48,7 +49,7 @@ const Picture SUN_DISC = {
 
 struct SymbolCase {
   const char* name;
-  float kind;
+  SymbolKind kind;
   Picture picture;  // 5 x 5 around the symbol's pixel
 };
 
@@ -59,18 +60,17 @@ TEST(DrawSkySymbol, DrawsEachKindAtItsPixelAndNothingElse) {
       {"class 2", SymbolKind::CLASS_2, {"..a..", "..a..", "aaaaa", "..a..", "..a.."}},
       {"class 3", SymbolKind::CLASS_3, {".bbb.", "bbbbb", "bbbbb", "bbbbb", ".bbb."}},
       {"equator marker", SymbolKind::EQUATOR_MARKER, {".....", "..7..", ".7.7.", "..7..", "....."}},
-      {"any other kind is class 1", 1.5f, {".....", "..e..", ".eee.", "..e..", "....."}},
-      {"kind 5 is class 1", 5, {".....", "..e..", ".eee.", "..e..", "....."}},
+      {"any other class is class 1", symbolOfBrightness(1.5f), {".....", "..e..", ".eee.", "..e..", "....."}},
+      {"class 5 is class 1", symbolOfBrightness(5), {".....", "..e..", ".eee.", "..e..", "....."}},
   };
   for (const SymbolCase& c : cases) {
     SCOPED_TRACE(c.name);
     Screen screen;
     screen.setColour(3);
-    float x = -37;  // screen column 357
-    float y = 52;   // screen row 188
-    drawSkySymbol(screen, x, y, c.kind);
-    EXPECT_EQ(x, 357);
-    EXPECT_EQ(y, 188);
+    // Chart offsets (-37, 52): screen column 357, row 188.
+    const ScreenPixel pixel = drawSkySymbol(screen, -37, 52, c.kind);
+    EXPECT_EQ(pixel.x, 357);
+    EXPECT_EQ(pixel.y, 188);
     EXPECT_EQ(renderAround(screen, 357, 188, c.picture), c.picture);
     EXPECT_EQ(countLitOutside(screen, {areaAround(357, 188, c.picture)}), 0);
     EXPECT_EQ(screen.foregroundColour(), 15);
@@ -95,11 +95,12 @@ TEST(Rounding, SymbolsRoundToNearestAndMarkersRoundDown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "offsets " << c.x << ", " << c.y);
     Screen symbolScreen;
-    float x = c.x;
-    float y = c.y;
-    drawSkySymbol(symbolScreen, x, y, SymbolKind::CLASS_0);
-    EXPECT_EQ(x, c.symbolX);
-    EXPECT_EQ(y, c.symbolY);
+    const ScreenPixel pixel = drawSkySymbol(symbolScreen, c.x, c.y, SymbolKind::CLASS_0);
+    EXPECT_EQ(pixel.x, c.symbolX);
+    EXPECT_EQ(pixel.y, c.symbolY);
+    EXPECT_EQ(symbolPixel(c.x, c.y).x, c.symbolX);
+    EXPECT_EQ(markerPixel(c.x, c.y).x, static_cast<float>(c.markerX));
+    EXPECT_EQ(markerPixel(c.x, c.y).y, static_cast<float>(c.markerY));
     EXPECT_EQ(symbolScreen.pixel(static_cast<int>(c.symbolX), static_cast<int>(c.symbolY)), 15);
 
     Screen markerScreen;
@@ -109,35 +110,41 @@ TEST(Rounding, SymbolsRoundToNearestAndMarkersRoundDown) {
   }
 }
 
-TEST(DrawSkySymbol, ConvertsTheCallersVariablesInPlace) {
+TEST(DrawSkySymbol, ReturnsThePixelItDrewAt) {
   Screen screen;
-  float x = 10.7f;
-  float y = -3.2f;
-  drawSkySymbol(screen, x, y, SymbolKind::CLASS_0);
-  EXPECT_EQ(x, 309);
-  EXPECT_EQ(y, 243);
-  // A second call takes the pixel coordinates as offsets once more.
-  drawSkySymbol(screen, x, y, SymbolKind::CLASS_0);
-  EXPECT_EQ(x, 320 - 309);
-  EXPECT_EQ(y, 240 - 243);
+  const ScreenPixel first = drawSkySymbol(screen, 10.7f, -3.2f, SymbolKind::CLASS_0);
+  EXPECT_EQ(first.x, 309);
+  EXPECT_EQ(first.y, 243);
+  // The pixel taken as offsets once more.
+  const ScreenPixel second = drawSkySymbol(screen, first.x, first.y, SymbolKind::CLASS_0);
+  EXPECT_EQ(second.x, 320 - 309);
+  EXPECT_EQ(second.y, 240 - 243);
   EXPECT_EQ(screen.pixel(11, 0), 0);  // y = -3 lies above the screen: clipped
   EXPECT_EQ(screen.pixel(309, 243), 15);
+}
+
+TEST(SymbolOfBrightness, ClassesZeroTwoThreeAndFourHaveTheirOwnEveryOtherValueTheClassOneDisc) {
+  EXPECT_EQ(symbolOfBrightness(0), SymbolKind::CLASS_0);
+  EXPECT_EQ(symbolOfBrightness(1), SymbolKind::CLASS_1);
+  EXPECT_EQ(symbolOfBrightness(2), SymbolKind::CLASS_2);
+  EXPECT_EQ(symbolOfBrightness(3), SymbolKind::CLASS_3);
+  EXPECT_EQ(symbolOfBrightness(4), SymbolKind::EQUATOR_MARKER);
+  EXPECT_EQ(symbolOfBrightness(2.5f), SymbolKind::CLASS_1);
+  EXPECT_EQ(symbolOfBrightness(-1), SymbolKind::CLASS_1);
 }
 
 TEST(DrawSkySymbol, BrightStarFillStopsAtPixelsOfItsColour) {
   Screen screen;
   screen.setColour(11);
   screen.setPixel(200, 100);  // an earlier pixel of colour 11 right at the centre: the fill cannot start
-  float x = 120;
-  float y = 140;
-  drawSkySymbol(screen, x, y, SymbolKind::CLASS_3);
+  drawSkySymbol(screen, 120, 140, SymbolKind::CLASS_3);
   const Picture expected = {".bbb.", "b...b", "b.b.b", "b...b", ".bbb."};
   EXPECT_EQ(renderAround(screen, 200, 100, expected), expected);
 }
 
 struct MarkerCase {
   const char* name;
-  float code;
+  BodyCode code;
   float colour;
   const char* label;
   Picture disc;
@@ -249,9 +256,8 @@ TEST(DrawBodyMarker, VenusInFrontOfTheSunCoversDiscAndLabel) {
 
 TEST(DrawBodyMarker, LabelBlanksStarsInItsCells) {
   Screen screen;
-  float x = 4;
-  float y = 25;  // a bright star at pixel (316, 215), inside the label cells of a body at the zenith
-  drawSkySymbol(screen, x, y, SymbolKind::CLASS_3);
+  // A bright star at pixel (316, 215), inside the label cells of a body at the zenith.
+  drawSkySymbol(screen, 4, 25, SymbolKind::CLASS_3);
   ASSERT_EQ(screen.pixel(316, 215), 11);
   drawBodyMarker(screen, 0, 0, BodyCode::PLUTO, 1);
   for (int py = 208; py <= 223; ++py) {
@@ -262,7 +268,7 @@ TEST(DrawBodyMarker, LabelBlanksStarsInItsCells) {
 TEST(DrawBodyMarker, UnknownCodeDrawsNothing) {
   Screen screen;
   screen.setColour(9);
-  drawBodyMarker(screen, 0, 0, 6, 12);
+  drawBodyMarker(screen, 0, 0, static_cast<BodyCode>(6), 12);  // a code between the Sun and Mars
   EXPECT_EQ(countLitOutside(screen, {}), 0);
   EXPECT_EQ(screen.foregroundColour(), 15);
 }
@@ -279,8 +285,8 @@ std::vector<EquatorPoint> equatorPoints(float localSiderealTime, float latitude,
   std::vector<EquatorPoint> points;
   for (int ra = 0; ra <= 365; ra += 5) {
     const ChartPoint p = projectToChart(localSiderealTime, latitude, static_cast<float>(ra), 0, year);
-    points.push_back({static_cast<float>(ra), p.altitude >= 0, static_cast<float>(320 - std::floor(p.x + 0.5)),
-                      static_cast<float>(240 - std::floor(p.y + 0.5))});
+    const ScreenPixel pixel = symbolPixel(p.x, p.y);
+    points.push_back({static_cast<float>(ra), p.altitude >= 0, pixel.x, pixel.y});
   }
   return points;
 }
@@ -319,7 +325,7 @@ TEST(DrawEquator, MarkersAtTheVisiblePointsJoinedOnlyWhenLinesAreOn) {
                                         << (lines ? ", lines on" : ", lines off"));
       EXPECT_EQ(visible, c.visibleMarkers);
       Screen screen;
-      drawEquator(screen, c.localSiderealTime, c.latitude, 1996, lines ? 1.0f : 0.0f);
+      drawEquator(screen, equatorChartPoints(c.localSiderealTime, c.latitude, 1996), lines);
       Screen expected;
       drawExpectedEquator(expected, points, lines);
       int differing = 0;
@@ -336,11 +342,11 @@ TEST(DrawEquator, MeridianPointAndBrokenRun) {
   // LST 0 at 47.5 degrees north: right ascension 0 culminates 42.5 degrees high, 95 units south of the
   // centre; the points from 90 to 265 degrees are below the horizon.
   Screen off;
-  drawEquator(off, 0, 47.5f, 1996, 0);
+  drawEquator(off, equatorChartPoints(0, 47.5f, 1996), false);
   EXPECT_EQ(testing::renderWindow(off, 318, 333, 5, 5), (Picture{".....", "..7..", ".7.7.", "..7..", "....."}));
 
   Screen on;
-  drawEquator(on, 0, 47.5f, 1996, 1);
+  drawEquator(on, equatorChartPoints(0, 47.5f, 1996), true);
   EXPECT_EQ(on.pixel(320, 335), 7);  // a line passes through the meridian marker
 
   // No chord across the sky joins the last point before the gap (85 degrees, east) to the first after it

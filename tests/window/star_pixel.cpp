@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 7; ++i) value[i] = std::strtof(argv[i + 1], nullptr);
   const qv::Observation observation =
       qv::flowtest::makeObservation(value[0], value[1], value[2], value[3], value[4], value[5]);
-  const qv::flowtest::PlacedStar star = qv::flowtest::brightestStar(observation, value[6]);
+  const qv::flowtest::VisibleStar star = qv::flowtest::brightestStar(observation, value[6]);
   if (star.record.brightnessClass < 0) return 1;
   std::printf("%d %d %s\n", star.pixel.x, star.pixel.y, std::string(star.record.name).c_str());
   return 0;

@@ -1,0 +1,34 @@
+#pragma once
+// The two eclipse notices below the chart, rows 26 and 27: the solar eclipse with the Sun-Moon distance
+// and the lunar eclipse with the distance of the Moon from the centre of the Earth's shadow. Where no
+// eclipse is under way, each wipes its area with black full blocks.
+
+namespace qv {
+
+class Screen;
+
+// The Moon is this close to the Sun or closer (degrees): a solar eclipse is under way.
+inline constexpr float SOLAR_ECLIPSE_LIMIT = 0.5624f;
+
+// Distance between the Moon and the shadow centre, in chart units, below which a full Moon is in total /
+// partial eclipse.
+inline constexpr int TOTAL_ECLIPSE_LIMIT = 1;
+inline constexpr float PARTIAL_ECLIPSE_LIMIT = 2.2f;
+
+enum class EclipseState { NONE = 0, PARTIAL = 1, TOTAL = 2 };
+
+// How deep a Moon at `distance` chart units from the shadow centre stands in the shadow.
+EclipseState judgeEclipse(float distance);
+
+// "Sonnenfinsternis" on row 26 and "Abstand Sonne-Mond:" with the distance (degrees) on row 27.
+void printSolarEclipseNotice(Screen& screen, float sunMoonDistance);
+// Row 26, columns 1 to 18, and row 27, columns 1 to 25, in black blocks; the colour goes back to white.
+void blankSolarEclipseNotice(Screen& screen);
+
+// "Mondfinsternis" on row 26 and "Abstand Mond-Erdschatten:" with the distance on row 27, in the current
+// foreground colour.
+void printLunarEclipseNotice(Screen& screen, float distance);
+// Row 26, columns 2 to 17, and row 27, columns 1 to 32, in black blocks; the colour goes back to white.
+void blankLunarEclipseNotice(Screen& screen);
+
+}  // namespace qv
