@@ -79,6 +79,13 @@ public:
 
   void passIntroduction() { answer(""); }
 
+  // Waits for the question, checks that it stands on the screen once as given, then answers it.
+  void answerQuestion(std::string_view question, std::string_view text) {
+    awaitInput();
+    EXPECT_EQ(rowsContaining(question), 1) << question;
+    answer(text);
+  }
+
   void enterObservation(const ObservationAnswers& a) {
     for (const std::string* text : {&a.latitude, &a.longitude, &a.year, &a.month, &a.day, &a.time}) {
       answer(*text);

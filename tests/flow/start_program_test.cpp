@@ -26,25 +26,13 @@ TEST(StartedWithOptions, PlaceDateAndTimeAreTheDialoguesDefaults) {
   program.awaitInput();
   EXPECT_EQ(program.rowsContaining("Taste *Enter* dr\x81" "cken, um zu starten?"), 1);
   program.passIntroduction();
-  program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 19 )?"), 1);
-  program.answer("");
-  program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("L\x84ngengrad + f\x81r O, - f\x81r W (-70.5 )?"), 1);
-  program.answer("");
-  program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Jahr eingeben JJJJ ( 1976 ); ?"), 1);
-  program.answer("");
-  program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Monat eingeben MM ( 4 )?"), 1);
-  program.answer("");
-  program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Tag eingeben JJ ( 29 )?"), 1);
-  program.answer("");
-  program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("GMT-Zeit eingeben HH:MM (10:45)?"), 1);
+  for (const char* question :
+       {"Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 19 )?", "L\x84ngengrad + f\x81r O, - f\x81r W (-70.5 )?",
+        "Jahr eingeben JJJJ ( 1976 ); ?", "Monat eingeben MM ( 4 )?", "Tag eingeben JJ ( 29 )?"}) {
+    program.answerQuestion(question, "");
+  }
   // A wrong time asks again with the same default.
-  program.answer("1");
+  program.answerQuestion("GMT-Zeit eingeben HH:MM (10:45)?", "1");
   program.awaitInput();
   EXPECT_EQ(program.rowsContaining("GMT-Zeit eingeben HH:MM (10:45)?"), 2);
   program.answer("");

@@ -116,14 +116,9 @@ TEST(TimeStepInTheChart, PageUpGoesBackOverTheLeapDayAndTheRestartOffersTheStepp
   program.answer("A");
   program.answer("");
   program.answer("");
-  program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Jahr eingeben JJJJ ( 2000 ); ?"), 1);
-  program.answer("");
-  program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Monat eingeben MM ( 2 )?"), 1);
-  program.answer("");
-  program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Tag eingeben JJ ( 29 )?"), 1);
+  program.answerQuestion("Jahr eingeben JJJJ ( 2000 ); ?", "");
+  program.answerQuestion("Monat eingeben MM ( 2 )?", "");
+  program.answerQuestion("Tag eingeben JJ ( 29 )?", "");
 }
 
 TEST(TimeStepInTheChart, StepKeysInAQuestionAreTypedAsBefore) {
