@@ -121,20 +121,25 @@ void drawFullSkyMoon(Screen& screen, float sx, float sy, float distance, Eclipse
 
 }  // namespace
 
-void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY, float phase, float dark,
-                 float lit, float partial, float total) {
+LunarEclipseJudgement judgeLunarEclipse(float x, float y, float shadowX, float shadowY, float phase) {
   // Distance between the Moon and the centre of the Earth's shadow, in chart pixels.
   const float dx = x - shadowX;
   const float dy = y - shadowY;
   const float distance = static_cast<float>(
       squareRoot(static_cast<double>(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy)));
-  const EclipseState state = judgeEclipse(distance);
+  if (selectPhaseBand(phase) != PhaseBand::FULL) return {distance, EclipseState::NONE};
+  return {distance, judgeEclipse(distance)};
+}
+
+void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY, float phase, float dark,
+                 float lit, float partial, float total) {
+  const LunarEclipseJudgement eclipse = judgeLunarEclipse(x, y, shadowX, shadowY, phase);
   const auto [sx, sy] = markerPixel(x, y);
   const PhaseBand band = selectPhaseBand(phase);
   if (band == PhaseBand::NEW) {
     drawNewMoon(screen, sx, sy, dark, lit, true);
   } else if (band == PhaseBand::FULL) {
-    drawFullSkyMoon(screen, sx, sy, distance, state, lit, partial, total);
+    drawFullSkyMoon(screen, sx, sy, eclipse.distance, eclipse.state, lit, partial, total);
   } else {
     drawPartialPhase(screen, band, sx, sy, lit);
   }

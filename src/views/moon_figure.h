@@ -10,6 +10,15 @@ class Screen;
 
 constexpr int MOON_FIGURE_RADIUS = 6;
 
+// What the sky Moon at chart offsets (x, y) shows of a lunar eclipse: its distance from the shadow centre
+// (shadowX, shadowY) in chart pixels, and the state, which is NONE unless the phase number is in the full
+// band. drawSkyMoon prints "Mondfinsternis" exactly when the state is not NONE.
+struct LunarEclipseJudgement {
+  float distance;
+  EclipseState state;
+};
+LunarEclipseJudgement judgeLunarEclipse(float x, float y, float shadowX, float shadowY, float phase);
+
 // Draws the Moon's phase figure at its chart offsets (x, y). `phase` runs from -10 to 10 (0 new, +-10 full,
 // positive while waxing). Colours: `dark` for the unlit new Moon, `lit` for the lit part, `partial` and
 // `total` for a full Moon in partial or total eclipse. For a full Moon the distance to the shadow point
