@@ -1,5 +1,4 @@
-// Entry point: opens the window and hands the screen over to the program flow.
-#include "flow/program_flow.h"
-#include "window/window.h"
+// Entry point: the command line decides between a picture file and the window.
+#include "command/command_line.h"
 
-int main() { return qv::runInWindow(qv::runProgram); }
+int main(int argc, char** argv) { return qv::runCommandLine(argc, argv); }

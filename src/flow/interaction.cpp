@@ -56,11 +56,12 @@ void nameClickedConstellation(Screen& screen, CatalogueReader& catalogue, const 
 
 }  // namespace
 
-void waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                   MousePosition& mouse) {
+std::optional<TimeStep> waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
+                                      MousePosition& mouse) {
   for (bool firstPass = true;; firstPass = false) {
     const std::string key = screen.pollKey();
-    if (key == ESCAPE_KEY) return;
+    if (key == ESCAPE_KEY) return std::nullopt;
+    if (const std::optional<TimeStep> step = timeStepForKey(key)) return step;
     const bool mouseMoved = takeMouseEvents(screen, mouse);
     if (!firstPass && key.empty() && !mouseMoved) {
       // Nothing happened since the last pass, so the name and the hint stand as they were printed:

@@ -1,9 +1,11 @@
 #pragma once
 // What follows every drawing: the click-to-name loop until Esc, then the closing question.
+#include <optional>
 #include <string>
 
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
+#include "flow/time_step.h"
 #include "screen/screen.h"
 
 namespace qv {
@@ -20,10 +22,11 @@ struct MousePosition {
 // idle chart at about one wake-up a second.
 inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 
-// Names the constellation nearest to the last left click (row 3, column 45) until Esc is read. Idles in
-// the screen while both queues are empty, so a waiting chart costs no processor time.
-void waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                   MousePosition& mouse);
+// Names the constellation nearest to the last left click (row 3, column 45) until Esc or a time step key
+// is read; returns the step, or nothing for Esc. Idles in the screen while both queues are empty, so a
+// waiting chart costs no processor time.
+std::optional<TimeStep> waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
+                                      MousePosition& mouse);
 
 // Row 30: "A" restart, "S" another constellation, anything else stop. Returns the answer as typed.
 std::string askClosingChoice(Screen& screen);

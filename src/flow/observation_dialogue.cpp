@@ -108,20 +108,31 @@ void askPosition(Screen& screen, ObservationInput& observation) {
   readCoordinate(screen, observation.longitude);
 }
 
-void askDate(Screen& screen, ObservationInput& observation, bool restart) {
-  if (!restart) observation.year = static_cast<float>(numberFromText(rightText(screen.currentDate(), 4)));
+// The date defaults: today's date from the screen's clock, or the date the program was started with.
+float defaultYear(Screen& screen, const std::optional<CalendarDate>& date) {
+  return date ? date->year : static_cast<float>(numberFromText(rightText(screen.currentDate(), 4)));
+}
+float defaultMonth(Screen& screen, const std::optional<CalendarDate>& date) {
+  return date ? date->month : static_cast<float>(numberFromText(leftText(screen.currentDate(), 2)));
+}
+float defaultDay(Screen& screen, const std::optional<CalendarDate>& date) {
+  return date ? date->day : static_cast<float>(numberFromText(middleText(screen.currentDate(), 4, 2)));
+}
+
+void askDate(Screen& screen, ObservationInput& observation, bool restart, const std::optional<CalendarDate>& date) {
+  if (!restart) observation.year = defaultYear(screen, date);
   askWithDefault(screen, "Jahr eingeben JJJJ (", observation.year, "); ");
   readDatePart(screen, observation.year);
   printRow(screen, leapYearMessage(observation.year));
 
   do {
-    if (!restart) observation.month = static_cast<float>(numberFromText(leftText(screen.currentDate(), 2)));
+    if (!restart) observation.month = defaultMonth(screen, date);
     askWithDefault(screen, "Monat eingeben MM (", observation.month, ")");
     readDatePart(screen, observation.month);
   } while (observation.month > 12);
 
   do {
-    if (!restart) observation.day = static_cast<float>(numberFromText(middleText(screen.currentDate(), 4, 2)));
+    if (!restart) observation.day = defaultDay(screen, date);
     askWithDefault(screen, "Tag eingeben JJ (", observation.day, ")");
     readDatePart(screen, observation.day);
   } while (observation.day > 31);
@@ -131,12 +142,24 @@ void askDate(Screen& screen, ObservationInput& observation, bool restart) {
   printWeekday(screen, dayNumber(observation.day, observation.month, observation.year));
 }
 
-void askTime(Screen& screen, ObservationInput& observation) {
+// The time in brackets: whole default hours as always, a time given at start as HH:MM.
+void offerTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
+  if (time) {
+    observation.gmtHours = hoursOfDay(*time);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d)", time->hours, time->minutes);
+    screen.printText(text);
+    return;
+  }
+  observation.gmtHours = DEFAULT_GMT_HOURS;
+  screen.printFormatted("##", observation.gmtHours);
+  screen.printText(":00)");
+}
+
+void askTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
   for (;;) {
-    observation.gmtHours = DEFAULT_GMT_HOURS;
     startQuestion(screen, "GMT-Zeit eingeben HH:MM (");
-    screen.printFormatted("##", observation.gmtHours);
-    screen.printText(":00)");
+    offerTime(screen, observation, time);
     const std::string answer = screen.readText();
     if (answer.empty()) return;
     if (isMalformedTime(answer)) {
@@ -164,13 +187,25 @@ void showIntroduction(Screen& screen) {
   screen.readNumber();  // only the Enter matters
 }
 
-void askObservation(Screen& screen, ObservationInput& observation, std::string_view closingAnswer) {
+void askObservation(Screen& screen, ObservationInput& observation, std::string_view closingAnswer,
+                    const DialogueDefaults& defaults) {
   screen.clearScreen();
-  observation.latitude = DEFAULT_LATITUDE;
-  observation.longitude = DEFAULT_LONGITUDE;
+  observation.latitude = defaults.latitude;
+  observation.longitude = defaults.longitude;
   askPosition(screen, observation);
-  askDate(screen, observation, isRestart(closingAnswer));
-  askTime(screen, observation);
+  askDate(screen, observation, isRestart(closingAnswer), defaults.date);
+  askTime(screen, observation, defaults.time);
+}
+
+ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults) {
+  ObservationInput answers;
+  answers.latitude = defaults.latitude;
+  answers.longitude = defaults.longitude;
+  answers.year = defaultYear(screen, defaults.date);
+  answers.month = defaultMonth(screen, defaults.date);
+  answers.day = defaultDay(screen, defaults.date);
+  answers.gmtHours = defaults.time ? hoursOfDay(*defaults.time) : DEFAULT_GMT_HOURS;
+  return answers;
 }
 
 bool askStopOrContinue(Screen& screen) {

@@ -50,11 +50,42 @@ const qvPage = (() => {
     return taken;
   }
 
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  }
+
+  // The picture as the browser's own PNG, offered as a download named after the local time.
+  function savePicture() {
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    const name = `quorvelandrix-${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}-` +
+                 `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}.png`;
+    canvas.toBlob((blob) => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }, 'image/png');
+  }
+
   function onKeyDown(event) {
     if (!running || errorBox.open || event.isComposing) return;
+    // As in the desktop window, F11 (or Alt+Enter) and F12 are the page's own: full screen, the picture.
+    if (event.key === 'F11' || (event.key === 'Enter' && event.altKey)) {
+      event.preventDefault();
+      toggleFullScreen();
+      return;
+    }
+    if (event.key === 'F12') {
+      event.preventDefault();
+      savePicture();
+      return;
+    }
     // Browser shortcuts with Ctrl or the command key stay the browser's (AltGr, Ctrl+Alt, still types).
     if (event.metaKey || (event.ctrlKey && !event.altKey)) return;
-    // Backspace, Tab, F11 and F12 are the program's; F1 to F10 reach it and still do what the browser
+    // Backspace and Tab are the program's; F1 to F10 reach it and still do what the browser
     // does with them (F5 reloads).
     if (sendKey(event.key) && !/^F([1-9]|10)$/.test(event.key)) event.preventDefault();
   }
@@ -158,5 +189,6 @@ var Module = {
   canvas: document.getElementById('screen'),
   onRuntimeInitialized: () => qvPage.start(),
   onAbort: () => qvPage.showMessage('Das Programm konnte nicht geladen werden.'),
+  arguments: [window.location.search],  // the page's parameters are the program's start options
   printErr: (text) => console.error(text),
 };

@@ -49,6 +49,8 @@ EM_ASYNC_JS(int, qv_ask_continue, (int number, const char* message), {
 
 EM_JS(void, qv_program_ended, (int failed), { qvPage.programEnded(failed !== 0); });
 
+EM_JS(void, qv_show_message, (const char* text), { qvPage.showMessage(UTF8ToString(text)); });
+
 namespace qv {
 namespace {
 
@@ -106,6 +108,8 @@ int runInPage(std::function<void(Screen&)> program) {
   qv_program_ended(failed ? 1 : 0);
   return failed ? 1 : 0;
 }
+
+void showPageMessage(const std::string& text) { qv_show_message(text.c_str()); }
 
 }  // namespace qv
 

@@ -3,6 +3,7 @@
 // from the browser's events. The page has one thread: the program runs on it, and each of its waits for
 // input hands the thread back to the browser until an event or the wait's time limit wakes it.
 #include <functional>
+#include <string>
 
 #include "screen/screen.h"
 
@@ -11,5 +12,8 @@ namespace qv {
 // Runs `program` on the page. Returns when it has ended (endProgram, or No in the error box); the page
 // then says so. 0 when it ended that way, 1 when it failed unexpectedly.
 int runInPage(std::function<void(Screen&)> program);
+
+// Shows a line of text (UTF-8) under the picture instead of running the program: a bad page parameter.
+void showPageMessage(const std::string& text);
 
 }  // namespace qv

@@ -44,4 +44,11 @@ std::vector<QueryParameter> queryParameters(std::string_view query) {
   return parameters;
 }
 
+std::vector<std::string> startArguments(const std::vector<QueryParameter>& parameters) {
+  std::vector<std::string> arguments;
+  for (const QueryParameter& p : parameters)
+    arguments.push_back("--" + p.name + (p.value.empty() ? "" : "=" + p.value));
+  return arguments;
+}
+
 }  // namespace qv

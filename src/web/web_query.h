@@ -15,4 +15,8 @@ struct QueryParameter {
 // send them ("+" a blank, "%XX" a byte); empty parameters ("&&") are left out.
 std::vector<QueryParameter> queryParameters(std::string_view query);
 
+// The parameters as the command line's options, so that they mean the same and are checked the same:
+// "lat=47.5" becomes "--lat=47.5", "lines" (no "=") becomes "--lines".
+std::vector<std::string> startArguments(const std::vector<QueryParameter>& parameters);
+
 }  // namespace qv

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "picture/icon.h"
+#include "picture/picture_folder.h"
 #include "screen/program_end.h"
 #include "window/window_error_box.h"
 #include "window/window_keys.h"
@@ -53,6 +54,9 @@ constexpr auto FRAME = std::chrono::milliseconds(16);
 constexpr auto SETTLE_STEP = std::chrono::milliseconds(1);
 // How long a closed window waits for the program thread to take its next step and end.
 constexpr auto STOP_GRACE = std::chrono::seconds(3);
+// How long the title tells where a saved picture went (or why it was not saved).
+constexpr auto TITLE_NOTICE = std::chrono::seconds(5);
+constexpr const char* TITLE = "Quorvelandrix";
 
 // Mouse button bits of the queue.
 constexpr unsigned BUTTON_BITS[3] = {1u, 2u, 4u};  // left, middle, right
@@ -113,6 +117,7 @@ struct View {
   unsigned buttons = 0;
   bool closed = false;
   ::Window xWindow = 0;
+  std::optional<Clock::time_point> titleNoticeEnds;  // while the title tells of a saved picture
   // Only with QV_REPORT_FRAMES: what the next presented frame reports.
   struct FrameReport {
     bool due = false;
@@ -267,7 +272,58 @@ void pushKey(const std::string& key) {
   if (!key.empty()) view->screen->pushKeys(key);
 }
 
+// ---- The window's own keys: full screen and saving the picture, in every phase ----
+
+// The title in UTF-8, for the window manager's old and new title properties alike.
+void setTitle(const std::string& title) {
+  Display* display = glXGetCurrentDisplay();
+  char* list[] = {const_cast<char*>(title.c_str())};
+  XTextProperty property{};
+  if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &property) >= Success) {
+    XSetWMName(display, view->xWindow, &property);
+    XFree(property.value);
+  }
+  XChangeProperty(display, view->xWindow, XInternAtom(display, "_NET_WM_NAME", False),
+                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+  XFlush(display);
+}
+
+// The picture as the window shows it (without an open error box) into the user's pictures folder; the
+// title says for a few seconds where it went or why it could not be written.
+void savePicture() {
+  IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end())};
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const SavedPicture saved = savePictureInFolder(picture, picturesFolder(processEnvironment()), local);
+  setTitle(std::string(TITLE) + (saved.saved ? " \u2013 Bild gespeichert: " : " \u2013 Bild nicht gespeichert: ") +
+           saved.pathOrReason);
+  view->titleNoticeEnds = Clock::now() + TITLE_NOTICE;
+}
+
+void endTitleNotice() {
+  setTitle(TITLE);
+  view->titleNoticeEnds.reset();
+}
+
+// Full screen and back; freeglut restores the previous size and place, the reshape keeps the whole-number
+// scale with black around.
+void toggleFullScreen() { glutFullScreenToggle(); }
+
+bool isAltEnter(unsigned char key) { return key == '\r' && (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0; }
+
+// For the measurements: when a key reached the window.
+void reportKey() {
+  if (view->shared->reportFrames) std::fprintf(stderr, "key %s\n", realtimeText(realtimeNs()).c_str());
+}
+
 void keyboard(unsigned char key, int, int) {
+  reportKey();
+  if (isAltEnter(key)) {
+    toggleFullScreen();
+    return;
+  }
   if (view->shownError) {
     if (auto yes = errorBoxAnswerForKey(key)) answerErrorBox(*yes);
     return;
@@ -276,6 +332,15 @@ void keyboard(unsigned char key, int, int) {
 }
 
 void special(int key, int, int) {
+  reportKey();
+  if (key == GLUT_KEY_F11) {
+    toggleFullScreen();
+    return;
+  }
+  if (key == GLUT_KEY_F12) {
+    savePicture();
+    return;
+  }
   if (view->shownError) return;
   pushKey(keyFromSpecialKey(key));
 }
@@ -380,7 +445,7 @@ bool createWindow() {
   int scale = initialScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(WIDTH * scale, HEIGHT * scale);
-  view->window = glutCreateWindow("Quorvelandrix");
+  view->window = glutCreateWindow(TITLE);
   view->windowWidth = WIDTH * scale;
   view->windowHeight = HEIGHT * scale;
   view->box = fitPicture(view->windowWidth, view->windowHeight);
@@ -446,6 +511,14 @@ void runEventLoop() {
       auto left = std::chrono::ceil<std::chrono::milliseconds>(wokenAt + FRAME - Clock::now());
       timeout = static_cast<int>(std::clamp(left, std::chrono::milliseconds(0), SETTLE_STEP).count());
     }
+    if (view->titleNoticeEnds) {
+      if (Clock::now() >= *view->titleNoticeEnds) {
+        endTitleNotice();
+        continue;
+      }
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(*view->titleNoticeEnds - Clock::now());
+      timeout = timeout < 0 ? static_cast<int>(left.count()) : std::min(timeout, static_cast<int>(left.count()));
+    }
     poll(waits, 2, timeout);
     if (waits[1].revents & POLLIN) {
       std::uint64_t count = 0;
@@ -479,7 +552,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   platform.localDate = localDateText;
   platform.askContinue = [&shared](RuntimeError error) { return askContinue(shared, error); };
   platform.pictureChanged = [&shared] { pictureChanged(shared); };
-  // The measurements' hook: every presented picture and every mouse press reported on standard error.
+  // The measurements' hook: every presented picture, mouse press and key reported on standard error.
   shared.reportFrames = std::getenv("QV_REPORT_FRAMES") != nullptr;
   Screen screen(platform);
 

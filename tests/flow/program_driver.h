@@ -31,6 +31,14 @@ inline std::string answersText(const ObservationAnswers& a) {
 
 inline constexpr char ESC = 27;
 
+// Whether two screens show the same picture, pixel for pixel.
+inline bool samePicture(const Screen& a, const Screen& b) {
+  for (int y = 0; y < Screen::HEIGHT; ++y)
+    for (int x = 0; x < Screen::WIDTH; ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
 // A run whose system date is `date` (MM-DD-YYYY).
 inline headless::HeadlessOptions onDate(std::string date) {
   headless::HeadlessOptions options;
@@ -45,6 +53,9 @@ class ProgramDriver {
 public:
   explicit ProgramDriver(headless::HeadlessOptions options = {})
       : run_([](Screen& screen) { runProgram(screen); }, std::move(options)) {}
+  // The program started some other way (with start options, say).
+  ProgramDriver(headless::HeadlessRun::Program program, headless::HeadlessOptions options)
+      : run_(std::move(program), std::move(options)) {}
 
   ~ProgramDriver() {
     // No step of a scripted run may raise a run-time error box.
@@ -67,6 +78,13 @@ public:
   }
 
   void passIntroduction() { answer(""); }
+
+  // Waits for the question, checks that it stands on the screen once as given, then answers it.
+  void answerQuestion(std::string_view question, std::string_view text) {
+    awaitInput();
+    EXPECT_EQ(rowsContaining(question), 1) << question;
+    answer(text);
+  }
 
   void enterObservation(const ObservationAnswers& a) {
     for (const std::string* text : {&a.latitude, &a.longitude, &a.year, &a.month, &a.day, &a.time}) {

@@ -9,8 +9,10 @@ the in-memory screen for the same answers. Pictures go to BUILD_DIR/test-output.
 """
 import base64
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -216,6 +218,55 @@ def high_density_screen(address, build_dir, output):
         ps.close_browser(driver)
 
 
+def address_parameters(driver, address, build_dir, output):
+    """The page's parameters are the command line's options: a sky by link, and a bad one refused."""
+    page = ps.Page(driver, build_dir, output)
+    driver.get(address + '?lat=47.5&lon=8.2&date=1996-10-12&time=15:00&constellation=0')
+    if expect('a link with the observation draws its chart at once',
+              page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)):
+        expected = os.path.join(output, 'web-expected-1996-10-12.png')
+        passed, report = page.check('same', expected, path=os.path.join(output, 'web-link-1996-10-12.png'))
+        expect("it is the dialogue's chart, pixel for pixel" + ('' if passed else '\n' + report), passed)
+        # F12 offers the picture as a PNG download: the very picture of the screen.
+        downloads = tempfile.mkdtemp(prefix='qv-downloads-')
+        driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
+        page.press(Keys.F12)
+        deadline = time.monotonic() + 10
+        saved = []
+        while time.monotonic() < deadline and not saved:
+            saved = [f for f in os.listdir(downloads) if f.startswith('quorvelandrix-') and f.endswith('.png')]
+            time.sleep(0.1)
+        if expect(f'F12 offers the picture as a download ({saved})', len(saved) == 1):
+            shown = subprocess.run([os.path.join(build_dir, 'tests', 'window', 'shot_check'),
+                                    os.path.join(downloads, saved[0]), '1', '0', '0', 'same', expected],
+                                   stdout=subprocess.PIPE, text=True)
+            expect('the downloaded PNG is the screen, pixel for pixel' +
+                   ('' if shown.returncode == 0 else '\n' + shown.stdout), shown.returncode == 0)
+        shutil.rmtree(downloads, ignore_errors=True)
+        # F11 switches full screen on and off.
+        page.press(Keys.F11)
+        on = driver.execute_script('return document.fullscreenElement !== null')
+        page.press(Keys.F11)
+        time.sleep(0.3)
+        off = driver.execute_script('return document.fullscreenElement === null')
+        expect(f'F11 switches the page to full screen ({on}) and back ({off})', on and off)
+        # The time steps of the chart, with the desktop's keys: Page Down a day later, "+" an hour later.
+        page.press(Keys.PAGE_DOWN)
+        expect('Page Down steps a day on', page.shows('Datum:13.10. 1996', limit=30))
+        page.type('+')
+        expect('"+" steps an hour on', page.shows("Zeit:16h 0' GMT", limit=30))
+        page.press(Keys.PAGE_UP)
+        expect('Page Up steps a day back', page.shows('Datum:12.10. 1996', limit=30))
+    driver.get(address + '?lat=99&lon=8.2')
+    deadline = time.monotonic() + 10
+    message = ''
+    while time.monotonic() < deadline and not message:
+        message = driver.execute_script(
+            "const m = document.getElementById('message'); return m.hidden ? '' : m.textContent;")
+        time.sleep(0.05)
+    expect(f'a bad parameter shows its German message on the page ("{message}")', '--lat' in message)
+
+
 def numbers_alike(build_dir):
     """Typed numbers read to the same bits in both builds, though the web build's standard library reads
     decimals by other means."""
@@ -248,6 +299,7 @@ def main():
         driver.get(address + 'probe/')
         error_box(ps.Page(driver, build_dir, output))
         high_density_screen(address + 'site/', build_dir, output)
+        address_parameters(driver, address + 'site/', build_dir, output)
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         expect(f'the browser reported no errors {errors}', not errors)
     finally:

@@ -41,5 +41,12 @@ TEST(WebQuery, ParametersInTheirOrderDecoded) {
   for (const Case& c : cases) EXPECT_EQ(parsed(c.query), c.expected) << c.query;
 }
 
+TEST(WebQuery, ParametersBecomeTheCommandLinesOptions) {
+  EXPECT_EQ(startArguments(queryParameters("?lat=47.5&lon=8.2&date=1996-10-12&time=15%3A00&constellation=0&lines")),
+            (std::vector<std::string>{"--lat=47.5", "--lon=8.2", "--date=1996-10-12", "--time=15:00",
+                                      "--constellation=0", "--lines"}));
+  EXPECT_TRUE(startArguments(queryParameters("")).empty());
+}
+
 }  // namespace
 }  // namespace qv

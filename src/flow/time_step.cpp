@@ -1,0 +1,79 @@
+#include "flow/time_step.h"
+
+#include <cmath>
+
+#include "astro/calendar.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view PAGE_UP{"\0\x49", 2};
+constexpr std::string_view PAGE_DOWN{"\0\x51", 2};
+constexpr int MINUTES_PER_DAY = 24 * 60;
+// Days a year holds at most and on average, for the first guess of the year of a day number.
+constexpr double DAYS_PER_YEAR = 365.2425;
+constexpr float FIRST_COUNTED_YEAR = 1975;
+constexpr float LARGEST_EXACT_DAY_NUMBER = 16777216;
+
+// The first day of the month after `month` of `year`.
+float nextMonthStart(float month, float year) {
+  return month < 12 ? dayNumber(1, month + 1, year) : dayNumber(1, 1, year + 1);
+}
+
+}  // namespace
+
+float hoursOfDay(TimeOfDay time) {
+  // The hours and the minutes over 60, summed in long double as the time question does.
+  return static_cast<float>(static_cast<long double>(time.hours) + static_cast<long double>(time.minutes) / 60);
+}
+
+std::optional<TimeStep> timeStepForKey(std::string_view key) {
+  if (key == "+") return TimeStep{1, 0};
+  if (key == "-") return TimeStep{-1, 0};
+  if (key == PAGE_DOWN) return TimeStep{0, 1};
+  if (key == PAGE_UP) return TimeStep{0, -1};
+  return std::nullopt;
+}
+
+std::optional<CalendarDate> dateOfDayNumber(float number) {
+  // Beyond 2^24 days a float no longer holds every whole day.
+  if (!(std::fabs(number) < LARGEST_EXACT_DAY_NUMBER)) return std::nullopt;
+  const float guess = std::floor(static_cast<float>(FIRST_COUNTED_YEAR + number / DAYS_PER_YEAR));
+  for (float year = guess - 1; year <= guess + 1; ++year) {
+    for (float month = 1; month <= 12; ++month) {
+      const float first = dayNumber(1, month, year);
+      if (first <= number && number < nextMonthStart(month, year)) {
+        const CalendarDate date{year, month, number - first + 1};
+        if (dayNumber(date.day, date.month, date.year) == number) return date;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+Observation stepObservation(Observation observation, TimeStep step) {
+  if (!std::isfinite(observation.gmtHours)) return observation;
+  // The moment in whole minutes of the day, as the panel shows it, then stepped.
+  int minutes = static_cast<int>(std::floor(observation.gmtHours * 60.0 + 0.5)) + 60 * step.hours;
+  int days = step.days;
+  while (minutes >= MINUTES_PER_DAY) {
+    minutes -= MINUTES_PER_DAY;
+    ++days;
+  }
+  while (minutes < 0) {
+    minutes += MINUTES_PER_DAY;
+    --days;
+  }
+  const std::optional<CalendarDate> date =
+      dateOfDayNumber(dayNumber(observation.day, observation.month, observation.year) + static_cast<float>(days));
+  if (!date) return observation;
+  ObservationInput answers = observation;
+  answers.day = date->day;
+  answers.month = date->month;
+  answers.year = date->year;
+  answers.gmtHours = hoursOfDay({minutes / 60, minutes % 60});
+  return completeObservation(answers);
+}
+
+}  // namespace qv

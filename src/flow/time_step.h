@@ -1,0 +1,45 @@
+#pragma once
+// Stepping the observed moment from the chart: an hour or a day later or earlier, in the program's own
+// calendar (its day numbers, with year 0 and negative years), so that a stepped observation is the one
+// typed for the resulting date and time.
+#include <optional>
+#include <string_view>
+
+#include "astro/observation.h"
+
+namespace qv {
+
+// A date of the program's calendar: the year may be negative or zero.
+struct CalendarDate {
+  float year = 0;
+  float month = 0;
+  float day = 0;
+};
+
+// A GMT time of day in whole minutes, 00:00 to 24:00.
+struct TimeOfDay {
+  int hours = 0;
+  int minutes = 0;
+};
+
+// A time of day in the program's decimal hours, as the time question reads a typed "HH:MM".
+float hoursOfDay(TimeOfDay time);
+
+struct TimeStep {
+  int hours = 0;
+  int days = 0;
+};
+
+// "+" and "-" step an hour, Page Down and Page Up (0 and scan codes 81, 73) a day; other keys none.
+std::optional<TimeStep> timeStepForKey(std::string_view key);
+
+// The date whose dayNumber is `number` (a whole number), or nothing where the day count cannot tell
+// days apart any more.
+std::optional<CalendarDate> dateOfDayNumber(float number);
+
+// The observation `step` later (earlier for negative counts): the time taken to whole minutes as the
+// panel shows it, midnight, month and year ends crossed by day numbers, and the observation completed
+// afresh from those answers. Where the days cannot be counted the observation stays as it was.
+Observation stepObservation(Observation observation, TimeStep step);
+
+}  // namespace qv

@@ -1,0 +1,161 @@
+// The program started with --png, as a whole process: the file holds the picture the dialogue draws for
+// the same observation, also with no display at all, enlarged in whole blocks; bad options and paths end
+// with status 2 and leave no file.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "program_driver.h"
+
+namespace qv::flowtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A PNG read back as colour numbers of the screen's palette (-1 where a colour is not in it).
+struct DecodedPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<int> colours;
+};
+
+int paletteIndex(std::uint32_t rgb) {
+  for (int i = 0; i < 16; ++i)
+    if (PALETTE[i] == rgb) return i;
+  return -1;
+}
+
+std::optional<DecodedPicture> readPicture(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
+  DecodedPicture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+    picture.colours.push_back(paletteIndex(static_cast<std::uint32_t>(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2]));
+  return picture;
+}
+
+// A fresh, empty folder for one test's files.
+fs::path freshFolder(const std::string& name) {
+  const fs::path folder = fs::path(QV_TEST_OUTPUT_DIR) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+struct ProcessResult {
+  int status = -1;
+  std::string errors;
+};
+
+// Runs the program with the arguments (a shell word list) and the environment prefix; status and
+// standard error.
+ProcessResult runProgramProcess(const std::string& arguments, const fs::path& folder,
+                                const std::string& environment = "") {
+  const fs::path errors = folder / "stderr.txt";
+  const std::string command = "cd '" + folder.string() + "' && " + environment + " '" + QV_PROGRAM + "' " +
+                              arguments + " >/dev/null 2>'" + errors.string() + "'";
+  const int raw = std::system(command.c_str());
+  ProcessResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(errors);
+  std::stringstream text;
+  text << in.rdbuf();
+  result.errors = text.str();
+  fs::remove(errors);
+  return result;
+}
+
+// The eclipse of 12 October 1996, 15:00 GMT, at the default place, through the dialogue.
+void drawEclipseThroughTheDialogue(ProgramDriver& program) {
+  program.drawFirstChart({"47.5", "8.2", "1996", "10", "12", "15:00"}, "N", "0");
+}
+
+const std::string ECLIPSE_OPTIONS = "--lat 47.5 --lon 8.2 --date 1996-10-12 --time 15:00 --constellation 0";
+
+// The text of a row of the picture, read through the font.
+std::string pictureRow(const DecodedPicture& picture, int row) {
+  std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pixels{};
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(picture.colours[i]);
+  std::string text;
+  for (int column = 1; column <= Screen::TEXT_COLUMNS; ++column) text += headless::readCell(pixels, row, column);
+  return text;
+}
+
+void expectEqualsScreen(const DecodedPicture& picture, const Screen& screen, int scale) {
+  ASSERT_EQ(picture.width, scale * Screen::WIDTH);
+  ASSERT_EQ(picture.height, scale * Screen::HEIGHT);
+  int different = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      different += picture.colours[static_cast<std::size_t>(y) * picture.width + x] != screen.pixel(x / scale, y / scale);
+  EXPECT_EQ(different, 0);
+}
+
+TEST(PictureFile, HoldsTheChartTheDialogueDrawsAlsoWithoutADisplay) {
+  ProgramDriver program;
+  drawEclipseThroughTheDialogue(program);
+  EXPECT_EQ(program.rowsContaining("Abstand Sonne-Mond:0.341\xF8"), 1);
+
+  for (const std::string environment : {"", "env -u DISPLAY -u WAYLAND_DISPLAY"}) {
+    SCOPED_TRACE(environment);
+    const fs::path folder = freshFolder("picture_file");
+    const ProcessResult result = runProgramProcess(ECLIPSE_OPTIONS + " --png eclipse.png", folder, environment);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+    const auto picture = readPicture(folder / "eclipse.png");
+    ASSERT_TRUE(picture);
+    expectEqualsScreen(*picture, program.screen(), 1);
+    EXPECT_NE(pictureRow(*picture, 27).find("Abstand Sonne-Mond:0.341\xF8"), std::string::npos);
+    // Nothing but the picture is written.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  }
+}
+
+TEST(PictureFile, ScaleEnlargesEachPixelToAWholeBlock) {
+  ProgramDriver program;
+  drawEclipseThroughTheDialogue(program);
+  const fs::path folder = freshFolder("picture_file_scale");
+  ASSERT_EQ(runProgramProcess(ECLIPSE_OPTIONS + " --png big.png --scale 3", folder).status, 0);
+  const auto picture = readPicture(folder / "big.png");
+  ASSERT_TRUE(picture);
+  expectEqualsScreen(*picture, program.screen(), 3);
+}
+
+TEST(PictureFile, BadOptionsAndUnwritablePathsEndWithStatusTwoAndNoFile) {
+  const fs::path folder = freshFolder("picture_file_bad");
+  for (const std::string arguments :
+       {"--png sky.png --lat abc", "--png sky.png --lat 95", "--png sky.png --date 2024-13-01",
+        "--png sky.png --time 25:00", "--png sky.png --constellation 57", "--png sky.png --scale 0",
+        "--png sky.png --now --date 2024-01-01", "--png sky.png --unknown", "--png missing/sky.png",
+        "--png .", "--lat abc"}) {
+    SCOPED_TRACE(arguments);
+    const ProcessResult result = runProgramProcess(arguments, folder, "env -u DISPLAY");
+    EXPECT_EQ(result.status, 2);
+    // One line, naming the option.
+    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+    EXPECT_TRUE(result.errors.starts_with("quorvelandrix: ")) << result.errors;
+    EXPECT_NE(result.errors.find("--"), std::string::npos) << result.errors;
+    EXPECT_TRUE(fs::is_empty(folder));
+  }
+}
+
+TEST(PictureFile, HelpAndVersionEndWithStatusZero) {
+  const fs::path folder = freshFolder("picture_file_help");
+  EXPECT_EQ(runProgramProcess("--help", folder, "env -u DISPLAY").status, 0);
+  EXPECT_EQ(runProgramProcess("--version", folder, "env -u DISPLAY").status, 0);
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+}  // namespace
+}  // namespace qv::flowtest

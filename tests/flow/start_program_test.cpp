@@ -1,0 +1,97 @@
+// The program started with options on the in-memory screen: place, date and time as the dialogue's
+// defaults, a list choice that draws the chart at once, and the way back into the dialogue from there.
+#include <gtest/gtest.h>
+
+#include "flow/start_options.h"
+#include "program_driver.h"
+
+namespace qv::flowtest {
+namespace {
+
+StartOptions optionsOf(const std::vector<std::string>& arguments) {
+  const ParsedOptions parsed = parseStartOptions(arguments);
+  EXPECT_TRUE(parsed.options) << parsed.error;
+  return parsed.options.value_or(StartOptions{});
+}
+
+headless::HeadlessRun::Program startedWith(const std::vector<std::string>& arguments) {
+  return [options = optionsOf(arguments)](Screen& screen) { runProgram(screen, options); };
+}
+
+const std::vector<std::string> TOTAL_ECLIPSE = {"--lat", "19", "--lon", "-70.5", "--date", "1976-04-29",
+                                                "--time", "10:45"};
+
+TEST(StartedWithOptions, PlaceDateAndTimeAreTheDialoguesDefaults) {
+  ProgramDriver program(startedWith(TOTAL_ECLIPSE), onDate("06-15-2025"));
+  program.awaitInput();
+  EXPECT_EQ(program.rowsContaining("Taste *Enter* dr\x81" "cken, um zu starten?"), 1);
+  program.passIntroduction();
+  for (const char* question :
+       {"Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 19 )?", "L\x84ngengrad + f\x81r O, - f\x81r W (-70.5 )?",
+        "Jahr eingeben JJJJ ( 1976 ); ?", "Monat eingeben MM ( 4 )?", "Tag eingeben JJ ( 29 )?"}) {
+    program.answerQuestion(question, "");
+  }
+  // A wrong time asks again with the same default.
+  program.answerQuestion("GMT-Zeit eingeben HH:MM (10:45)?", "1");
+  program.awaitInput();
+  EXPECT_EQ(program.rowsContaining("GMT-Zeit eingeben HH:MM (10:45)?"), 2);
+  program.answer("");
+  program.answer("");
+  program.answer("N");
+  program.answer("0");
+  program.awaitInput();
+
+  ProgramDriver typed(onDate("06-15-2025"));
+  typed.drawFirstChart({"19", "-70.5", "1976", "4", "29", "10:45"}, "N", "0");
+  EXPECT_TRUE(samePicture(program.screen(), typed.screen()));
+}
+
+TEST(StartedWithOptions, WithoutATimeTheQuestionShowsWholeHoursAsAlways) {
+  ProgramDriver program(startedWith({"--lat", "19"}), onDate("06-15-2025"));
+  program.passIntroduction();
+  for (int i = 0; i < 5; ++i) program.answer("");
+  program.awaitInput();
+  EXPECT_EQ(program.rowsContaining("Jahr eingeben JJJJ ( 2025 ); ?"), 1);
+  EXPECT_EQ(program.rowsContaining("GMT-Zeit eingeben HH:MM (21:00)?"), 1);
+}
+
+TEST(StartedWithOptions, AListChoiceDrawsAtOnceAndAOpensTheDialogueWithTheOptions) {
+  std::vector<std::string> arguments = TOTAL_ECLIPSE;
+  arguments.insert(arguments.end(), {"--constellation", "0", "--lines"});
+  ProgramDriver program(startedWith(arguments), onDate("06-15-2025"));
+  program.awaitInput();
+  EXPECT_EQ(program.panelRow(28), " weiter mit ESC");
+
+  ProgramDriver typed(onDate("06-15-2025"));
+  typed.drawFirstChart({"19", "-70.5", "1976", "4", "29", "10:45"}, "J", "0");
+  EXPECT_TRUE(samePicture(program.screen(), typed.screen()));
+  program.savePicture("started_with_constellation.png");
+
+  // "S" shows the list as always; "A" the dialogue, with the place of the options as defaults.
+  program.leaveChart();
+  program.answer("S");
+  program.awaitInput();
+  EXPECT_EQ(program.rowsContaining("56 nur Planeten?"), 1);
+  program.answer("30");
+  program.leaveChart();
+  program.answer("A");
+  program.awaitInput();
+  EXPECT_EQ(program.rowsContaining("Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 19 )?"), 1);
+}
+
+TEST(StartedWithOptions, WithoutADateTheChartIsForTodayAt21Gmt) {
+  ProgramDriver program(startedWith({"--constellation", "56"}), onDate("03-01-2000"));
+  program.awaitInput();
+  EXPECT_EQ(program.panelRow(6), " Datum: 1. 3. 2000");
+  EXPECT_EQ(program.panelRow(7), " Zeit:21h 0' GMT");
+}
+
+TEST(StartedWithOptions, APictureFileDrawsTheChartAndReturns) {
+  headless::HeadlessRun run(startedWith({"--png", "unused.png", "--date", "2000-03-01", "--time", "0:05"}));
+  ASSERT_TRUE(run.waitForEnd());
+  EXPECT_FALSE(run.endedByProgramEnd());
+  EXPECT_TRUE(headless::readTextRow(run.screen(), 7).starts_with(" Zeit: 0h 5' GMT  ")) ;
+}
+
+}  // namespace
+}  // namespace qv::flowtest

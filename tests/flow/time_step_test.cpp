@@ -1,0 +1,136 @@
+// Stepping the chart's moment: an hour or a day at a time through midnight, month and year ends, leap
+// days and year 0, counted by the program's day numbers; and in the running program, a stepped chart
+// equals the chart typed for the resulting moment.
+#include "flow/time_step.h"
+
+#include <gtest/gtest.h>
+
+#include "chart_geometry.h"
+#include "program_driver.h"
+
+namespace qv::flowtest {
+namespace {
+
+struct StepCase {
+  Observation from;
+  TimeStep step;
+  Observation to;
+};
+
+TEST(TimeStep, CrossesMidnightMonthAndYearEnds) {
+  const std::vector<StepCase> cases = {
+      {makeObservation(47.5f, 8.2f, 1999, 12, 31, 23.5f), {1, 0}, makeObservation(47.5f, 8.2f, 2000, 1, 1, 0.5f)},
+      {makeObservation(47.5f, 8.2f, 2000, 1, 1, 0.5f), {-1, 0}, makeObservation(47.5f, 8.2f, 1999, 12, 31, 23.5f)},
+      {makeObservation(47.5f, 8.2f, 2000, 3, 1, 21), {0, -1}, makeObservation(47.5f, 8.2f, 2000, 2, 29, 21)},
+      {makeObservation(47.5f, 8.2f, 1900, 2, 28, 21), {0, 1}, makeObservation(47.5f, 8.2f, 1900, 3, 1, 21)},
+      {makeObservation(-33.9f, 151, 2024, 4, 30, 12), {0, 1}, makeObservation(-33.9f, 151, 2024, 5, 1, 12)},
+      {makeObservation(47.5f, 8.2f, 1996, 10, 12, 24), {1, 0}, makeObservation(47.5f, 8.2f, 1996, 10, 13, 1)},
+      // Minutes as the time question reads them, kept through the step.
+      {makeObservation(47.5f, 8.2f, 1996, 10, 12, hoursOfDay({15, 20})), {1, 0},
+       makeObservation(47.5f, 8.2f, 1996, 10, 12, hoursOfDay({16, 20}))},
+      // The program's count gives year 0 one day of its own before 1.1.1: 2.1.0 (1.1.0 shares its day
+      // number with 31.12.-1, the later dates of year 0 theirs with year 1).
+      {makeObservation(47.5f, 8.2f, 1, 1, 1, 0.25f), {-1, 0}, makeObservation(47.5f, 8.2f, 0, 1, 2, 23.25f)},
+      {makeObservation(47.5f, 8.2f, 0, 1, 2, 12), {0, -1}, makeObservation(47.5f, 8.2f, 0, 1, 1, 12)},
+      {makeObservation(47.5f, 8.2f, -1, 12, 31, 12), {0, 1}, makeObservation(47.5f, 8.2f, 0, 1, 2, 12)},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from.day << "." << c.from.month << "." << c.from.year << " "
+                                    << c.from.gmtHours);
+    const Observation stepped = stepObservation(c.from, c.step);
+    EXPECT_EQ(stepped.day, c.to.day);
+    EXPECT_EQ(stepped.month, c.to.month);
+    EXPECT_EQ(stepped.year, c.to.year);
+    EXPECT_EQ(stepped.gmtHours, c.to.gmtHours);
+    EXPECT_EQ(stepped.yearDay, c.to.yearDay);
+    EXPECT_EQ(stepped.localSiderealTime, c.to.localSiderealTime);
+    EXPECT_EQ(stepped.greenwichSiderealTime, c.to.greenwichSiderealTime);
+  }
+}
+
+// Day by day through the negative years, year 0 and two leap-year centuries: every step
+// moves the program's day number by exactly one to a date of the calendar, and the step back returns.
+TEST(TimeStep, EveryDayStepMovesTheDayNumberByOne) {
+  for (float firstYear : {-6.0f, 1898.0f, 1998.0f}) {
+    Observation o = makeObservation(47.5f, 8.2f, firstYear, 1, 1, 21);
+    for (int i = 0; i < 9 * 366; ++i) {
+      const Observation next = stepObservation(o, {0, 1});
+      ASSERT_EQ(dayNumber(next.day, next.month, next.year), dayNumber(o.day, o.month, o.year) + 1)
+          << o.day << "." << o.month << "." << o.year;
+      ASSERT_TRUE(next.day >= 1 && next.day <= 31 && next.month >= 1 && next.month <= 12);
+      const Observation back = stepObservation(next, {0, -1});
+      ASSERT_EQ(back.day, o.day);
+      ASSERT_EQ(back.month, o.month);
+      ASSERT_EQ(back.year, o.year);
+      o = next;
+    }
+  }
+}
+
+TEST(TimeStep, KeysAndDatesBeyondTheDayCount) {
+  EXPECT_EQ(timeStepForKey("+")->hours, 1);
+  EXPECT_EQ(timeStepForKey("-")->hours, -1);
+  EXPECT_EQ(timeStepForKey(std::string_view("\0\x51", 2))->days, 1);  // Page Down
+  EXPECT_EQ(timeStepForKey(std::string_view("\0\x49", 2))->days, -1);  // Page Up
+  EXPECT_FALSE(timeStepForKey("x"));
+  EXPECT_FALSE(timeStepForKey(std::string_view("\0\x48", 2)));  // cursor up
+  // Where a float no longer counts single days, the observation stays as it is.
+  const Observation far = makeObservation(47.5f, 8.2f, 1e9f, 6, 1, 21);
+  EXPECT_EQ(stepObservation(far, {0, 1}).day, 1);
+}
+
+const std::string PAGE_UP("\0\x49", 2);
+
+// The panel's date and time rows of a run.
+std::string panelDate(const ProgramDriver& program) { return program.panelRow(6); }
+std::string panelTime(const ProgramDriver& program) { return program.panelRow(7); }
+
+TEST(TimeStepInTheChart, PlusGivesTheChartOfTheNextHourWithTheClickNamedAgain) {
+  ProgramDriver stepped;
+  stepped.drawFirstChart({"", "", "1999", "12", "31", "23:30"}, "J", "0");
+  stepped.run().click(320, 150);
+  stepped.awaitInput();
+  stepped.run().type("+");
+  stepped.awaitInput();
+  EXPECT_EQ(panelDate(stepped), " Datum: 1. 1. 2000");
+  EXPECT_EQ(panelTime(stepped), " Zeit: 0h30' GMT");
+
+  ProgramDriver typed;
+  typed.drawFirstChart({"", "", "2000", "1", "1", "00:30"}, "J", "0");
+  typed.run().click(320, 150);
+  typed.awaitInput();
+  EXPECT_FALSE(typed.constellationName().empty());
+  EXPECT_EQ(stepped.constellationName(), typed.constellationName());
+  EXPECT_TRUE(samePicture(stepped.screen(), typed.screen()));
+  stepped.savePicture("time_step_plus.png");
+}
+
+TEST(TimeStepInTheChart, PageUpGoesBackOverTheLeapDayAndTheRestartOffersTheSteppedDate) {
+  ProgramDriver program;
+  program.drawFirstChart({"", "", "2000", "3", "1", ""}, "N", "30");
+  program.run().type(PAGE_UP);
+  program.awaitInput();
+  EXPECT_EQ(panelDate(program), " Datum:29. 2. 2000");
+  EXPECT_EQ(panelTime(program), " Zeit:21h 0' GMT");
+  program.leaveChart();
+  program.answer("A");
+  program.answer("");
+  program.answer("");
+  program.answerQuestion("Jahr eingeben JJJJ ( 2000 ); ?", "");
+  program.answerQuestion("Monat eingeben MM ( 2 )?", "");
+  program.answerQuestion("Tag eingeben JJ ( 29 )?", "");
+}
+
+TEST(TimeStepInTheChart, StepKeysInAQuestionAreTypedAsBefore) {
+  ProgramDriver program;
+  program.passIntroduction();
+  program.awaitInput();
+  program.run().type("-5");
+  program.run().pressScanKey(0x49);
+  program.run().type("\r");
+  program.awaitInput();
+  EXPECT_EQ(program.rowsContaining("Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 47.5 )? -5"), 1);
+}
+
+}  // namespace
+}  // namespace qv::flowtest

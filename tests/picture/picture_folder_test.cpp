@@ -1,0 +1,78 @@
+// The pictures folder a saved picture goes to, its name from the local time, and never overwriting.
+#include "picture/picture_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PictureFolder : public testing::Test {
+protected:
+  void SetUp() override {
+    root_ = fs::path(QV_TEST_OUTPUT_DIR) / "picture_folder";
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "home");
+  }
+  FolderEnvironment environment(const std::string& configHome = "") const {
+    return {(root_ / "home").string(), configHome};
+  }
+  void writeUserDirs(const fs::path& config, const std::string& line) const {
+    fs::create_directories(config);
+    std::ofstream(config / "user-dirs.dirs") << "# written by a test\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                             << line << "\n";
+  }
+  fs::path root_;
+};
+
+TEST_F(PictureFolder, TheConfiguredFolderThenBilderThenHome) {
+  const fs::path home = root_ / "home";
+  EXPECT_EQ(picturesFolder(environment()), home);
+  fs::create_directories(home / "Bilder");
+  EXPECT_EQ(picturesFolder(environment()), home / "Bilder");
+  writeUserDirs(home / ".config", "XDG_PICTURES_DIR=\"$HOME/Fotos\"");
+  EXPECT_EQ(picturesFolder(environment()), home / "Bilder");  // configured, but not there
+  fs::create_directories(home / "Fotos");
+  EXPECT_EQ(picturesFolder(environment()), home / "Fotos");
+  // XDG_CONFIG_HOME moves the configuration; an absolute path is taken as it stands.
+  fs::create_directories(root_ / "elsewhere");
+  writeUserDirs(root_ / "config", "XDG_PICTURES_DIR=\"" + (root_ / "elsewhere").string() + "\"");
+  EXPECT_EQ(picturesFolder(environment((root_ / "config").string())), root_ / "elsewhere");
+  // A value of another form is not used.
+  writeUserDirs(root_ / "config", "XDG_PICTURES_DIR=Fotos");
+  EXPECT_EQ(picturesFolder(environment((root_ / "config").string())), home / "Bilder");
+}
+
+TEST_F(PictureFolder, NamedAfterTheLocalTimeAndNeverOverwritten) {
+  std::tm time{};
+  time.tm_year = 2026 - 1900;
+  time.tm_mon = 11;
+  time.tm_mday = 3;
+  time.tm_hour = 9;
+  time.tm_min = 5;
+  time.tm_sec = 7;
+  EXPECT_EQ(pictureFileName(time), "quorvelandrix-2026-12-03-090507.png");
+
+  IndexedPicture picture{2, 1, {1, 14}};
+  const fs::path folder = root_ / "home";
+  const SavedPicture first = savePictureInFolder(picture, folder, time);
+  ASSERT_TRUE(first.saved) << first.pathOrReason;
+  EXPECT_EQ(first.pathOrReason, (folder / "quorvelandrix-2026-12-03-090507.png").string());
+  const auto firstSize = fs::file_size(first.pathOrReason);
+  picture.colours = {3, 4};
+  const SavedPicture second = savePictureInFolder(picture, folder, time);
+  ASSERT_TRUE(second.saved) << second.pathOrReason;
+  EXPECT_EQ(second.pathOrReason, (folder / "quorvelandrix-2026-12-03-090507-2.png").string());
+  EXPECT_EQ(fs::file_size(first.pathOrReason), firstSize);
+
+  const SavedPicture nowhere = savePictureInFolder(picture, root_ / "missing", time);
+  EXPECT_FALSE(nowhere.saved);
+  EXPECT_FALSE(nowhere.pathOrReason.empty());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The window's own keys and the chart's time steps in the real window on a private X server: F12 saves
+# the picture the window shows into the pictures folder (set for the test through user-dirs.dirs) and says
+# so in the title, F11 and Alt+Enter fill the screen and give the previous size back, none of them reaches
+# a question; + steps the chart an hour on, Page Up a day back.
+#
+#   window_keys_test.sh BUILD_DIR
+set -uo pipefail
+
+build=$(cd "${1:?usage: window_keys_test.sh BUILD_DIR}" && pwd)
+tools=$build/tests/window
+program=$build/src/quorvelandrix
+output=$build/test-output
+mkdir -p "$output"
+for tool in "$program" "$tools/shot_check"; do
+  [ -x "$tool" ] || { echo "missing $tool: build the project first"; exit 1; }
+done
+for tool in Xvfb xdotool xwd xprop; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
+done
+
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+start_xvfb
+
+SCALE=2
+WHITE=15
+shows() { shot_shows $SCALE 0 0 find $WHITE "$(hex "$1")"; }
+shows_at() { shot_shows $SCALE 0 0 text "$1" "$2" $WHITE "$(hex "$3")"; }
+
+# A home of the test's own with a pictures folder named in user-dirs.dirs.
+export HOME=$work/home
+export XDG_CONFIG_HOME=$work/config
+pictures=$HOME/Sternbilder
+mkdir -p "$pictures" "$XDG_CONFIG_HOME"
+echo 'XDG_PICTURES_DIR="$HOME/Sternbilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+
+title() { xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
+geometry() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'; }
+# Waits up to 5 s for the window to have the size WxH.
+has_size() {
+  for _ in $(seq 100); do
+    [ "$(geometry)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  echo "  the window is $(geometry), not $1"
+  return 1
+}
+# Waits up to 5 s for exactly N files in the pictures folder.
+pictures_count() {
+  for _ in $(seq 100); do
+    [ "$(find "$pictures" -type f | wc -l)" -eq "$1" ] && return 0
+    sleep 0.05
+  done
+  find "$pictures" -type f | sed 's/^/  /'
+  return 1
+}
+
+# ---- The chart at once, stepped, saved ----
+start_app "$program" --date 1996-10-12 --time 15:00 --constellation 0
+expect "--constellation draws the chart at once with the given moment" \
+  shot_shows $SCALE 0 0 text 28 2 $WHITE "$(hex 'weiter mit ESC')" text 6 1 $WHITE "$(hex ' Datum:12.10. 1996')" \
+  text 7 1 $WHITE "$(hex " Zeit:15h 0' GMT")"
+xdotool key plus
+expect "+ steps the chart an hour on" shows_at 7 1 " Zeit:16h 0' GMT"
+xdotool key Prior
+expect "Page Up steps it a day back" shows_at 6 1 ' Datum:11.10. 1996'
+
+xdotool key F12
+expect "F12 writes one picture into the pictures folder" pictures_count 1
+saved=$(find "$pictures" -type f | head -n1)
+expect "named after the local clock ($(basename "$saved"))" \
+  bash -c "[[ '$(basename "$saved")' =~ ^quorvelandrix-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}\.png$ ]]"
+expect "the saved picture is the window's picture, pixel for pixel" \
+  shot_shows $SCALE 0 0 crisp same "$saved"
+expect "--png of the stepped moment draws the same picture" \
+  bash -c "'$program' --date 1996-10-11 --time 16:00 --constellation 0 --png '$work/stepped.png' &&
+           cmp -s '$work/stepped.png' '$saved'"
+cp "$saved" "$output/window-keys-saved.png"
+expect "the title says where it went ($(title))" test "$(title)" = "Quorvelandrix – Bild gespeichert: $saved"
+xdotool key F12
+expect "a second F12 in the same second never overwrites the first picture" pictures_count 2
+for _ in $(seq 140); do [ "$(title)" = Quorvelandrix ] && break; sleep 0.05; done
+expect "after a few seconds the title is Quorvelandrix again" test "$(title)" = Quorvelandrix
+
+chmod a-w "$pictures"
+xdotool key F12
+sleep 0.3
+if [ "$(id -u)" -ne 0 ]; then
+  expect "a pictures folder that cannot be written is named in the title ($(title))" \
+    bash -c "[[ '$(title)' == 'Quorvelandrix – Bild nicht gespeichert: '* ]]"
+fi
+chmod u+w "$pictures"
+
+# ---- Full screen and back ----
+expect "the window opens at 1280x960" has_size 1280x960
+xdotool key F11
+expect "F11 makes the window fill the 1600x1200 screen" has_size 1600x1200
+expect "full screen keeps scale 2 with black around" \
+  shot_shows $SCALE 160 120 crisp text 28 2 $WHITE "$(hex 'weiter mit ESC')"
+shoot && "$tools/shot_check" "$work/shot.xwd" $SCALE 160 120 png "$output/window-keys-full-screen.png" >/dev/null
+xdotool key F11
+expect "F11 again gives the previous size back" has_size 1280x960
+expect "and the picture at scale 2 in it" shot_shows $SCALE 0 0 crisp
+xdotool key alt+Return
+expect "Alt+Enter fills the screen too" has_size 1600x1200
+xdotool key alt+Return
+expect "and Alt+Enter again gives the size back" has_size 1280x960
+
+xdotool key Escape
+answer_text='A eingeben f\x81r Neustart, S f\x81r andere Sternbilder, ENTER f\x81r Stop? '
+expect "Esc leads to the closing question" shows "$answer_text"
+xdotool key A Return
+expect "A opens the dialogue" shows 'Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 47.5 )? '
+
+# ---- In a question, the window's keys and the step keys ----
+xdotool key F12 F11
+expect "F11 works in a question" has_size 1600x1200
+xdotool key F11
+expect "and back" has_size 1280x960
+xdotool key plus minus Prior Next 1
+expect "F11 and F12 never reach the question, + and - are typed as before, Page keys are not" \
+  shows 'Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 47.5 )? +-1'
+xdotool key BackSpace BackSpace BackSpace Return Return
+expect "the year question offers the stepped date after A" shows 'Jahr eingeben JJJJ ( 1996 ); ? '
+xdotool key Return
+expect "its month" shows 'Monat eingeben MM ( 10 )? '
+xdotool key Return
+expect "its day" shows 'Tag eingeben JJ ( 11 )? '
+xdotool key Return
+expect "and the time given at start as HH:MM" shows 'GMT-Zeit eingeben HH:MM (15:00)? '
+
+"$tools/wm_close" "$window" 2>/dev/null || kill "$app_pid"
+wait_for_exit
+expect "the program ends with status 0 (was $status)" test "$status" = 0
+expect "and wrote nothing to standard error" test ! -s "$work/err"
+
+finish
