@@ -40,6 +40,22 @@ def build_site(build_dir, *options):
     return result.stdout.strip().splitlines()[-1]
 
 
+def poll(read, limit=10.0):
+    """Calls READ until it gives something true or LIMIT seconds have passed; returns its last answer."""
+    deadline = time.monotonic() + limit
+    while True:
+        value = read()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(0.05)
+
+
+def shown_text(driver, element_id):
+    """The text of a page element while it is shown, else the empty text."""
+    return driver.execute_script(
+        f"const e = document.getElementById('{element_id}'); return e.hidden ? '' : e.textContent;")
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass

@@ -125,12 +125,7 @@ def whole_way(page, build_dir, output):
         return
     expect('the end notice stands on the bottom row', page.shows_at(30, 1, 'Press any key to continue'))
     page.press(Keys.SPACE)
-    deadline = time.monotonic() + 10
-    ended = ''
-    while time.monotonic() < deadline and not ended:
-        ended = driver.execute_script(
-            "const e = document.getElementById('ended'); return e.hidden ? '' : e.textContent;")
-        time.sleep(0.05)
+    ended = ps.poll(lambda: ps.shown_text(driver, 'ended'))
     expect(f'a key at the end notice ends the program and the page says so ("{ended.strip()}")',
            'Das Programm ist beendet' in ended)
     expect('the program ended normally', driver.execute_script('return document.body.dataset.ended') == 'ended')
@@ -142,15 +137,9 @@ def error_box(page):
     driver = page.driver
 
     def box_asks(text):
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            shown = driver.execute_script(
-                "const box = document.getElementById('error-box');"
-                "return box.open ? box.innerText : '';")
-            if shown:
-                return text in shown and 'Continue?' in shown
-            time.sleep(0.05)
-        return False
+        shown = ps.poll(lambda: driver.execute_script(
+            "const box = document.getElementById('error-box'); return box.open ? box.innerText : '';"))
+        return text in shown and 'Continue?' in shown
 
     expect('the probe has drawn up to its first error', page.shows('Farbe 99'))
     expect('the error box asks "Error 5: Illegal function call", "Continue?"', box_asks('Error 5: Illegal function call'))
@@ -164,10 +153,8 @@ def error_box(page):
     page.press(Keys.ENTER)
     expect('the error box asks "Error 6: Overflow"', box_asks('Error 6: Overflow'))
     page.press('n')
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline and not driver.execute_script('return document.body.dataset.ended'):
-        time.sleep(0.05)
-    expect('N answers No, which ends the program', driver.execute_script('return document.body.dataset.ended') == 'ended')
+    ended = ps.poll(lambda: driver.execute_script('return document.body.dataset.ended'))
+    expect('N answers No, which ends the program', ended == 'ended')
     expect('and nothing after it was drawn', not page.shows('weiter nach Nein', limit=0.2))
 
 
@@ -231,11 +218,8 @@ def address_parameters(driver, address, build_dir, output):
         downloads = tempfile.mkdtemp(prefix='qv-downloads-')
         driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
         page.press(Keys.F12)
-        deadline = time.monotonic() + 10
-        saved = []
-        while time.monotonic() < deadline and not saved:
-            saved = [f for f in os.listdir(downloads) if f.startswith('quorvelandrix-') and f.endswith('.png')]
-            time.sleep(0.1)
+        saved = ps.poll(lambda: [f for f in os.listdir(downloads)
+                                 if f.startswith('quorvelandrix-') and f.endswith('.png')])
         if expect(f'F12 offers the picture as a download ({saved})', len(saved) == 1):
             shown = subprocess.run([os.path.join(build_dir, 'tests', 'window', 'shot_check'),
                                     os.path.join(downloads, saved[0]), '1', '0', '0', 'same', expected],
@@ -258,12 +242,7 @@ def address_parameters(driver, address, build_dir, output):
         page.press(Keys.PAGE_UP)
         expect('Page Up steps a day back', page.shows('Datum:12.10. 1996', limit=30))
     driver.get(address + '?lat=99&lon=8.2')
-    deadline = time.monotonic() + 10
-    message = ''
-    while time.monotonic() < deadline and not message:
-        message = driver.execute_script(
-            "const m = document.getElementById('message'); return m.hidden ? '' : m.textContent;")
-        time.sleep(0.05)
+    message = ps.poll(lambda: ps.shown_text(driver, 'message'))
     expect(f'a bad parameter shows its German message on the page ("{message}")', '--lat' in message)
 
 
