@@ -5,7 +5,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <regex>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "screen/text.h"
 
@@ -21,10 +23,47 @@ constexpr int MINUTES_PER_DAY = 24 * 60;
 
 std::string quoted(const std::string& text) { return "\u201E" + text + "\u201C"; }
 
-// A decimal number as written on a command line: optional sign, digits, optionally a point and digits.
-bool isDecimal(const std::string& text) {
-  static const std::regex DECIMAL(R"([+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+))");
-  return std::regex_match(text, DECIMAL);
+// How many decimal digits stand in `text` from `position` on.
+std::size_t digitsFrom(std::string_view text, std::size_t position) {
+  std::size_t end = position;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  return end - position;
+}
+
+// A decimal number as written on a command line: optional sign, digits, optionally a point and digits
+// (at least one digit in all).
+bool isDecimal(std::string_view text) {
+  std::size_t position = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  const std::size_t whole = digitsFrom(text, position);
+  position += whole;
+  std::size_t fraction = 0;
+  if (position < text.size() && text[position] == '.') {
+    fraction = digitsFrom(text, position + 1);
+    position += 1 + fraction;
+  }
+  return position == text.size() && whole + fraction > 0;
+}
+
+// Splits `text` at `separator` into parts of digits (the first may have a leading minus when
+// `signedFirst`), each part's digit count within its limits; nothing when it does not have that form.
+std::optional<std::vector<std::string>> digitGroups(std::string_view text, char separator, bool signedFirst,
+                                                    const std::vector<std::pair<std::size_t, std::size_t>>& counts) {
+  std::vector<std::string> parts;
+  std::size_t position = 0;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (i > 0) {
+      if (position >= text.size() || text[position] != separator) return std::nullopt;
+      ++position;
+    }
+    const std::size_t start = position;
+    if (i == 0 && signedFirst && position < text.size() && text[position] == '-') ++position;
+    const std::size_t digits = digitsFrom(text, position);
+    if (digits < counts[i].first || digits > counts[i].second) return std::nullopt;
+    position += digits;
+    parts.emplace_back(text.substr(start, position - start));
+  }
+  if (position != text.size()) return std::nullopt;
+  return parts;
 }
 
 // A whole number from `low` to `high`, or nothing.
@@ -46,21 +85,21 @@ std::optional<float> coordinate(const std::string& text, float limit) {
 }
 
 std::optional<CalendarDate> calendarDate(const std::string& text) {
-  static const std::regex DATE(R"((-?[0-9]+)-([0-9]{1,2})-([0-9]{1,2}))");
-  std::smatch parts;
-  if (!std::regex_match(text, parts, DATE)) return {};
-  const std::optional<int> month = wholeNumber(parts[2], 1, 12);
-  const std::optional<int> day = wholeNumber(parts[3], 1, 31);
+  // JJJJ-MM-TT: the year any number of digits, perhaps negative; month and day one or two digits.
+  const auto parts = digitGroups(text, '-', true, {{1, std::string::npos}, {1, 2}, {1, 2}});
+  if (!parts) return {};
+  const std::optional<int> month = wholeNumber((*parts)[1], 1, 12);
+  const std::optional<int> day = wholeNumber((*parts)[2], 1, 31);
   if (!month || !day) return {};
-  return CalendarDate{typedValue(parts[1]), static_cast<float>(*month), static_cast<float>(*day)};
+  return CalendarDate{typedValue((*parts)[0]), static_cast<float>(*month), static_cast<float>(*day)};
 }
 
 std::optional<TimeOfDay> timeOfDay(const std::string& text) {
-  static const std::regex TIME(R"(([0-9]{1,2}):([0-9]{2}))");
-  std::smatch parts;
-  if (!std::regex_match(text, parts, TIME)) return {};
-  const std::optional<int> hours = wholeNumber(parts[1], 0, 24);
-  const std::optional<int> minutes = wholeNumber(parts[2], 0, 59);
+  // HH:MM: the hour one or two digits, the minutes two.
+  const auto parts = digitGroups(text, ':', false, {{1, 2}, {2, 2}});
+  if (!parts) return {};
+  const std::optional<int> hours = wholeNumber((*parts)[0], 0, 24);
+  const std::optional<int> minutes = wholeNumber((*parts)[1], 0, 59);
   if (!hours || !minutes || *hours * 60 + *minutes > MINUTES_PER_DAY) return {};
   return TimeOfDay{*hours, *minutes};
 }
