@@ -394,7 +394,7 @@ bool programFinished() {
 }
 
 // Tells the window manager and the task bar who this window is: its class (grouped with the desktop
-// entry's StartupWMClass), its process, its icon in every size, and that it is never smaller than the
+// entry's StartupWMClass), its process, and that it is never smaller than the
 // picture (freeglut sets none of these itself).
 void identifyWindow(Display* display, ::Window window) {
   char instance[] = "quorvelandrix";
@@ -411,18 +411,6 @@ void identifyWindow(Display* display, ::Window window) {
     XSetWMClientMachine(display, window, &machine);
   }
 
-  // _NET_WM_ICON: width, height, then the ARGB pixels, for each size, as longs whatever their width.
-  std::vector<unsigned long> icons;
-  for (int size : ICON_SIZES) {
-    const IndexedPicture icon = drawIcon(size);
-    icons.push_back(static_cast<unsigned long>(icon.width));
-    icons.push_back(static_cast<unsigned long>(icon.height));
-    for (std::uint8_t colour : icon.colours)
-      icons.push_back(colour == icon.transparentColour ? 0ul : 0xFF000000ul | PALETTE[colour & 15]);
-  }
-  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(icons.data()), static_cast<int>(icons.size()));
-
   XSizeHints* hints = XAllocSizeHints();
   if (hints) {
     long supplied = 0;
@@ -433,6 +421,23 @@ void identifyWindow(Display* display, ::Window window) {
     XSetWMNormalHints(display, window, hints);
     XFree(hints);
   }
+  XFlush(display);
+}
+
+// The icon in every size (_NET_WM_ICON: width, height, then the ARGB pixels, for each size, as longs
+// whatever their width). Drawn and sent once the first picture is on the screen, so that it costs the
+// start nothing.
+void showIcon(Display* display, ::Window window) {
+  std::vector<unsigned long> icons;
+  for (int size : ICON_SIZES) {
+    const IndexedPicture icon = drawIcon(size);
+    icons.push_back(static_cast<unsigned long>(icon.width));
+    icons.push_back(static_cast<unsigned long>(icon.height));
+    for (std::uint8_t colour : icon.colours)
+      icons.push_back(colour == icon.transparentColour ? 0ul : 0xFF000000ul | PALETTE[colour & 15]);
+  }
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(icons.data()), static_cast<int>(icons.size()));
   XFlush(display);
 }
 
@@ -489,6 +494,7 @@ void runEventLoop() {
   Display* display = glXGetCurrentDisplay();
   pollfd waits[2] = {{ConnectionNumber(display), POLLIN, 0}, {view->shared->wakeFd, POLLIN, 0}};
   bool pictureDue = true;  // the first picture
+  bool iconShown = false;
   Clock::time_point wokenAt = Clock::now();
   while (true) {
     if (pictureDue && (Clock::now() - wokenAt >= FRAME || programSettled())) {
@@ -504,6 +510,10 @@ void runEventLoop() {
       return;
     }
     glutMainLoopEvent();
+    if (!iconShown && view->version > 0) {
+      showIcon(display, view->xWindow);
+      iconShown = true;
+    }
     if (view->closed || programFinished()) return;
     if (XPending(display) > 0) continue;
     int timeout = -1;
