@@ -1,13 +1,14 @@
 #include "support/headless.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <map>
 
+#include "picture/png_picture.h"
 #include "screen/font.h"
 
 namespace qv::headless {
@@ -147,54 +148,12 @@ std::string readTextRow(const Screen& screen, int row) {
 
 // ---- PNG ----
 
-namespace {
-
-// Writes 8-bit RGB rows; false when libpng fails.
-bool writePng(std::FILE* out, png_uint_32 width, png_uint_32 height, std::vector<png_bytep>& rows) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, out);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-}  // namespace
-
 std::string savePng(const Screen& screen, const std::string& path, int scale) {
   std::filesystem::path file(path);
   if (file.is_relative()) file = std::filesystem::path(QV_TEST_OUTPUT_DIR) / file;
-  std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pixels;
-  screen.snapshot(0, pixels);
-  scale = std::max(1, scale);
-  const int width = Screen::WIDTH * scale;
-  const int height = Screen::HEIGHT * scale;
-
-  std::vector<png_byte> image(static_cast<std::size_t>(width) * height * 3);
-  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    png_bytep line = &image[static_cast<std::size_t>(y) * width * 3];
-    rows[y] = line;
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t rgb = PALETTE[pixels[(y / scale) * Screen::WIDTH + x / scale]];
-      line[x * 3] = static_cast<png_byte>(rgb >> 16);
-      line[x * 3 + 1] = static_cast<png_byte>(rgb >> 8);
-      line[x * 3 + 2] = static_cast<png_byte>(rgb);
-    }
-  }
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) return "";
-  const bool written = writePng(out, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), rows);
-  std::fclose(out);
-  return written ? file.string() : "";
+  const std::vector<std::uint8_t> bytes = encodePng(screenPicture(screen, std::max(1, scale)));
+  if (bytes.empty() || writeFileWhole(file.string(), bytes, Overwrite::Allowed)) return "";
+  return file.string();
 }
 
 }  // namespace qv::headless
