@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "astro/calendar.h"
+#include "screen/keys.h"
 
 namespace qv {
 
 namespace {
 
-constexpr std::string_view PAGE_UP{"\0\x49", 2};
-constexpr std::string_view PAGE_DOWN{"\0\x51", 2};
 constexpr int MINUTES_PER_DAY = 24 * 60;
 // Days a year holds at most and on average, for the first guess of the year of a day number.
 constexpr double DAYS_PER_YEAR = 365.2425;
@@ -31,8 +30,8 @@ float hoursOfDay(TimeOfDay time) {
 std::optional<TimeStep> timeStepForKey(std::string_view key) {
   if (key == "+") return TimeStep{1, 0};
   if (key == "-") return TimeStep{-1, 0};
-  if (key == PAGE_DOWN) return TimeStep{0, 1};
-  if (key == PAGE_UP) return TimeStep{0, -1};
+  if (key == scanCodeKey(SCAN_PAGE_DOWN)) return TimeStep{0, 1};
+  if (key == scanCodeKey(SCAN_PAGE_UP)) return TimeStep{0, -1};
   return std::nullopt;
 }
 
