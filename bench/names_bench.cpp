@@ -2,7 +2,9 @@
 // walk over the whole catalogue and one name printed in the name field.
 #include <benchmark/benchmark.h>
 
-#include "views/names.h"
+#include "catalogue/nearest_constellation.h"
+#include "screen/screen.h"
+#include "views/name_field.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ void BM_ShowConstellationAt(benchmark::State& state) {
   const float rightAscension = 152;
   const float declination = 12;
   for (auto _ : state) {
-    qv::showConstellationAt(screen, catalogue, rightAscension, declination);
+    qv::printNameField(screen, qv::nearestConstellationName(catalogue, rightAscension, declination));
   }
 }
 BENCHMARK(BM_ShowConstellationAt);

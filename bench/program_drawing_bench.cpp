@@ -11,10 +11,10 @@ void drawingOfChoice(benchmark::State& state) {
   qv::CatalogueReader catalogue;
   const qv::Observation observation = qv::bench::eclipseObservation();
   const qv::DisplayChoice choice = qv::bench::choiceWithLines(static_cast<int>(state.range(0)));
-  qv::SolarSystemPositions positions;
+  float moonPhase = 0;
   for (auto _ : state) {
-    qv::bench::drawWhole(screen, catalogue, observation, choice, positions);
-    benchmark::DoNotOptimize(positions);
+    qv::bench::drawWhole(screen, catalogue, observation, choice, moonPhase);
+    benchmark::DoNotOptimize(moonPhase);
   }
   benchmark::DoNotOptimize(screen.pixel(320, 240));
 }

@@ -16,11 +16,11 @@ int main(int argc, char** argv) {
   qv::CatalogueReader catalogue;
   const qv::Observation observation = qv::bench::eclipseObservation();
   const qv::DisplayChoice choice = qv::bench::choiceWithLines(0);
-  qv::SolarSystemPositions positions;
+  float moonPhase = 0;
   std::vector<double> micros;
   for (int i = 0; i < drawings; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    qv::bench::drawWhole(screen, catalogue, observation, choice, positions);
+    qv::bench::drawWhole(screen, catalogue, observation, choice, moonPhase);
     micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(micros.begin(), micros.end());

@@ -1,19 +1,14 @@
 #pragma once
-// One whole drawing as the program makes it after the constellation list, on the in-memory screen: clear,
-// the astronomy of the drawing, then the sky chart, the solar system where the choice shows it, and the
-// information panel. The observation is the partial solar eclipse of 12 October 1996, 15:00 GMT, seen at
-// 47.5 N 8.2 E. Shared by the benchmark and the web edition's timing of the same drawing.
-#include <optional>
-#include <vector>
-
+// One whole drawing as the program makes it after the constellation list, on the in-memory screen: the
+// chart page of the drawing computed, then cleared and drawn (the sky chart, the solar system where the
+// choice shows it, and the information panel). The observation is the partial solar eclipse of 12 October
+// 1996, 15:00 GMT, seen at 47.5 N 8.2 E. Shared by the benchmark and the web edition's timing of the same drawing.
 #include "astro/observation.h"
-#include "astro/solar_system_sky.h"
 #include "catalogue/star_catalogue.h"
-#include "flow/constellation_choice.h"
-#include "flow/info_panel.h"
-#include "flow/sky_chart.h"
-#include "flow/solar_system.h"
+#include "flow/chart_page.h"
+#include "flow/display_choice.h"
 #include "screen/screen.h"
+#include "views/chart_page.h"
 
 namespace qv::bench {
 
@@ -28,19 +23,13 @@ inline DisplayChoice choiceWithLines(int answer) {
   return choice;
 }
 
-// Draws it once; `positions` keeps the solar system of the last drawing that showed it (the panel's Moon).
+// Draws it once with the program's own page: computed by the flow, drawn whole by the views. `moonPhase`
+// keeps the Moon phase of the last drawing that showed the solar system (the panel's Moon).
 inline void drawWhole(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                      const DisplayChoice& choice, SolarSystemPositions& positions) {
-  screen.clearScreen();
-  const std::vector<PlacedStar> stars = placeStars(catalogue, observation, choice.constellation);
-  std::optional<SolarSystemSky> sky;
-  if (drawsSolarSystem(choice.constellation)) sky = computeSolarSystemSky(observation);
-  drawSkyChart(screen, stars, choice.showFigureLines);
-  if (sky) {
-    drawSolarSystem(screen, *sky, choice.showFigureLines);
-    positions = sky->positions;
-  }
-  drawInfoPanel(screen, observation, choice.showFigureLines, positions.moonPhase);
+                      const DisplayChoice& choice, float& moonPhase) {
+  const ChartPage page = computeChartPage(catalogue, observation, choice, moonPhase);
+  moonPhase = page.moonPhase;
+  drawChartPage(screen, page);
 }
 
 }  // namespace qv::bench

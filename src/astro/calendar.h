@@ -3,6 +3,13 @@
 
 namespace qv {
 
+// A date of the program's calendar: the year may be negative or zero.
+struct CalendarDate {
+  float year = 0;
+  float month = 0;
+  float day = 0;
+};
+
 // The Gregorian leap-year rule on the year as given: divisible by 4, and by 400 where divisible by 100 (each
 // division in single precision). dayOfYear, and with it the sidereal time, tests the year this way.
 bool isLeapYear(float year);

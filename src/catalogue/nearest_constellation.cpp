@@ -1,6 +1,7 @@
 #include "catalogue/nearest_constellation.h"
 
 #include "astro/numeric.h"
+#include "catalogue/constellation_names.h"
 
 namespace qv {
 
@@ -47,6 +48,15 @@ float findNearestConstellation(CatalogueReader& catalogue, float rightAscension,
     }
   }
   return bestNumber;
+}
+
+std::string_view nearestConstellationName(CatalogueReader& catalogue, float rightAscension, float declination) {
+  const float bestNumber = findNearestConstellation(catalogue, rightAscension, declination);
+  std::string_view name;
+  for (int number = 1; number <= CONSTELLATION_NUMBERS; ++number) {
+    if (bestNumber == number) name = CONSTELLATION_NAMES[number].shownName;
+  }
+  return name;
 }
 
 }  // namespace qv

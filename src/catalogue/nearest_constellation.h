@@ -1,5 +1,7 @@
 #pragma once
 // The constellation of the catalogue star nearest to a sky position, as a click asks for it.
+#include <string_view>
+
 #include "catalogue/star_catalogue.h"
 
 namespace qv {
@@ -11,5 +13,10 @@ inline constexpr int PICK_DISTANCE_LIMIT = 100;
 // the polar plane, or 0 when no record lies closer than PICK_DISTANCE_LIMIT. Walks the whole catalogue
 // from a rewind to its end record.
 float findNearestConstellation(CatalogueReader& catalogue, float rightAscension, float declination);
+
+// The name shown for the constellation of the nearest star (findNearestConstellation), or an empty text
+// when no star is near enough. The position is the catalogue position of a click (equinox 1975), in
+// degrees.
+std::string_view nearestConstellationName(CatalogueReader& catalogue, float rightAscension, float declination);
 
 }  // namespace qv

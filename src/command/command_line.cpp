@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "flow/program_flow.h"
 #include "flow/start_options.h"
 #include "picture/png_picture.h"
 #include "window/window.h"

@@ -3,32 +3,19 @@
 #include <string>
 #include <string_view>
 
-#include "flow/info_panel.h"
+#include "catalogue/nearest_constellation.h"
 #include "views/chart_geometry.h"
-#include "views/names.h"
+#include "views/name_field.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int TEXT_COLOUR = 15;
 constexpr std::string_view ESCAPE_KEY = "\x1B";
-constexpr int NAME_ROW = 3;
-constexpr int NAME_COLUMN = 45;
-constexpr int NAME_FIELD_WIDTH = 30;
 
 void printAt(Screen& screen, int row, int column, std::string_view text) {
   screen.setTextPosition(row, column);
   screen.printText(text);
-}
-
-// Blanks the name field for a new click.
-void clearNameField(Screen& screen) {
-  screen.setColour(0);
-  screen.setTextPosition(NAME_ROW, NAME_COLUMN);
-  screen.printText(std::string(NAME_FIELD_WIDTH, ' '));
-  screen.endLine();
-  screen.setColour(TEXT_COLOUR);
 }
 
 bool insideScreen(float x, float y) { return 0 < y && y < Screen::HEIGHT && 0 < x && x < Screen::WIDTH; }
@@ -46,18 +33,18 @@ bool takeMouseEvents(Screen& screen, MousePosition& mouse) {
   return any;
 }
 
-// Names the constellation under the click when the clicked point is above the horizon.
-void nameClickedConstellation(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                              MousePosition click) {
-  const ClickedSkyPoint sky =
-      chartPointToSky(click.x, click.y, observation.latitude, observation.localSiderealTime, observation.year);
-  if (sky.altitude >= 0) showConstellationAt(screen, catalogue, sky.rightAscension, sky.declination);
-}
-
 }  // namespace
 
-std::optional<TimeStep> waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                                      MousePosition& mouse) {
+std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
+                                                         MousePosition click) {
+  const ClickedSkyPoint sky =
+      chartPointToSky(click.x, click.y, observation.latitude, observation.localSiderealTime, observation.year);
+  if (sky.altitude < 0) return std::nullopt;
+  return nearestConstellationName(catalogue, sky.rightAscension, sky.declination);
+}
+
+std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReader& catalogue, ChartPage& page,
+                                                  MousePosition& mouse) {
   for (bool firstPass = true;; firstPass = false) {
     const std::string key = screen.pollKey();
     if (key == ESCAPE_KEY) return std::nullopt;
@@ -69,8 +56,8 @@ std::optional<TimeStep> waitForEscape(Screen& screen, CatalogueReader& catalogue
       screen.waitForEvent(IDLE_WAIT_MILLISECONDS);
       continue;
     }
-    nameClickedConstellation(screen, catalogue, observation, mouse);
-    printContinueHint(screen);
+    page.clickedName = clickedConstellationName(catalogue, page.observation, mouse);
+    drawNameAndHint(screen, page);
   }
 }
 

@@ -3,10 +3,13 @@
 #include <optional>
 #include <string>
 
+#include <string_view>
+
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
 #include "flow/time_step.h"
 #include "screen/screen.h"
+#include "views/chart_page.h"
 
 namespace qv {
 
@@ -22,11 +25,16 @@ struct MousePosition {
 // idle chart at about one wake-up a second.
 inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 
-// Names the constellation nearest to the last left click (row 3, column 45) until Esc or a time step key
-// is read; returns the step, or nothing for Esc. Idles in the screen while both queues are empty, so a
+// The name of the constellation nearest to the clicked point when the point is above the horizon of the
+// observation (empty when no star is near enough), or nothing below the horizon.
+std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
+                                                         MousePosition click);
+
+// Names the constellation nearest to the last left click in the page's name field until Esc or a time step
+// key is read; returns the step, or nothing for Esc. Idles in the screen while both queues are empty, so a
 // waiting chart costs no processor time.
-std::optional<TimeStep> waitForEscape(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
-                                      MousePosition& mouse);
+std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReader& catalogue, ChartPage& page,
+                                                  MousePosition& mouse);
 
 // Row 30: "A" restart, "S" another constellation, anything else stop. Returns the answer as typed.
 std::string askClosingChoice(Screen& screen);

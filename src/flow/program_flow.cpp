@@ -1,57 +1,51 @@
 #include "flow/program_flow.h"
 
 #include <optional>
-#include <vector>
+#include <string>
 
-#include "astro/solar_system_sky.h"
+#include "astro/observation.h"
+#include "catalogue/star_catalogue.h"
+#include "flow/chart_page.h"
 #include "flow/constellation_choice.h"
-#include "flow/info_panel.h"
+#include "flow/display_choice.h"
+#include "flow/interaction.h"
 #include "flow/observation_dialogue.h"
-#include "flow/sky_chart.h"
-#include "flow/solar_system.h"
-#include "flow/start_options.h"
 #include "flow/time_step.h"
 #include "screen/text.h"
+#include "views/chart_page.h"
 
 namespace qv {
 
 namespace {
 
-// The astronomy of one drawing: the stars of the choice and, for the choices that show it, the solar
-// system. All of it is computed afresh, also when the observation has not changed.
-struct SkyOfDrawing {
-  std::vector<PlacedStar> stars;
-  std::optional<SolarSystemSky> solarSystem;
+// Everything the phases share, alive for the whole run.
+struct ProgramState {
+  ObservationInput answers;           // the dialogue's answers; "A" keeps their date as the next defaults
+  Observation observation;            // the complete observation of the answers, formed after the dialogue
+  DisplayChoice display;
+  std::string closingAnswer;          // last answer to the closing question; "A" keeps the date defaults
+  float moonPhase = 0;                // of the last drawing with the solar system; 0 before it
+  MousePosition mouse;                // last left-button position, kept across drawings
+  CatalogueReader catalogue;          // the one reading position of the star catalogue
 };
 
-SkyOfDrawing computeSky(ProgramState& state) {
-  SkyOfDrawing sky;
-  sky.stars = placeStars(state.catalogue, state.observation, state.display.constellation);
-  if (drawsSolarSystem(state.display.constellation)) sky.solarSystem = computeSolarSystemSky(state.observation);
-  return sky;
-}
-
-// One drawing: chart and stars, the solar system where the choice shows it, then the panel.
-void drawSky(Screen& screen, ProgramState& state) {
-  screen.clearScreen();
-  const SkyOfDrawing sky = computeSky(state);
-  const bool lines = state.display.showFigureLines;
-  drawSkyChart(screen, sky.stars, lines);
-  if (sky.solarSystem) {
-    drawSolarSystem(screen, *sky.solarSystem, lines);
-    state.solarSystem = sky.solarSystem->positions;
-  }
-  drawInfoPanel(screen, state.observation, lines, state.solarSystem.moonPhase);
+// One drawing: the page of the state's observation and choice, computed and then drawn whole.
+ChartPage drawSky(Screen& screen, ProgramState& state) {
+  const ChartPage page = computeChartPage(state.catalogue, state.observation, state.display, state.moonPhase);
+  state.moonPhase = page.moonPhase;
+  drawChartPage(screen, page);
+  return page;
 }
 
 // The drawing and its interaction until Esc; each time step key moves the observation, as if its date
 // and time had been typed, and draws afresh.
 void showChart(Screen& screen, ProgramState& state) {
-  drawSky(screen, state);
-  while (const std::optional<TimeStep> step = waitForEscape(screen, state.catalogue, state.observation, state.mouse)) {
+  ChartPage page = drawSky(screen, state);
+  while (const std::optional<TimeStep> step =
+             interactUntilEscapeOrStep(screen, state.catalogue, page, state.mouse)) {
     state.observation = stepObservation(state.observation, *step);
     state.answers = state.observation;  // "A" offers the stepped date
-    drawSky(screen, state);
+    page = drawSky(screen, state);
   }
 }
 
@@ -122,8 +116,6 @@ void drawStartPicture(Screen& screen, const StartOptions& options) {
 }
 
 }  // namespace
-
-void runProgram(Screen& screen) { runInteractive(screen, StartOptions{}); }
 
 void runProgram(Screen& screen, const StartOptions& givenOptions) {
   const StartOptions options = resolveNow(givenOptions, currentGmtMoment());

@@ -1,31 +1,16 @@
 #pragma once
 // The spine of the program: start-up, the main loop with its phases, every way back to an earlier
 // phase, and the end. A pass reads: answers, then one complete observation, then for each drawing the
-// sky computed and drawn, then the interaction.
-#include <string>
-
-#include "astro/observation.h"
-#include "astro/solar_system_positions.h"
-#include "catalogue/star_catalogue.h"
-#include "flow/display_choice.h"
-#include "flow/interaction.h"
+// chart page computed and drawn, then the interaction.
+#include "flow/start_options.h"
 #include "screen/screen.h"
 
 namespace qv {
 
-// Everything the phases share, alive for the whole run.
-struct ProgramState {
-  ObservationInput answers;           // the dialogue's answers; "A" keeps their date as the next defaults
-  Observation observation;            // the complete observation of the answers, formed after the dialogue
-  DisplayChoice display;
-  std::string closingAnswer;          // last answer to the closing question; "A" keeps the date defaults
-  SolarSystemPositions solarSystem;   // of the last drawing with the solar system; Moon phase 0 before it
-  MousePosition mouse;                // last left-button position, kept across drawings
-  CatalogueReader catalogue;          // the one reading position of the star catalogue
-};
-
-// Runs the whole program on an opened screen: the introduction, then dialogue, choices, drawing and
-// interaction until the user stops; ends through endProgram (which throws ProgramEnd).
-[[noreturn]] void runProgram(Screen& screen);
+// Runs the whole program on an opened screen, started with `options` (`now` resolved against the system
+// clock): the introduction (left out when the options make a choice), then dialogue, choices, drawing and
+// interaction until the user stops, ending through endProgram (which throws ProgramEnd). With a picture
+// file it returns once the chart stands on the screen.
+void runProgram(Screen& screen, const StartOptions& options = {});
 
 }  // namespace qv

@@ -52,8 +52,4 @@ GmtMoment currentGmtMoment();
 // With `now` set: the date and time of `moment` (to the minute) as if given, and `now` cleared.
 StartOptions resolveNow(StartOptions options, GmtMoment moment);
 
-// Runs the whole program started with `options` (`now` resolved against the system clock). Without
-// options it is runProgram(screen). With a picture file it returns once the chart stands on the screen.
-void runProgram(Screen& screen, const StartOptions& options);
-
 }  // namespace qv

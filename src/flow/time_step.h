@@ -5,16 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "astro/calendar.h"
 #include "astro/observation.h"
 
 namespace qv {
-
-// A date of the program's calendar: the year may be negative or zero.
-struct CalendarDate {
-  float year = 0;
-  float month = 0;
-  float day = 0;
-};
 
 // A GMT time of day in whole minutes, 00:00 to 24:00.
 struct TimeOfDay {

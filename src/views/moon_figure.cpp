@@ -131,9 +131,8 @@ LunarEclipseJudgement judgeLunarEclipse(float x, float y, float shadowX, float s
   return {distance, judgeEclipse(distance)};
 }
 
-void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY, float phase, float dark,
+void drawSkyMoon(Screen& screen, float x, float y, float phase, LunarEclipseJudgement eclipse, float dark,
                  float lit, float partial, float total) {
-  const LunarEclipseJudgement eclipse = judgeLunarEclipse(x, y, shadowX, shadowY, phase);
   const auto [sx, sy] = markerPixel(x, y);
   const PhaseBand band = selectPhaseBand(phase);
   if (band == PhaseBand::NEW) {

@@ -21,10 +21,10 @@ LunarEclipseJudgement judgeLunarEclipse(float x, float y, float shadowX, float s
 
 // Draws the Moon's phase figure at its chart offsets (x, y). `phase` runs from -10 to 10 (0 new, +-10 full,
 // positive while waxing). Colours: `dark` for the unlit new Moon, `lit` for the lit part, `partial` and
-// `total` for a full Moon in partial or total eclipse. For a full Moon the distance to the shadow point
-// (shadowX, shadowY) decides: in the shadow the notice "Mondfinsternis" with the distance is printed on
-// rows 26 and 27, otherwise that area is blanked.
-void drawSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY, float phase, float dark,
+// `total` for a full Moon in partial or total eclipse. For a full Moon the judgement `eclipse` decides: in
+// the shadow the notice "Mondfinsternis" with the distance is printed on rows 26 and 27, otherwise that
+// area is blanked.
+void drawSkyMoon(Screen& screen, float x, float y, float phase, LunarEclipseJudgement eclipse, float dark,
                  float lit, float partial, float total);
 
 // Draws the same phase figure for the legend, in yellow (14) on dark grey (8); never prints.

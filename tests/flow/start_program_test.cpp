@@ -2,6 +2,7 @@
 // defaults, a list choice that draws the chart at once, and the way back into the dialogue from there.
 #include <gtest/gtest.h>
 
+#include "flow/program_flow.h"
 #include "flow/start_options.h"
 #include "program_driver.h"
 

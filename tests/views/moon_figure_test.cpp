@@ -17,6 +17,7 @@ using testing::countLitOutside;
 using testing::mirror;
 using testing::paint;
 using testing::Picture;
+using testing::drawJudgedSkyMoon;
 using testing::renderAround;
 using testing::textCells;
 using testing::textRun;
@@ -154,7 +155,7 @@ TEST(DrawSkyMoon, DrawsTheFigureOfEachPhaseBand) {
     SCOPED_TRACE(::testing::Message() << "phase " << std::scientific << c.phase);
     Screen screen;
     // Moon at pixel (200, 300), far from the shadow point.
-    drawSkyMoon(screen, 120, -60, -100, 60, c.phase, DARK, LIT, PARTIAL, TOTAL);
+    drawJudgedSkyMoon(screen, 120, -60, -100, 60, c.phase, DARK, LIT, PARTIAL, TOTAL);
     const Picture expected = paint(c.figure, 14, 8);
     EXPECT_EQ(renderAround(screen, 200, 300, expected), expected);
     const unsigned char block = 0xDB;
@@ -177,17 +178,17 @@ TEST(DrawLegendMoon, DrawsTheSameFiguresInYellowOnDarkGreyAndNeverPrints) {
 
 TEST(DrawSkyMoon, UsesTheCallersLitAndDarkColours) {
   Screen screen;
-  drawSkyMoon(screen, 0, 0, 50, 50, 0.5f, 2, 9, PARTIAL, TOTAL);
+  drawJudgedSkyMoon(screen, 0, 0, 50, 50, 0.5f, 2, 9, PARTIAL, TOTAL);
   EXPECT_EQ(renderAround(screen, 320, 240, NEW_MOON), paint(NEW_MOON, 9, 2));
   Screen crescent;
-  drawSkyMoon(crescent, 0, 0, 50, 50, 2, 2, 9, PARTIAL, TOTAL);
+  drawJudgedSkyMoon(crescent, 0, 0, 50, 50, 2, 2, 9, PARTIAL, TOTAL);
   EXPECT_EQ(renderAround(crescent, 320, 240, WAXING_CRESCENT), paint(WAXING_CRESCENT, 9));
 }
 
 TEST(DrawSkyMoon, FrameOfTheLitAreaBlacksOutWhatLayBeneath) {
   Screen screen;
   for (int y = 230; y <= 250; ++y) screen.drawLine(310, y, 330, y, 2);
-  drawSkyMoon(screen, 0, 0, 50, 50, 5, DARK, LIT, PARTIAL, TOTAL);
+  drawJudgedSkyMoon(screen, 0, 0, 50, 50, 5, DARK, LIT, PARTIAL, TOTAL);
   const Picture expected = {
       "2222.....2222",
       "22..22.ee..22",
@@ -241,7 +242,7 @@ TEST(NewMoonSeeds, SkyFigureFillsBothPartsLegendOnlyTheCentresPart) {
   };
   Screen skyScreen;
   skyScreen.drawLine(319, 234, 319, 246, 14);
-  drawSkyMoon(skyScreen, 0, 0, 50, 50, 0, DARK, LIT, PARTIAL, TOTAL);
+  drawJudgedSkyMoon(skyScreen, 0, 0, 50, 50, 0, DARK, LIT, PARTIAL, TOTAL);
   EXPECT_EQ(renderAround(skyScreen, 320, 240, sky), sky);
 
   Screen legendScreen;
@@ -314,7 +315,7 @@ TEST(DrawSkyMoon, FullMoonNearTheShadowPrintsTheNoticeAndTakesTheEclipseColour) 
   for (const EclipseCase& c : cases) {
     SCOPED_TRACE(c.name);
     Screen screen;
-    drawSkyMoon(screen, c.moonX, c.moonY, c.shadowX, c.shadowY, c.phase, DARK, LIT, PARTIAL, c.total);
+    drawJudgedSkyMoon(screen, c.moonX, c.moonY, c.shadowX, c.shadowY, c.phase, DARK, LIT, PARTIAL, c.total);
     const int cx = 320 - static_cast<int>(std::floor(c.moonX));
     const int cy = 240 - static_cast<int>(std::floor(c.moonY));
     const Picture expected = paint(FULL_DISC, c.discColour);
@@ -337,7 +338,7 @@ TEST(DrawSkyMoon, FullMoonNearTheShadowPrintsTheNoticeAndTakesTheEclipseColour) 
 TEST(DrawSkyMoon, NoticeIsPrintedInTheCurrentColour) {
   Screen screen;
   screen.setColour(12);
-  drawSkyMoon(screen, 0, 0, 0, 0, 10, DARK, LIT, PARTIAL, TOTAL);
+  drawJudgedSkyMoon(screen, 0, 0, 0, 0, 10, DARK, LIT, PARTIAL, TOTAL);
   int red = 0;
   for (int y = 400; y < 432; ++y) {
     for (int x = 8; x < 256; ++x) {
@@ -356,7 +357,7 @@ TEST(DrawSkyMoon, BlankingCoversExactlyTheNoticeArea) {
     screen.printText(std::string(40, 'X'));
   }
   screen.setColour(9);
-  drawSkyMoon(screen, 0, 0, 100, 100, 10, DARK, LIT, PARTIAL, TOTAL);
+  drawJudgedSkyMoon(screen, 0, 0, 100, 100, 10, DARK, LIT, PARTIAL, TOTAL);
   EXPECT_EQ(textRun(screen, 26, 1, 18), "X" + std::string(16, '\xDB') + "X");
   EXPECT_EQ(textRun(screen, 27, 1, 33), std::string(32, '\xDB') + "X");
   for (int y = 400; y < 432; ++y) {
@@ -377,7 +378,7 @@ TEST(DrawSkyMoon, OtherBandsNearTheShadowShowNoNotice) {
     screen.setTextPosition(26, 2);
     screen.printText("X");
     screen.setTextPosition(5, 5);
-    drawSkyMoon(screen, 0, 0, 0, 0, phase, DARK, LIT, PARTIAL, TOTAL);
+    drawJudgedSkyMoon(screen, 0, 0, 0, 0, phase, DARK, LIT, PARTIAL, TOTAL);
     EXPECT_EQ(screen.textAt(26, 2), 'X');
     EXPECT_EQ(screen.textAt(27, 2), 0);
     EXPECT_EQ(screen.cursorRow(), 5);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/nearest_constellation.h"
 #include "support/headless.h"
+#include "views/name_field.h"
 
 #include <cmath>
 #include <limits>
@@ -94,6 +96,12 @@ TEST(FindNearestConstellation, RewindsTheSharedReaderFirst) {
 }
 
 // ---- The name field on the screen --------------------------------------------------------------
+
+// A click at the catalogue position named as the chart names it: the nearest constellation's name looked
+// up, then printed in the name field.
+void showConstellationAt(Screen& screen, CatalogueReader& catalogue, float rightAscension, float declination) {
+  printNameField(screen, nearestConstellationName(catalogue, rightAscension, declination));
+}
 
 // The characters shown in columns fromColumn..toColumn of a text row, read back from the pixels.
 std::string textOnRow(const Screen& screen, int row, int fromColumn, int toColumn) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "views/moon_figure.h"
 
 namespace qv::testing {
 
@@ -83,6 +84,13 @@ inline Picture paint(Picture picture, int lit, int dark = 0) {
 inline Picture mirror(Picture picture) {
   for (std::string& row : picture) row = std::string(row.rbegin(), row.rend());
   return picture;
+}
+
+// The sky Moon as the chart draws it: the lunar eclipse judged against the shadow point (shadowX, shadowY)
+// first, then the figure drawn with that verdict.
+inline void drawJudgedSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY, float phase,
+                              float dark, float lit, float partial, float total) {
+  drawSkyMoon(screen, x, y, phase, judgeLunarEclipse(x, y, shadowX, shadowY, phase), dark, lit, partial, total);
 }
 
 }  // namespace qv::testing

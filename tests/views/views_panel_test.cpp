@@ -15,6 +15,7 @@
 namespace qv {
 namespace {
 
+using testing::drawJudgedSkyMoon;
 using testing::renderAround;
 using testing::textRun;
 
@@ -46,11 +47,11 @@ void drawPanel(Screen& screen) {
   for (int i = 0; i < 9; ++i) drawBodyMarker(screen, offsetX(80 + 48 * i), offsetY(104), BODIES[i].code, BODIES[i].colour);
   drawBodyMarker(screen, offsetX(560), offsetY(104), BodyCode::SUN, 15);
   drawBodyMarker(screen, offsetX(563), offsetY(102), BodyCode::VENUS, 13);
-  for (int i = 0; i < 10; ++i) drawSkyMoon(screen, offsetX(80 + 32 * i), offsetY(168), 300, 300, LUNATION[i], 8, 14, 7, 6);
+  for (int i = 0; i < 10; ++i) drawJudgedSkyMoon(screen, offsetX(80 + 32 * i), offsetY(168), 300, 300, LUNATION[i], 8, 14, 7, 6);
   // Full Moons in the Earth's shadow: partial, total during a solar eclipse (dark grey), total.
-  drawSkyMoon(screen, offsetX(80), offsetY(216), offsetX(80) + 1.5f, offsetY(216), 10, 8, 14, 7, 6);
-  drawSkyMoon(screen, offsetX(112), offsetY(216), offsetX(112), offsetY(216) + 0.4f, 10, 8, 14, 7, 8);
-  drawSkyMoon(screen, offsetX(144), offsetY(216), offsetX(144), offsetY(216) + 0.4f, -10, 8, 14, 7, 6);
+  drawJudgedSkyMoon(screen, offsetX(80), offsetY(216), offsetX(80) + 1.5f, offsetY(216), 10, 8, 14, 7, 6);
+  drawJudgedSkyMoon(screen, offsetX(112), offsetY(216), offsetX(112), offsetY(216) + 0.4f, 10, 8, 14, 7, 8);
+  drawJudgedSkyMoon(screen, offsetX(144), offsetY(216), offsetX(144), offsetY(216) + 0.4f, -10, 8, 14, 7, 6);
   // The legend column of the information panel at pixel x 16, y 216 down to 328.
   const float legendPhases[] = {10, -7.5f, -5, -2.5f, 1, 2.5f, 5, 7.5f};
   for (int i = 0; i < 8; ++i) drawLegendMoon(screen, 304, static_cast<float>(24 - 16 * i), legendPhases[i]);

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: web_expected DATE OUT.png ANSWER...\n");
     return 2;
   }
-  qv::headless::HeadlessRun run(qv::runProgram, {.date = argv[1]});
+  qv::headless::HeadlessRun run([](qv::Screen& screen) { qv::runProgram(screen); }, {.date = argv[1]});
   for (int i = 3; i < argc; ++i) {
     if (!run.waitForInput()) return 1;
     run.type(std::string(argv[i]) + "\r");

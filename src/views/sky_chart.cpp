@@ -1,9 +1,8 @@
-#include "flow/sky_chart.h"
+#include "views/sky_chart.h"
 
 #include <cmath>
 
 #include "astro/numeric.h"
-#include "astro/precession.h"
 #include "views/chart_geometry.h"
 #include "views/point_chain.h"
 #include "views/sky_symbols.h"
@@ -72,20 +71,6 @@ void drawFrame(Screen& screen) {
 }
 
 }  // namespace
-
-std::vector<PlacedStar> placeStars(CatalogueReader& catalogue, const Observation& observation,
-                                   const ConstellationChoice& choice) {
-  std::vector<PlacedStar> stars;
-  stars.reserve(STAR_COUNT);
-  catalogue.rewindCatalogue();
-  for (StarRecord star = catalogue.readStarRecord(); !isEndRecord(star); star = catalogue.readStarRecord()) {
-    if (!showsStar(choice, star)) continue;
-    stars.push_back({star.constellation, star.brightnessClass,
-                     projectStarToChart(observation.localSiderealTime, observation.latitude, star.rightAscension,
-                                        star.declination, observation.year)});
-  }
-  return stars;
-}
 
 void drawSkyChart(Screen& screen, const std::vector<PlacedStar>& stars, bool showFigureLines) {
   drawFrame(screen);

@@ -1,4 +1,4 @@
-#include "flow/info_panel.h"
+#include "views/info_panel.h"
 
 #include <array>
 #include <cmath>

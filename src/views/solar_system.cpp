@@ -1,4 +1,4 @@
-#include "flow/solar_system.h"
+#include "views/solar_system.h"
 
 #include <array>
 
@@ -52,20 +52,19 @@ void drawMarkers(Screen& screen, const SolarSystemPositions& positions) {
   }
 }
 
-void drawMoon(Screen& screen, const SolarSystemPositions& positions, float totalColour) {
-  const ChartPoint& moon = positions.moonChartPoint;
-  const ChartPoint& shadow = positions.shadowChartPoint;
+void drawMoon(Screen& screen, const SolarSystemView& view, float totalColour) {
+  const ChartPoint& moon = view.sky.positions.moonChartPoint;
   if (!hasFiniteOffsets(moon)) return;
-  drawSkyMoon(screen, moon.x, moon.y, shadow.x, shadow.y, positions.moonPhase, MOON_DARK, MOON_LIT,
+  drawSkyMoon(screen, moon.x, moon.y, view.sky.positions.moonPhase, view.lunarEclipse, MOON_DARK, MOON_LIT,
               MOON_PARTIAL, totalColour);
 }
 
 // The notice with the Sun-Moon distance, and the Moon drawn wherever it stands; otherwise the notice area
 // is wiped.
-void showSolarEclipseNotice(Screen& screen, const SolarSystemPositions& positions) {
-  if (positions.sunMoonDistance <= SOLAR_ECLIPSE_LIMIT) {
-    printSolarEclipseNotice(screen, positions.sunMoonDistance);
-    drawMoon(screen, positions, MOON_TOTAL_IN_SOLAR_ECLIPSE);
+void showSolarEclipseNotice(Screen& screen, const SolarSystemView& view) {
+  if (view.solarEclipse) {
+    printSolarEclipseNotice(screen, view.sky.positions.sunMoonDistance);
+    drawMoon(screen, view, MOON_TOTAL_IN_SOLAR_ECLIPSE);
     return;
   }
   blankSolarEclipseNotice(screen);
@@ -80,13 +79,12 @@ void drawEcliptic(Screen& screen, const std::vector<ChartPoint>& points) {
 
 }  // namespace
 
-void drawSolarSystem(Screen& screen, const SolarSystemSky& sky, bool showFigureLines) {
-  const SolarSystemPositions& positions = sky.positions;
-  drawEquator(screen, sky.equator, showFigureLines);
-  drawMarkers(screen, positions);
-  showSolarEclipseNotice(screen, positions);
-  if (isDrawable(positions.moonChartPoint)) drawMoon(screen, positions, MOON_TOTAL);
-  drawEcliptic(screen, sky.ecliptic);
+void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigureLines) {
+  drawEquator(screen, view.sky.equator, showFigureLines);
+  drawMarkers(screen, view.sky.positions);
+  showSolarEclipseNotice(screen, view);
+  if (isDrawable(view.sky.positions.moonChartPoint)) drawMoon(screen, view, MOON_TOTAL);
+  drawEcliptic(screen, view.sky.ecliptic);
 }
 
 }  // namespace qv

@@ -1,0 +1,29 @@
+#include "views/chart_page.h"
+
+#include "views/info_panel.h"
+#include "views/name_field.h"
+
+namespace qv {
+
+namespace {
+
+void printClickedName(Screen& screen, const ChartPage& page) {
+  if (page.clickedName) printNameField(screen, *page.clickedName);
+}
+
+}  // namespace
+
+void drawChartPage(Screen& screen, const ChartPage& page) {
+  screen.clearScreen();
+  drawSkyChart(screen, page.stars, page.showFigureLines);
+  if (page.solarSystem) drawSolarSystem(screen, *page.solarSystem, page.showFigureLines);
+  drawInfoPanel(screen, page.observation, page.showFigureLines, page.moonPhase);
+  printClickedName(screen, page);
+}
+
+void drawNameAndHint(Screen& screen, const ChartPage& page) {
+  printClickedName(screen, page);
+  printContinueHint(screen);
+}
+
+}  // namespace qv

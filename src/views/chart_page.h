@@ -1,0 +1,31 @@
+#pragma once
+// The chart page: everything one drawing of the sky shows, computed beforehand into plain values, and the
+// one function that draws it whole.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "astro/observation.h"
+#include "screen/screen.h"
+#include "views/sky_chart.h"
+#include "views/solar_system.h"
+
+namespace qv {
+
+struct ChartPage {
+  std::vector<PlacedStar> stars;               // the stars of the choice, in catalogue order
+  std::optional<SolarSystemView> solarSystem;  // where the choice shows the solar system
+  bool showFigureLines = false;                // figures, equator and panel sample joined by lines
+  Observation observation;                     // the panel's place and moment
+  float moonPhase = 0;                         // the panel's Moon: of the last drawing with the solar system
+  std::optional<std::string_view> clickedName; // the name field once a click above the horizon is named
+};
+
+// Clears the screen and draws the page: the chart frame and stars, the solar system with its notices, the
+// information panel, and the name field when the page has a name.
+void drawChartPage(Screen& screen, const ChartPage& page);
+
+// After a click on the drawn page: the name field when the page has a name, then the hint to go on with Esc.
+void drawNameAndHint(Screen& screen, const ChartPage& page);
+
+}  // namespace qv

@@ -1,0 +1,15 @@
+#pragma once
+// The name field at text row 3, column 45, where the chart names the constellation of a click.
+#include <string_view>
+
+#include "screen/screen.h"
+
+namespace qv {
+
+// The name (empty when no star was near enough) at row 3, column 45, then a line break.
+void printNameField(Screen& screen, std::string_view name);
+
+// Blanks the name field for a new click and leaves the colour white.
+void clearNameField(Screen& screen);
+
+}  // namespace qv
