@@ -5,18 +5,23 @@
 
 #include "catalogue/constellation_names.h"
 #include "screen/text.h"
+#include "views/constellation_list.h"
+#include "views/dialogue_page.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int QUESTION_COLUMN = 10;
-
-// Rows 2 to 29 of the list screen: constellations 1 to 28 on the left, 29 to 56 at the next text zone.
-constexpr int LIST_ROWS = CONSTELLATION_NUMBERS / 2;
-
 std::string listEntry(int number) {
   return std::to_string(number) + " " + std::string(CONSTELLATION_NAMES[number].listEntry);
+}
+
+// Rows 2 to 29 of the list screen: constellations 1 to 28 on the left, 29 to 56 at the next text zone.
+ConstellationListPage constellationListPage() {
+  ConstellationListPage page;
+  page.heading = "Sternbild w\x84hlen : 0 f\x81r alle Sterne und Planeten";
+  for (int number = 1; number <= CONSTELLATION_NUMBERS; ++number) page.entries.push_back(listEntry(number));
+  return page;
 }
 
 }  // namespace
@@ -30,9 +35,7 @@ ConstellationChoice constellationChoiceOf(float answer) {
 bool askFigureLines(Screen& screen) {
   screen.clearScreen();
   for (;;) {
-    screen.endLine();
-    screen.tabToColumn(QUESTION_COLUMN);
-    screen.printText("Sternbilder mit Linien (J) oder ohne (N) darstellen");
+    printQuestion(screen, "Sternbilder mit Linien (J) oder ohne (N) darstellen");
     const std::string answer = upperCase(screen.readText());
     if (answer == "J") return true;
     if (answer == "N") return false;
@@ -40,18 +43,7 @@ bool askFigureLines(Screen& screen) {
 }
 
 ConstellationChoice askConstellation(Screen& screen) {
-  screen.clearScreen();
-  screen.tabToColumn(QUESTION_COLUMN);
-  screen.printText("Sternbild w\x84hlen : 0 f\x81r alle Sterne und Planeten");
-  screen.endLine();
-  for (int row = 1; row <= LIST_ROWS; ++row) {
-    screen.tabToColumn(QUESTION_COLUMN);
-    screen.printText(listEntry(row));
-    screen.nextZone();
-    screen.printText(listEntry(LIST_ROWS + row));
-    // The last row stays open: the answer is typed right behind "56 nur Planeten".
-    if (row < LIST_ROWS) screen.endLine();
-  }
+  drawConstellationList(screen, constellationListPage());
   return constellationChoiceOf(screen.readNumber());
 }
 

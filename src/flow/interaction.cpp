@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view ESCAPE_KEY = "\x1B";
 
-void printAt(Screen& screen, int row, int column, std::string_view text) {
-  screen.setTextPosition(row, column);
-  screen.printText(text);
-}
-
 bool insideScreen(float x, float y) { return 0 < y && y < Screen::HEIGHT && 0 < x && x < Screen::WIDTH; }
 
 // Takes every queued mouse event; a left button down moves the mouse position there, and inside the
@@ -62,7 +57,7 @@ std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReade
 }
 
 std::string askClosingChoice(Screen& screen) {
-  printAt(screen, 30, 2, "A eingeben f\x81r Neustart, S f\x81r andere Sternbilder, ENTER f\x81r Stop");
+  printChartQuestion(screen, "A eingeben f\x81r Neustart, S f\x81r andere Sternbilder, ENTER f\x81r Stop");
   return screen.readText();
 }
 

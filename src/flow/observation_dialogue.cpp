@@ -4,13 +4,11 @@
 #include <string>
 
 #include "screen/text.h"
-#include "views/names.h"
+#include "views/dialogue_page.h"
 
 namespace qv {
 
 namespace {
-
-constexpr int QUESTION_COLUMN = 10;
 
 // The introduction page, rows 1 to 28; an empty text is an empty row.
 constexpr std::array<std::string_view, 28> INTRODUCTION = {
@@ -43,27 +41,6 @@ constexpr std::array<std::string_view, 28> INTRODUCTION = {
     "Merkur-Transit: 11.11.2019 um 15:00",
     "",
 };
-
-// A message row: the text at column 10, then the line end.
-void printRow(Screen& screen, std::string_view text) {
-  screen.tabToColumn(QUESTION_COLUMN);
-  screen.printText(text);
-  screen.endLine();
-}
-
-// A question at column 10 on a fresh row, left open for the answer.
-void startQuestion(Screen& screen, std::string_view text) {
-  screen.endLine();
-  screen.tabToColumn(QUESTION_COLUMN);
-  screen.printText(text);
-}
-
-// A question whose default value stands in brackets behind it.
-void askWithDefault(Screen& screen, std::string_view text, float value, std::string_view closing) {
-  startQuestion(screen, text);
-  screen.printNumber(value);
-  screen.printText(closing);
-}
 
 // Latitude or longitude: an empty answer keeps the value, anything else is the number it begins with.
 void readCoordinate(Screen& screen, float& value) {
@@ -99,12 +76,11 @@ float timeFromAnswer(const std::string& answer) {
 bool isRestart(std::string_view closingAnswer) { return upperCase(std::string(closingAnswer)) == "A"; }
 
 void askPosition(Screen& screen, ObservationInput& observation) {
-  screen.endLine();
-  printRow(screen, "Koordinaten des Beobachtungspunkts eingeben:");
+  printRowAfterGap(screen, "Koordinaten des Beobachtungspunkts eingeben:");
   printRow(screen, "(default: Region Baden, Breitengrad = +47.5 / L\x84ngengrad = + 8.2)");
-  askWithDefault(screen, "Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 (", observation.latitude, ")");
+  printQuestionWithDefault(screen, "Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 (", observation.latitude, ")");
   readCoordinate(screen, observation.latitude);
-  askWithDefault(screen, "L\x84ngengrad + f\x81r O, - f\x81r W (", observation.longitude, ")");
+  printQuestionWithDefault(screen, "L\x84ngengrad + f\x81r O, - f\x81r W (", observation.longitude, ")");
   readCoordinate(screen, observation.longitude);
 }
 
@@ -121,50 +97,47 @@ float defaultDay(Screen& screen, const std::optional<CalendarDate>& date) {
 
 void askDate(Screen& screen, ObservationInput& observation, bool restart, const std::optional<CalendarDate>& date) {
   if (!restart) observation.year = defaultYear(screen, date);
-  askWithDefault(screen, "Jahr eingeben JJJJ (", observation.year, "); ");
+  printQuestionWithDefault(screen, "Jahr eingeben JJJJ (", observation.year, "); ");
   readDatePart(screen, observation.year);
   printRow(screen, leapYearMessage(observation.year));
 
   do {
     if (!restart) observation.month = defaultMonth(screen, date);
-    askWithDefault(screen, "Monat eingeben MM (", observation.month, ")");
+    printQuestionWithDefault(screen, "Monat eingeben MM (", observation.month, ")");
     readDatePart(screen, observation.month);
   } while (observation.month > 12);
 
   do {
     if (!restart) observation.day = defaultDay(screen, date);
-    askWithDefault(screen, "Tag eingeben JJ (", observation.day, ")");
+    printQuestionWithDefault(screen, "Tag eingeben JJ (", observation.day, ")");
     readDatePart(screen, observation.day);
   } while (observation.day > 31);
 
-  screen.tabToColumn(QUESTION_COLUMN);
-  screen.printText("Dieser Tag ist ein ");
-  printWeekday(screen, dayNumber(observation.day, observation.month, observation.year));
+  printWeekdayRow(screen, "Dieser Tag ist ein ", dayNumber(observation.day, observation.month, observation.year));
 }
 
-// The time in brackets: whole default hours as always, a time given at start as HH:MM.
+// The time in brackets: whole default hours as always, a time given at start as HH:MM. The time offered
+// is the answer's time until one is typed.
 void offerTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
+  constexpr std::string_view QUESTION = "GMT-Zeit eingeben HH:MM (";
   if (time) {
     observation.gmtHours = hoursOfDay(*time);
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d)", time->hours, time->minutes);
-    screen.printText(text);
+    printTimeQuestion(screen, QUESTION, text, observation.gmtHours);
     return;
   }
   observation.gmtHours = DEFAULT_GMT_HOURS;
-  screen.printFormatted("##", observation.gmtHours);
-  screen.printText(":00)");
+  printTimeQuestion(screen, QUESTION, std::nullopt, observation.gmtHours);
 }
 
 void askTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
   for (;;) {
-    startQuestion(screen, "GMT-Zeit eingeben HH:MM (");
     offerTime(screen, observation, time);
     const std::string answer = screen.readText();
     if (answer.empty()) return;
     if (isMalformedTime(answer)) {
-      screen.endLine();
-      printRow(screen, "Format beachten!");
+      printRowAfterGap(screen, "Format beachten!");
       continue;
     }
     observation.gmtHours = timeFromAnswer(answer);
@@ -175,15 +148,7 @@ void askTime(Screen& screen, ObservationInput& observation, const std::optional<
 }  // namespace
 
 void showIntroduction(Screen& screen) {
-  for (std::string_view row : INTRODUCTION) {
-    if (row.empty()) {
-      screen.endLine();
-    } else {
-      printRow(screen, row);
-    }
-  }
-  screen.tabToColumn(QUESTION_COLUMN);
-  screen.printText("Taste *Enter* dr\x81" "cken, um zu starten");
+  printIntroduction(screen, INTRODUCTION, "Taste *Enter* dr\x81" "cken, um zu starten");
   screen.readNumber();  // only the Enter matters
 }
 
@@ -209,10 +174,7 @@ ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults
 }
 
 bool askStopOrContinue(Screen& screen) {
-  screen.endLine();
-  screen.endLine();
-  screen.tabToColumn(QUESTION_COLUMN);
-  screen.printText("S eingeben f\x81r STOP, ENTER f\x81r weiter");
+  printQuestionAfterGap(screen, "S eingeben f\x81r STOP, ENTER f\x81r weiter");
   return upperCase(screen.readText()) == "S";
 }
 

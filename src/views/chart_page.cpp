@@ -26,4 +26,9 @@ void drawNameAndHint(Screen& screen, const ChartPage& page) {
   printContinueHint(screen);
 }
 
+void printChartQuestion(Screen& screen, std::string_view question) {
+  screen.setTextPosition(30, 2);
+  screen.printText(question);
+}
+
 }  // namespace qv

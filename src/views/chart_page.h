@@ -28,4 +28,7 @@ void drawChartPage(Screen& screen, const ChartPage& page);
 // After a click on the drawn page: the name field when the page has a name, then the hint to go on with Esc.
 void drawNameAndHint(Screen& screen, const ChartPage& page);
 
+// The question below the finished chart, at row 30, column 2, left open for the answer.
+void printChartQuestion(Screen& screen, std::string_view question);
+
 }  // namespace qv

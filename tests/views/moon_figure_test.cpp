@@ -18,6 +18,7 @@ using testing::mirror;
 using testing::paint;
 using testing::Picture;
 using testing::drawJudgedSkyMoon;
+using testing::FILLED_DISC;
 using testing::renderAround;
 using testing::textCells;
 using testing::textRun;
@@ -86,21 +87,6 @@ const Picture WAXING_GIBBOUS = {
     "....LLLLL....",
     ".............",
 };
-const Picture FULL_DISC = {
-    "....LLLLL....",
-    "..LLLLLLLLL..",
-    ".LLLLLLLLLLL.",
-    ".LLLLLLLLLLL.",
-    "LLLLLLLLLLLLL",
-    "LLLLLLLLLLLLL",
-    "LLLLLLLLLLLLL",
-    "LLLLLLLLLLLLL",
-    "LLLLLLLLLLLLL",
-    ".LLLLLLLLLLL.",
-    ".LLLLLLLLLLL.",
-    "..LLLLLLLLL..",
-    "....LLLLL....",
-};
 
 struct BandCase {
   float phase;
@@ -123,17 +109,17 @@ std::vector<BandCase> bandCases() {
       {toward0(6.25f), FIRST_QUARTER, false},
       {6.25f, WAXING_GIBBOUS, false},
       {toward0(8.75f), WAXING_GIBBOUS, false},
-      {8.75f, FULL_DISC, false},
-      {9.9f, FULL_DISC, false},
-      {std::nextafter(9.9f, 10.0f), FULL_DISC, true},
-      {9.95f, FULL_DISC, true},
-      {10, FULL_DISC, true},
-      {12, FULL_DISC, true},
-      {-10, FULL_DISC, true},
-      {-9.95f, FULL_DISC, true},
-      {std::nextafter(-9.9f, -10.0f), FULL_DISC, true},
-      {-9.9f, FULL_DISC, false},
-      {-8.75f, FULL_DISC, false},
+      {8.75f, FILLED_DISC, false},
+      {9.9f, FILLED_DISC, false},
+      {std::nextafter(9.9f, 10.0f), FILLED_DISC, true},
+      {9.95f, FILLED_DISC, true},
+      {10, FILLED_DISC, true},
+      {12, FILLED_DISC, true},
+      {-10, FILLED_DISC, true},
+      {-9.95f, FILLED_DISC, true},
+      {std::nextafter(-9.9f, -10.0f), FILLED_DISC, true},
+      {-9.9f, FILLED_DISC, false},
+      {-8.75f, FILLED_DISC, false},
       {toward0(-8.75f), mirror(WAXING_GIBBOUS), false},
       {-7.5f, mirror(WAXING_GIBBOUS), false},
       {-6.25f, mirror(WAXING_GIBBOUS), false},
@@ -318,7 +304,7 @@ TEST(DrawSkyMoon, FullMoonNearTheShadowPrintsTheNoticeAndTakesTheEclipseColour) 
     drawJudgedSkyMoon(screen, c.moonX, c.moonY, c.shadowX, c.shadowY, c.phase, DARK, LIT, PARTIAL, c.total);
     const int cx = 320 - static_cast<int>(std::floor(c.moonX));
     const int cy = 240 - static_cast<int>(std::floor(c.moonY));
-    const Picture expected = paint(FULL_DISC, c.discColour);
+    const Picture expected = paint(FILLED_DISC, c.discColour);
     EXPECT_EQ(renderAround(screen, cx, cy, expected), expected);
     if (c.number != nullptr) {
       EXPECT_EQ(textRun(screen, 26, 1, 16), std::string(1, '\0') + "Mondfinsternis" + std::string(1, '\0'));
@@ -382,7 +368,7 @@ TEST(DrawSkyMoon, OtherBandsNearTheShadowShowNoNotice) {
     EXPECT_EQ(screen.textAt(26, 2), 'X');
     EXPECT_EQ(screen.textAt(27, 2), 0);
     EXPECT_EQ(screen.cursorRow(), 5);
-    EXPECT_EQ(countLitOutside(screen, {areaAround(320, 240, FULL_DISC), textCells(26, 2, 1)}), 0);
+    EXPECT_EQ(countLitOutside(screen, {areaAround(320, 240, FILLED_DISC), textCells(26, 2, 1)}), 0);
   }
 }
 

@@ -12,6 +12,24 @@ namespace qv::testing {
 
 using Picture = std::vector<std::string>;
 
+// The disc of radius 6 around its centre pixel, in the colour 'L' stands for: the Sun's marker and the
+// full Moon both fill it.
+inline const Picture FILLED_DISC = {
+    "....LLLLL....",
+    "..LLLLLLLLL..",
+    ".LLLLLLLLLLL.",
+    ".LLLLLLLLLLL.",
+    "LLLLLLLLLLLLL",
+    "LLLLLLLLLLLLL",
+    "LLLLLLLLLLLLL",
+    "LLLLLLLLLLLLL",
+    "LLLLLLLLLLLLL",
+    ".LLLLLLLLLLL.",
+    ".LLLLLLLLLLL.",
+    "..LLLLLLLLL..",
+    "....LLLLL....",
+};
+
 inline char colourChar(int colour) { return colour == 0 ? '.' : "0123456789abcdef"[colour]; }
 
 // The pixels of the rectangle of `width` x `height` with its top left corner at (left, top).

@@ -16,6 +16,7 @@ namespace {
 
 using testing::areaAround;
 using testing::countLitOutside;
+using testing::FILLED_DISC;
 using testing::Picture;
 using testing::renderAround;
 using testing::textCells;
@@ -30,21 +31,6 @@ const Picture PLANET_DISC = {
     "LLLLLLL",
     ".LLLLL.",
     "..LLL..",
-};
-const Picture SUN_DISC = {
-    "....LLLLL....",
-    "..LLLLLLLLL..",
-    ".LLLLLLLLLLL.",
-    ".LLLLLLLLLLL.",
-    "LLLLLLLLLLLLL",
-    "LLLLLLLLLLLLL",
-    "LLLLLLLLLLLLL",
-    "LLLLLLLLLLLLL",
-    "LLLLLLLLLLLLL",
-    ".LLLLLLLLLLL.",
-    ".LLLLLLLLLLL.",
-    "..LLLLLLLLL..",
-    "....LLLLL....",
 };
 
 struct SymbolCase {
@@ -161,7 +147,7 @@ TEST(DrawBodyMarker, DrawsEachBodyWithItsDiscAndLabelAtTheZenith) {
       "LL...LLL.....",
   };
   const MarkerCase cases[] = {
-      {"Sun", BodyCode::SUN, 15, "So", SUN_DISC},         {"Mars", BodyCode::MARS, 13, "Ma", PLANET_DISC},
+      {"Sun", BodyCode::SUN, 15, "So", FILLED_DISC},         {"Mars", BodyCode::MARS, 13, "Ma", PLANET_DISC},
       {"Jupiter", BodyCode::JUPITER, 12, "Ju", PLANET_DISC}, {"Saturn", BodyCode::SATURN, 12, "Sa", saturn},
       {"Uranus", BodyCode::URANUS, 6, "Ur", PLANET_DISC},   {"Neptune", BodyCode::NEPTUNE, 6, "Ne", PLANET_DISC},
       {"Pluto", BodyCode::PLUTO, 1, "Pl", PLANET_DISC},     {"Venus", BodyCode::VENUS, 13, "Ve", PLANET_DISC},
