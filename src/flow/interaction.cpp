@@ -5,7 +5,6 @@
 
 #include "catalogue/nearest_constellation.h"
 #include "views/chart_geometry.h"
-#include "views/name_field.h"
 
 namespace qv {
 
@@ -15,17 +14,23 @@ constexpr std::string_view ESCAPE_KEY = "\x1B";
 
 bool insideScreen(float x, float y) { return 0 < y && y < Screen::HEIGHT && 0 < x && x < Screen::WIDTH; }
 
-// Takes every queued mouse event; a left button down moves the mouse position there, and inside the
-// screen blanks the name field. Returns whether any event was queued.
-bool takeMouseEvents(Screen& screen, MousePosition& mouse) {
+// What the queued mouse events did: whether there were any, and whether a left button went down inside
+// the screen, which blanks the name field for the new click.
+struct MouseEvents {
   bool any = false;
+  bool clickedInside = false;
+};
+
+// Takes every queued mouse event; a left button down moves the mouse position there.
+MouseEvents takeMouseEvents(Screen& screen, MousePosition& mouse) {
+  MouseEvents events;
   while (screen.nextMouseEvent()) {
-    any = true;
+    events.any = true;
     if (!screen.leftButtonDown()) continue;
     mouse = {screen.mouseX(), screen.mouseY()};
-    if (insideScreen(mouse.x, mouse.y)) clearNameField(screen);
+    if (insideScreen(mouse.x, mouse.y)) events.clickedInside = true;
   }
-  return any;
+  return events;
 }
 
 }  // namespace
@@ -44,15 +49,15 @@ std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReade
     const std::string key = screen.pollKey();
     if (key == ESCAPE_KEY) return std::nullopt;
     if (const std::optional<TimeStep> step = timeStepForKey(key)) return step;
-    const bool mouseMoved = takeMouseEvents(screen, mouse);
-    if (!firstPass && key.empty() && !mouseMoved) {
+    const MouseEvents events = takeMouseEvents(screen, mouse);
+    if (!firstPass && key.empty() && !events.any) {
       // Nothing happened since the last pass, so the name and the hint stand as they were printed:
       // idle until the next key or mouse event instead of spinning.
       screen.waitForEvent(IDLE_WAIT_MILLISECONDS);
       continue;
     }
     page.clickedName = clickedConstellationName(catalogue, page.observation, mouse);
-    drawNameAndHint(screen, page);
+    drawNameAndHint(screen, page, events.clickedInside);
   }
 }
 

@@ -42,16 +42,19 @@ constexpr std::array<std::string_view, 28> INTRODUCTION = {
     "",
 };
 
-// Latitude or longitude: an empty answer keeps the value, anything else is the number it begins with.
-void readCoordinate(Screen& screen, float& value) {
+// Latitude or longitude, asked with the value offered: an empty answer keeps the value, anything else is
+// the number it begins with.
+float askCoordinate(Screen& screen, std::string_view question, float value) {
+  printQuestionWithDefault(screen, question, value, ")");
   const std::string answer = screen.readText();
-  if (!answer.empty()) value = static_cast<float>(numberFromText(answer));
+  return answer.empty() ? value : static_cast<float>(numberFromText(answer));
 }
 
-// A year, month or day: 0 (also from an empty answer) keeps the value shown.
-void readDatePart(Screen& screen, float& value) {
+// A year, month or day, asked with the value offered: 0 (also from an empty answer) keeps the value.
+float askDatePart(Screen& screen, std::string_view question, float value, std::string_view closing) {
+  printQuestionWithDefault(screen, question, value, closing);
   const float answer = screen.readNumber();
-  if (answer != 0) value = answer;
+  return answer != 0 ? answer : value;
 }
 
 // The year as the day count has it: no year 0, so -1 is tested as 0 (isLeapYearOfCount).
@@ -75,42 +78,41 @@ float timeFromAnswer(const std::string& answer) {
 
 bool isRestart(std::string_view closingAnswer) { return upperCase(std::string(closingAnswer)) == "A"; }
 
+// The rows above the position questions: an empty row and the two lines about the place.
+constexpr std::array<std::string_view, 3> POSITION_HEADING = {
+    "",
+    "Koordinaten des Beobachtungspunkts eingeben:",
+    "(default: Region Baden, Breitengrad = +47.5 / L\x84ngengrad = + 8.2)",
+};
+
 void askPosition(Screen& screen, ObservationInput& observation) {
-  printRowAfterGap(screen, "Koordinaten des Beobachtungspunkts eingeben:");
-  printRow(screen, "(default: Region Baden, Breitengrad = +47.5 / L\x84ngengrad = + 8.2)");
-  printQuestionWithDefault(screen, "Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 (", observation.latitude, ")");
-  readCoordinate(screen, observation.latitude);
-  printQuestionWithDefault(screen, "L\x84ngengrad + f\x81r O, - f\x81r W (", observation.longitude, ")");
-  readCoordinate(screen, observation.longitude);
+  printRows(screen, POSITION_HEADING);
+  observation.latitude = askCoordinate(screen, "Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 (", observation.latitude);
+  observation.longitude = askCoordinate(screen, "L\x84ngengrad + f\x81r O, - f\x81r W (", observation.longitude);
 }
 
-// The date defaults: today's date from the screen's clock, or the date the program was started with.
-float defaultYear(Screen& screen, const std::optional<CalendarDate>& date) {
-  return date ? date->year : static_cast<float>(numberFromText(rightText(screen.currentDate(), 4)));
-}
-float defaultMonth(Screen& screen, const std::optional<CalendarDate>& date) {
-  return date ? date->month : static_cast<float>(numberFromText(leftText(screen.currentDate(), 2)));
-}
-float defaultDay(Screen& screen, const std::optional<CalendarDate>& date) {
-  return date ? date->day : static_cast<float>(numberFromText(middleText(screen.currentDate(), 4, 2)));
+// The date the questions offer: the date the program was started with, or today's date from the screen's
+// clock ("MM-DD-YYYY").
+CalendarDate offeredDate(Screen& screen, const std::optional<CalendarDate>& date) {
+  if (date) return *date;
+  const std::string today = screen.currentDate();
+  return {static_cast<float>(numberFromText(rightText(today, 4))), static_cast<float>(numberFromText(leftText(today, 2))),
+          static_cast<float>(numberFromText(middleText(today, 4, 2)))};
 }
 
 void askDate(Screen& screen, ObservationInput& observation, bool restart, const std::optional<CalendarDate>& date) {
-  if (!restart) observation.year = defaultYear(screen, date);
-  printQuestionWithDefault(screen, "Jahr eingeben JJJJ (", observation.year, "); ");
-  readDatePart(screen, observation.year);
+  if (!restart) observation.year = offeredDate(screen, date).year;
+  observation.year = askDatePart(screen, "Jahr eingeben JJJJ (", observation.year, "); ");
   printRow(screen, leapYearMessage(observation.year));
 
   do {
-    if (!restart) observation.month = defaultMonth(screen, date);
-    printQuestionWithDefault(screen, "Monat eingeben MM (", observation.month, ")");
-    readDatePart(screen, observation.month);
+    if (!restart) observation.month = offeredDate(screen, date).month;
+    observation.month = askDatePart(screen, "Monat eingeben MM (", observation.month, ")");
   } while (observation.month > 12);
 
   do {
-    if (!restart) observation.day = defaultDay(screen, date);
-    printQuestionWithDefault(screen, "Tag eingeben JJ (", observation.day, ")");
-    readDatePart(screen, observation.day);
+    if (!restart) observation.day = offeredDate(screen, date).day;
+    observation.day = askDatePart(screen, "Tag eingeben JJ (", observation.day, ")");
   } while (observation.day > 31);
 
   printWeekdayRow(screen, "Dieser Tag ist ein ", dayNumber(observation.day, observation.month, observation.year));
@@ -166,9 +168,10 @@ ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults
   ObservationInput answers;
   answers.latitude = defaults.latitude;
   answers.longitude = defaults.longitude;
-  answers.year = defaultYear(screen, defaults.date);
-  answers.month = defaultMonth(screen, defaults.date);
-  answers.day = defaultDay(screen, defaults.date);
+  const CalendarDate date = offeredDate(screen, defaults.date);
+  answers.year = date.year;
+  answers.month = date.month;
+  answers.day = date.day;
   answers.gmtHours = defaults.time ? hoursOfDay(*defaults.time) : DEFAULT_GMT_HOURS;
   return answers;
 }

@@ -2,6 +2,7 @@
 
 #include "views/info_panel.h"
 #include "views/name_field.h"
+#include "views/text_cells.h"
 
 namespace qv {
 
@@ -21,14 +22,14 @@ void drawChartPage(Screen& screen, const ChartPage& page) {
   printClickedName(screen, page);
 }
 
-void drawNameAndHint(Screen& screen, const ChartPage& page) {
+void drawNameAndHint(Screen& screen, const ChartPage& page, bool newClick) {
+  if (newClick) clearNameField(screen);
   printClickedName(screen, page);
   printContinueHint(screen);
 }
 
 void printChartQuestion(Screen& screen, std::string_view question) {
-  screen.setTextPosition(30, 2);
-  screen.printText(question);
+  printAt(screen, 30, 2, question);
 }
 
 }  // namespace qv

@@ -25,8 +25,9 @@ struct ChartPage {
 // information panel, and the name field when the page has a name.
 void drawChartPage(Screen& screen, const ChartPage& page);
 
-// After a click on the drawn page: the name field when the page has a name, then the hint to go on with Esc.
-void drawNameAndHint(Screen& screen, const ChartPage& page);
+// After the mouse on the drawn page: the name field blanked when a new click came, the name when the page
+// has one, then the hint to go on with Esc.
+void drawNameAndHint(Screen& screen, const ChartPage& page, bool newClick);
 
 // The question below the finished chart, at row 30, column 2, left open for the answer.
 void printChartQuestion(Screen& screen, std::string_view question);

@@ -10,6 +10,16 @@ void printRow(Screen& screen, std::string_view text) {
   screen.endLine();
 }
 
+void printRows(Screen& screen, std::span<const std::string_view> rows) {
+  for (std::string_view row : rows) {
+    if (row.empty()) {
+      screen.endLine();
+    } else {
+      printRow(screen, row);
+    }
+  }
+}
+
 void printRowAfterGap(Screen& screen, std::string_view text) {
   screen.endLine();
   printRow(screen, text);
@@ -50,13 +60,7 @@ void printWeekdayRow(Screen& screen, std::string_view text, float dayNumber) {
 }
 
 void printIntroduction(Screen& screen, std::span<const std::string_view> rows, std::string_view prompt) {
-  for (std::string_view row : rows) {
-    if (row.empty()) {
-      screen.endLine();
-    } else {
-      printRow(screen, row);
-    }
-  }
+  printRows(screen, rows);
   screen.tabToColumn(QUESTION_COLUMN);
   screen.printText(prompt);
 }

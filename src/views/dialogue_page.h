@@ -16,6 +16,9 @@ inline constexpr int QUESTION_COLUMN = 10;
 // A message row: the text at column 10, then the line end.
 void printRow(Screen& screen, std::string_view text);
 
+// Message rows one after the other; an empty text is an empty row.
+void printRows(Screen& screen, std::span<const std::string_view> rows);
+
 // An empty row, then a message row.
 void printRowAfterGap(Screen& screen, std::string_view text);
 

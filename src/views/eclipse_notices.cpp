@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/screen.h"
+#include "views/text_cells.h"
 
 namespace qv {
 
@@ -17,11 +18,9 @@ constexpr char FULL_BLOCK = '\xDB';
 // The title on row 26 and the distance with its label on row 27, both from `column`, in the current
 // foreground colour.
 void printNotice(Screen& screen, int column, std::string_view title, std::string_view label, float distance) {
-  screen.setTextPosition(NOTICE_ROW, column);
-  screen.printText(title);
+  printAt(screen, NOTICE_ROW, column, title);
   screen.endLine();
-  screen.setTextPosition(NOTICE_ROW + 1, column);
-  screen.printText(label);
+  printAt(screen, NOTICE_ROW + 1, column, label);
   screen.printFormatted("#.###", distance);
   screen.printText("\xF8");
   screen.endLine();
@@ -30,8 +29,7 @@ void printNotice(Screen& screen, int column, std::string_view title, std::string
 // Black blocks over the first cells of row 26 from `column` and of row 27 from column 1.
 void blankNotice(Screen& screen, int column, int firstRowCells, int secondRowCells) {
   screen.setColour(BLACK);
-  screen.setTextPosition(NOTICE_ROW, column);
-  screen.printText(std::string(firstRowCells, FULL_BLOCK));
+  printAt(screen, NOTICE_ROW, column, std::string(firstRowCells, FULL_BLOCK));
   screen.endLine();
   screen.printText(std::string(secondRowCells, FULL_BLOCK));
   screen.endLine();

@@ -7,6 +7,7 @@
 #include "views/moon_figure.h"
 #include "views/point_chain.h"
 #include "views/sky_symbols.h"
+#include "views/text_cells.h"
 
 namespace qv {
 
@@ -40,11 +41,6 @@ constexpr std::array<LegendEntry, 8> PHASE_LEGEND = {{
     {-72, 5, " 1/2"},
     {-88, 7.5, " 3/4"},
 }};
-
-void printAt(Screen& screen, int row, int column, std::string_view text) {
-  screen.setTextPosition(row, column);
-  screen.printText(text);
-}
 
 void printObservation(Screen& screen, const Observation& observation) {
   printAt(screen, 2, 1, " Quorvelandrix");

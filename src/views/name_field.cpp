@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "views/text_cells.h"
+
 namespace qv {
 
 namespace {
@@ -14,15 +16,13 @@ constexpr int NAME_FIELD_WIDTH = 30;
 }  // namespace
 
 void printNameField(Screen& screen, std::string_view name) {
-  screen.setTextPosition(NAME_ROW, NAME_COLUMN);
-  screen.printText(name);
+  printAt(screen, NAME_ROW, NAME_COLUMN, name);
   screen.endLine();
 }
 
 void clearNameField(Screen& screen) {
   screen.setColour(0);
-  screen.setTextPosition(NAME_ROW, NAME_COLUMN);
-  screen.printText(std::string(NAME_FIELD_WIDTH, ' '));
+  printAt(screen, NAME_ROW, NAME_COLUMN, std::string(NAME_FIELD_WIDTH, ' '));
   screen.endLine();
   screen.setColour(TEXT_COLOUR);
 }

@@ -6,6 +6,7 @@
 #include "views/chart_geometry.h"
 #include "views/point_chain.h"
 #include "views/sky_symbols.h"
+#include "views/text_cells.h"
 
 namespace qv {
 
@@ -25,14 +26,10 @@ void drawAxesAndTicks(Screen& screen) {
 }
 
 void drawCompassLetters(Screen& screen) {
-  screen.setTextPosition(3, 40);
-  screen.printText("N");
-  screen.setTextPosition(28, 40);
-  screen.printText("S");
-  screen.setTextPosition(15, 16);
-  screen.printText("O");  // east is on the left
-  screen.setTextPosition(15, 65);
-  screen.printText("W");
+  printAt(screen, 3, 40, "N");
+  printAt(screen, 28, 40, "S");
+  printAt(screen, 15, 16, "O");  // east is on the left
+  printAt(screen, 15, 65, "W");
 }
 
 // Half-extents of a line through the centre at angle a off the east-west line, reaching the horizon.

@@ -5,6 +5,7 @@
 
 #include "screen/screen.h"
 #include "views/point_chain.h"
+#include "views/text_cells.h"
 
 namespace qv {
 
@@ -38,8 +39,7 @@ const BodyMarkerShape* selectBodyShape(BodyCode body) {
 void printBodyLabel(Screen& screen, float px, float py, std::string_view label) {
   float column = static_cast<float>(std::floor(px / CELL_WIDTH + 0.5));
   float row = static_cast<float>(std::floor(py / CELL_HEIGHT + 0.5) - 1);
-  screen.setTextPosition(row, column);
-  screen.printText(label);
+  printAt(screen, row, column, label);
   screen.endLine();
 }
 
