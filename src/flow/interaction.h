@@ -2,7 +2,6 @@
 // What follows every drawing: the click-to-name loop until Esc, then the closing question.
 #include <optional>
 #include <string>
-
 #include <string_view>
 
 #include "astro/observation.h"

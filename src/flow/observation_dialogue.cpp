@@ -87,7 +87,8 @@ constexpr std::array<std::string_view, 3> POSITION_HEADING = {
 
 void askPosition(Screen& screen, ObservationInput& observation) {
   printRows(screen, POSITION_HEADING);
-  observation.latitude = askCoordinate(screen, "Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 (", observation.latitude);
+  observation.latitude =
+      askCoordinate(screen, "Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 (", observation.latitude);
   observation.longitude = askCoordinate(screen, "L\x84ngengrad + f\x81r O, - f\x81r W (", observation.longitude);
 }
 
@@ -96,7 +97,8 @@ void askPosition(Screen& screen, ObservationInput& observation) {
 CalendarDate offeredDate(Screen& screen, const std::optional<CalendarDate>& date) {
   if (date) return *date;
   const std::string today = screen.currentDate();
-  return {static_cast<float>(numberFromText(rightText(today, 4))), static_cast<float>(numberFromText(leftText(today, 2))),
+  return {static_cast<float>(numberFromText(rightText(today, 4))),
+          static_cast<float>(numberFromText(leftText(today, 2))),
           static_cast<float>(numberFromText(middleText(today, 4, 2)))};
 }
 
