@@ -2,7 +2,7 @@
 // defaults, a list choice that draws the chart at once, and the way back into the dialogue from there.
 #include <gtest/gtest.h>
 
-#include "flow/start_options.h"
+#include "command/option_table.h"
 #include "program_driver.h"
 
 namespace qv::flowtest {
@@ -11,7 +11,7 @@ namespace {
 StartOptions optionsOf(const std::vector<std::string>& arguments) {
   const ParsedOptions parsed = parseStartOptions(arguments);
   EXPECT_TRUE(parsed.options) << parsed.error;
-  return parsed.options.value_or(StartOptions{});
+  return parsed.options.value_or(CommandOptions{}).start;
 }
 
 headless::HeadlessRun::Program startedWith(const std::vector<std::string>& arguments) {
