@@ -135,12 +135,18 @@ const OptionRow OPTIONS[] = {
      .take = [](const std::string& text, CommandOptions& o) { return store(timeOfDay(text), o.start.time); },
      .help = "Zeit in GMT, 00:00 bis 24:00"},
     {.name = "--now",
-     .take = [](const std::string&, CommandOptions& o) { return o.start.now = true; },
+     .take = [](const std::string&, CommandOptions& o) {
+       o.start.now = true;
+       return true;
+     },
      .help = "Datum und Zeit von der Uhr des Systems, in GMT\n(nicht zusammen mit --date oder --time)",
      .notWith = {"--date", "--time"},
      .notWithReason = "die Uhr gibt Datum und Zeit"},
     {.name = "--lines",
-     .take = [](const std::string&, CommandOptions& o) { return *(o.start.lines = true); },
+     .take = [](const std::string&, CommandOptions& o) {
+       o.start.lines = true;
+       return true;
+     },
      .help = "Sternbilder mit Linien verbinden oder nicht\n(Standard: nicht)"},
     {.name = "--no-lines",
      .take = [](const std::string&, CommandOptions& o) {
@@ -178,10 +184,16 @@ const OptionRow OPTIONS[] = {
      .onPage = false,
      .onlyWith = "--png"},
     {.name = "--help",
-     .take = [](const std::string&, CommandOptions& o) { return o.process.help = true; },
+     .take = [](const std::string&, CommandOptions& o) {
+       o.process.help = true;
+       return true;
+     },
      .help = "diese Hilfe zeigen"},
     {.name = "--version",
-     .take = [](const std::string&, CommandOptions& o) { return o.process.version = true; },
+     .take = [](const std::string&, CommandOptions& o) {
+       o.process.version = true;
+       return true;
+     },
      .help = "die Version zeigen",
      .onPage = false},
 };
@@ -253,6 +265,11 @@ bool accepts(Edition edition, const OptionRow& row) { return edition == Edition:
 
 std::span<const OptionRow> optionTable() { return OPTIONS; }
 
+std::string optionSynopsis(const OptionRow& row, bool english) {
+  const std::string_view placeholder = english ? row.englishPlaceholder : row.placeholder;
+  return std::string(row.name) + (placeholder.empty() ? "" : " ") + std::string(placeholder);
+}
+
 std::string quoted(const std::string& text) { return "\u201E" + text + "\u201C"; }
 
 ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Edition edition) {
@@ -266,8 +283,10 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
       name = name.substr(0, equals);
     }
     const OptionRow* row = findOption(name);
-    if (!row && name.starts_with("-")) return failure("unbekannte Option " + quoted(name) + " (alle Optionen zeigt --help)");
-    if (!row) return failure("unerwartetes Argument " + quoted(name) + " (alle Optionen zeigt --help)");
+    if (!row) {
+      const std::string what = name.starts_with("-") ? "unbekannte Option " : "unerwartetes Argument ";
+      return failure(what + quoted(name) + " (alle Optionen zeigt --help)");
+    }
     if (!accepts(edition, *row)) return failure(name + " gibt es nur auf der Kommandozeile, nicht im Browser");
     const std::string expects = name + " erwartet " + std::string(row->expects);
     if (row->placeholder.empty()) {
@@ -277,8 +296,7 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
       if (edition == Edition::Page || i + 1 == arguments.size()) return failure(expects);
       value = arguments[++i];
     }
-    if (!row->take(value.value_or(""), options) && !row->placeholder.empty())
-      return failure(expects + ", nicht " + quoted(*value));
+    if (!row->take(value.value_or(""), options)) return failure(expects + ", nicht " + quoted(*value));
     given.insert(row->name);
   }
   if (std::string message = conflict(given); !message.empty()) return failure(message);
@@ -291,7 +309,7 @@ std::string helpText(Edition edition) {
   std::string_view description;
   for (const OptionRow& row : OPTIONS) {
     if (!accepts(edition, row)) continue;
-    const std::string name = std::string(row.name) + (row.placeholder.empty() ? "" : " ") + std::string(row.placeholder);
+    const std::string name = optionSynopsis(row);
     if (row.help.empty()) {
       label += ", " + name;
       continue;

@@ -38,7 +38,8 @@ struct OptionRow {
   std::string_view placeholder = {};         // of the value in the help, README and German manual: "GRAD"
   std::string_view englishPlaceholder = {};  // the same in the English manual: "DEGREES"
   std::string_view expects = {};             // what a value must be, for "--lat erwartet ..."
-  // Takes the value (empty for a switch) into the options; false when the value is not of the form.
+  // Takes the value (empty for a switch, which always succeeds) into the options; false when the value
+  // is not of the form.
   bool (*take)(const std::string& value, CommandOptions& options) = nullptr;
   // The help's description, lines divided by "\n"; empty: described together with the row above.
   std::string_view help = {};
@@ -51,6 +52,9 @@ struct OptionRow {
 
 // All options, in the order of the help.
 std::span<const OptionRow> optionTable();
+
+// The option as the help and the manual name it: "--lat GRAD" (or "--lat DEGREES" in English).
+std::string optionSynopsis(const OptionRow& row, bool english = false);
 
 // `text` in German quotation marks: „text“.
 std::string quoted(const std::string& text);

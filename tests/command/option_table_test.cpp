@@ -153,7 +153,8 @@ TEST(StartOptions, ThePageRefusesWhatOnlyTheProcessCanDoAndTakesNoValueFromTheNe
     EXPECT_EQ(parsed.error, line.message);
   }
   // Everything else reads as on the command line.
-  const ParsedOptions parsed = parseStartOptions({"--lat=47.5", "--now", "--lines", "--constellation=3"}, Edition::Page);
+  const ParsedOptions parsed =
+      parseStartOptions({"--lat=47.5", "--now", "--lines", "--constellation=3"}, Edition::Page);
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_EQ(parsed.options->start.latitude, 47.5f);
   EXPECT_TRUE(parsed.options->start.now);

@@ -23,10 +23,7 @@ std::vector<std::string> linesOf(const std::string& file) {
 // "--lat GRAD" for each row, with the German or the English placeholder.
 std::vector<std::string> tableEntries(bool english) {
   std::vector<std::string> entries;
-  for (const OptionRow& row : optionTable()) {
-    const std::string_view placeholder = english ? row.englishPlaceholder : row.placeholder;
-    entries.push_back(std::string(row.name) + (placeholder.empty() ? "" : " ") + std::string(placeholder));
-  }
+  for (const OptionRow& row : optionTable()) entries.push_back(optionSynopsis(row, english));
   return entries;
 }
 

@@ -243,7 +243,7 @@ def address_parameters(driver, address, build_dir, output):
         expect('Page Up steps a day back', page.shows('Datum:12.10. 1996', limit=30))
     for query, what, shown in [
             ('?lat=99&lon=8.2', 'a bad parameter shows its German message', '--lat'),
-            ('?lat=&lon=8.2', 'an empty value is refused by its own option', '--lat erwartet'),
+            ('?lat=&lon=8.2', 'an empty value is refused by its own option', 'nicht \u201e\u201c'),
             ('?png=x.png', 'an option only the command line can do is refused by name',
              '--png gibt es nur auf der Kommandozeile'),
             ('?foo=1', 'an unknown parameter is named as unknown', 'unbekannte Option \u201e--foo\u201c'),
