@@ -4,25 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <tuple>
+#include <utility>
 
 namespace qv {
 namespace {
-
-bool sameDate(const std::optional<CalendarDate>& a, const std::optional<CalendarDate>& b) {
-  return a.has_value() == b.has_value() &&
-         (!a || (a->year == b->year && a->month == b->month && a->day == b->day));
-}
-bool sameTime(const std::optional<TimeOfDay>& a, const std::optional<TimeOfDay>& b) {
-  return a.has_value() == b.has_value() && (!a || (a->hours == b->hours && a->minutes == b->minutes));
-}
 
 TEST(StartOptions, NowTakesTheClocksDateAndTimeToTheMinute) {
   StartOptions options;
   options.now = true;
   const StartOptions resolved = resolveNow(options, {{-44, 3, 15}, {23, 59}});
   EXPECT_FALSE(resolved.now);
-  EXPECT_TRUE(sameDate(resolved.date, CalendarDate{-44, 3, 15}));
-  EXPECT_TRUE(sameTime(resolved.time, TimeOfDay{23, 59}));
+  ASSERT_TRUE(resolved.date && resolved.time);
+  EXPECT_EQ(std::tuple(resolved.date->year, resolved.date->month, resolved.date->day), std::tuple(-44.0f, 3.0f, 15.0f));
+  EXPECT_EQ(std::pair(resolved.time->hours, resolved.time->minutes), std::pair(23, 59));
   // Without --now the clock changes nothing.
   EXPECT_FALSE(resolveNow(StartOptions{}, {{2000, 1, 1}, {0, 0}}).date);
 }
