@@ -12,7 +12,7 @@ qv_module(qv_web web EXCLUDE "/(main|web_keys|web_query)\\.cpp$"
 # beside the page's files.
 function(qv_web_site target folder)
   add_executable(${target} ${ARGN})
-  target_link_libraries(${target} PRIVATE qv_flow qv_web)
+  target_link_libraries(${target} PRIVATE qv_flow qv_options qv_web)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME quorvelandrix SUFFIX ".js"
                                              RUNTIME_OUTPUT_DIRECTORY ${folder})
   target_link_options(${target} PRIVATE

@@ -1,18 +1,22 @@
 // Entry point of the web edition: the page's parameters ("?lat=47.5&lon=8.2&date=1996-10-12&time=15:00")
 // are the command line's options, then the page runs the program flow.
+#include "command/option_table.h"
 #include "flow/program_flow.h"
-#include "flow/start_options.h"
 #include "web/web.h"
 #include "web/web_query.h"
 
 int main(int argc, char** argv) {
   // The page hands over its address's query as the one argument.
-  const qv::ParsedOptions parsed =
-      qv::parseStartOptions(qv::startArguments(qv::queryParameters(argc > 1 ? argv[1] : "")));
+  const qv::ParsedOptions parsed = qv::parseStartOptions(
+      qv::startArguments(qv::queryParameters(argc > 1 ? argv[1] : "")), qv::Edition::Page);
   if (!parsed.options) {
     qv::showPageMessage(parsed.error);
     return 2;
   }
-  const qv::StartOptions options = *parsed.options;
+  if (parsed.options->process.help) {
+    qv::showPageMessage(qv::helpText(qv::Edition::Page));
+    return 0;
+  }
+  const qv::StartOptions options = parsed.options->start;
   return qv::runInPage([&options](qv::Screen& screen) { qv::runProgram(screen, options); });
 }

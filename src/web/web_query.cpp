@@ -1,5 +1,7 @@
 #include "web/web_query.h"
 
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -38,8 +40,9 @@ std::vector<QueryParameter> queryParameters(std::string_view query) {
     query = end == std::string_view::npos ? std::string_view{} : query.substr(end + 1);
     if (part.empty()) continue;
     const std::size_t equals = part.find('=');
-    parameters.push_back({decoded(part.substr(0, equals)),
-                          equals == std::string_view::npos ? std::string{} : decoded(part.substr(equals + 1))});
+    QueryParameter parameter{decoded(part.substr(0, equals)), std::nullopt};
+    if (equals != std::string_view::npos) parameter.value = decoded(part.substr(equals + 1));
+    parameters.push_back(std::move(parameter));
   }
   return parameters;
 }
@@ -47,7 +50,7 @@ std::vector<QueryParameter> queryParameters(std::string_view query) {
 std::vector<std::string> startArguments(const std::vector<QueryParameter>& parameters) {
   std::vector<std::string> arguments;
   for (const QueryParameter& p : parameters)
-    arguments.push_back("--" + p.name + (p.value.empty() ? "" : "=" + p.value));
+    arguments.push_back("--" + p.name + (p.value ? "=" + *p.value : ""));
   return arguments;
 }
 

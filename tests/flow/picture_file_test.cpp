@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "command/option_table.h"
 #include "program_driver.h"
 
 namespace qv::flowtest {
@@ -55,24 +56,32 @@ fs::path freshFolder(const std::string& name) {
 
 struct ProcessResult {
   int status = -1;
+  std::string output;
   std::string errors;
 };
 
-// Runs the program with the arguments (a shell word list) and the environment prefix; status and
-// standard error.
+// The whole text of a file, which is then removed.
+std::string takeFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  fs::remove(path);
+  return text.str();
+}
+
+// Runs the program with the arguments (a shell word list) and the environment prefix; status, standard
+// output and standard error (kept outside the folder, which holds only what the program writes).
 ProcessResult runProgramProcess(const std::string& arguments, const fs::path& folder,
                                 const std::string& environment = "") {
-  const fs::path errors = folder / "stderr.txt";
+  const fs::path output = folder.string() + "-stdout.txt";
+  const fs::path errors = folder.string() + "-stderr.txt";
   const std::string command = "cd '" + folder.string() + "' && " + environment + " '" + QV_PROGRAM + "' " +
-                              arguments + " >/dev/null 2>'" + errors.string() + "'";
+                              arguments + " >'" + output.string() + "' 2>'" + errors.string() + "'";
   const int raw = std::system(command.c_str());
   ProcessResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(errors);
-  std::stringstream text;
-  text << in.rdbuf();
-  result.errors = text.str();
-  fs::remove(errors);
+  result.output = takeFile(output);
+  result.errors = takeFile(errors);
   return result;
 }
 
@@ -150,10 +159,25 @@ TEST(PictureFile, BadOptionsAndUnwritablePathsEndWithStatusTwoAndNoFile) {
   }
 }
 
+TEST(PictureFile, AnUnknownOptionIsNamedAsUnknownAlsoWithAValue) {
+  const fs::path folder = freshFolder("picture_file_unknown");
+  for (const std::string arguments : {"--foo", "--foo=1", "--png sky.png --foo=1"}) {
+    SCOPED_TRACE(arguments);
+    const ProcessResult result = runProgramProcess(arguments, folder, "env -u DISPLAY");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.errors, "quorvelandrix: unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)\n");
+    EXPECT_TRUE(fs::is_empty(folder));
+  }
+}
+
 TEST(PictureFile, HelpAndVersionEndWithStatusZero) {
   const fs::path folder = freshFolder("picture_file_help");
-  EXPECT_EQ(runProgramProcess("--help", folder, "env -u DISPLAY").status, 0);
-  EXPECT_EQ(runProgramProcess("--version", folder, "env -u DISPLAY").status, 0);
+  const ProcessResult help = runProgramProcess("--help", folder, "env -u DISPLAY");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.output, helpText());
+  const ProcessResult version = runProgramProcess("--version", folder, "env -u DISPLAY");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.output.starts_with("quorvelandrix ")) << version.output;
   EXPECT_TRUE(fs::is_empty(folder));
 }
 

@@ -2,8 +2,8 @@
 // defaults, a list choice that draws the chart at once, and the way back into the dialogue from there.
 #include <gtest/gtest.h>
 
+#include "command/option_table.h"
 #include "flow/program_flow.h"
-#include "flow/start_options.h"
 #include "program_driver.h"
 
 namespace qv::flowtest {
@@ -12,7 +12,7 @@ namespace {
 StartOptions optionsOf(const std::vector<std::string>& arguments) {
   const ParsedOptions parsed = parseStartOptions(arguments);
   EXPECT_TRUE(parsed.options) << parsed.error;
-  return parsed.options.value_or(StartOptions{});
+  return parsed.options.value_or(CommandOptions{}).start;
 }
 
 headless::HeadlessRun::Program startedWith(const std::vector<std::string>& arguments) {

@@ -241,9 +241,16 @@ def address_parameters(driver, address, build_dir, output):
         expect('"+" steps an hour on', page.shows("Zeit:16h 0' GMT", limit=30))
         page.press(Keys.PAGE_UP)
         expect('Page Up steps a day back', page.shows('Datum:12.10. 1996', limit=30))
-    driver.get(address + '?lat=99&lon=8.2')
-    message = ps.poll(lambda: ps.shown_text(driver, 'message'))
-    expect(f'a bad parameter shows its German message on the page ("{message}")', '--lat' in message)
+    for query, what, shown in [
+            ('?lat=99&lon=8.2', 'a bad parameter shows its German message', '--lat'),
+            ('?lat=&lon=8.2', 'an empty value is refused by its own option', 'nicht \u201e\u201c'),
+            ('?png=x.png', 'an option only the command line can do is refused by name',
+             '--png gibt es nur auf der Kommandozeile'),
+            ('?foo=1', 'an unknown parameter is named as unknown', 'unbekannte Option \u201e--foo\u201c'),
+            ('?help', '?help shows the help', 'Aufruf: quorvelandrix')]:
+        driver.get(address + query)
+        message = ps.poll(lambda: ps.shown_text(driver, 'message'))
+        expect(f'{query}: {what} on the page ("{message[:80]}")', shown in message)
 
 
 def numbers_alike(build_dir):

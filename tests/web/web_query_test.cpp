@@ -1,15 +1,17 @@
-// The page address's parameters, decoded as browsers send them.
+// The page address's parameters, decoded as browsers send them, and read as the command line's options.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "command/option_table.h"
 #include "web/web_query.h"
 
 namespace qv {
 namespace {
 
-using Parameters = std::vector<std::pair<std::string, std::string>>;
+using Parameters = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 Parameters parsed(std::string_view query) {
   Parameters out;
@@ -32,7 +34,7 @@ TEST(WebQuery, ParametersInTheirOrderDecoded) {
       {"?lon=8.2+O", {{"lon", "8.2 O"}}},                             // "+" is a blank
       {"?name=%C3%A4", {{"name", "\xC3\xA4"}}},                       // bytes as they come (UTF-8)
       {"?a=1&&b=2&", {{"a", "1"}, {"b", "2"}}},                       // empty parameters left out
-      {"?lines", {{"lines", ""}}},                                    // no "=": an empty value
+      {"?lines", {{"lines", std::nullopt}}},                          // no "=": no value
       {"?lat=", {{"lat", ""}}},
       {"?x=a=b", {{"x", "a=b"}}},                                     // the first "=" divides
       {"?p=100%&q=%4", {{"p", "100%"}, {"q", "%4"}}},                 // broken escapes stay as they are
@@ -46,6 +48,41 @@ TEST(WebQuery, ParametersBecomeTheCommandLinesOptions) {
             (std::vector<std::string>{"--lat=47.5", "--lon=8.2", "--date=1996-10-12", "--time=15:00",
                                       "--constellation=0", "--lines"}));
   EXPECT_TRUE(startArguments(queryParameters("")).empty());
+  // Each parameter one argument, an empty value kept as one.
+  EXPECT_EQ(startArguments(queryParameters("?lat=&lon=8.2&help")),
+            (std::vector<std::string>{"--lat=", "--lon=8.2", "--help"}));
+}
+
+// What the page says to its parameters: nothing for a good address, else the one German line.
+TEST(WebQuery, TheOptionsReadTheParametersAsTheyReadTheCommandLine) {
+  const std::string LAT = "--lat erwartet den Breitengrad in Grad von -89.9 bis 89.9 (+ f\u00FCr Nord)";
+  const std::string ONLY_COMMAND_LINE = " gibt es nur auf der Kommandozeile, nicht im Browser";
+  struct Case {
+    const char* query;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"?lat=47.5&lon=8.2&date=1996-10-12&time=15:00&constellation=0&lines", ""},
+      {"?help", ""},
+      {"?lat=99&lon=8.2", LAT + ", nicht \u201E99\u201C"},
+      {"?lat=&lon=8.2", LAT + ", nicht \u201E\u201C"},  // the empty value, not the next parameter
+      {"?lat&lon=8.2", LAT},
+      {"?date=", "--date erwartet ein Datum JJJJ-MM-TT (Monat 1 bis 12, Tag 1 bis 31), nicht \u201E\u201C"},
+      {"?lines=", "--lines nimmt keinen Wert, nicht \u201E\u201C"},
+      {"?help=1", "--help nimmt keinen Wert, nicht \u201E1\u201C"},
+      {"?png=x.png", "--png" + ONLY_COMMAND_LINE},
+      {"?png=", "--png" + ONLY_COMMAND_LINE},
+      {"?scale=2", "--scale" + ONLY_COMMAND_LINE},
+      {"?version", "--version" + ONLY_COMMAND_LINE},
+      {"?foo=1", "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
+      {"?foo", "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
+      {"?now&time=12:00", "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions parsed = parseStartOptions(startArguments(queryParameters(c.query)), Edition::Page);
+    EXPECT_EQ(parsed.error, c.message) << c.query;
+    EXPECT_EQ(parsed.options.has_value(), c.message.empty()) << c.query;
+  }
 }
 
 }  // namespace

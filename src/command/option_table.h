@@ -1,0 +1,74 @@
+#pragma once
+// The program's start options, each one row of one table: its name, the placeholder of its value, the
+// reader of the value, its help line and whether the page accepts it. The table reads the command line
+// (and the page's parameters, which become the same arguments), checks which options do not go together,
+// and writes the help text; the manual pages and the README are checked against it.
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flow/start_options.h"
+
+namespace qv {
+
+// Where the program was started: from a shell, or as the web page (which cannot write a file, print a
+// version or take a value from the next parameter).
+enum class Edition { CommandLine, Page };
+
+// What the process does besides the run: answers that end it at once, and the picture file's size.
+struct ProcessOptions {
+  int scale = 1;         // the picture file's pixels per screen pixel, 1..8
+  bool help = false;     // print the help and end
+  bool version = false;  // print the version and end
+};
+
+// Everything one start was given.
+struct CommandOptions {
+  StartOptions start;      // the observation and choices of the run
+  ProcessOptions process;  // what the process does with it
+};
+
+// One option. An option with a placeholder takes a value ("--lat 47.5" or "--lat=47.5"); one without
+// is a switch ("--now").
+struct OptionRow {
+  std::string_view name = {};                // "--lat"
+  std::string_view placeholder = {};         // of the value in the help, README and German manual: "GRAD"
+  std::string_view englishPlaceholder = {};  // the same in the English manual: "DEGREES"
+  std::string_view expects = {};             // what a value must be, for "--lat erwartet ..."
+  // Takes the value (empty for a switch, which always succeeds) into the options; false when the value
+  // is not of the form.
+  bool (*take)(const std::string& value, CommandOptions& options) = nullptr;
+  // The help's description, lines divided by "\n"; empty: described together with the row above.
+  std::string_view help = {};
+  bool onPage = true;  // the page accepts it
+  // Options that must not be given with this one, and why.
+  std::array<std::string_view, 2> notWith = {};
+  std::string_view notWithReason = {};
+  std::string_view onlyWith = {};  // an option without which this one means nothing
+};
+
+// All options, in the order of the help.
+std::span<const OptionRow> optionTable();
+
+// The option as the help and the manual name it: "--lat GRAD" (or "--lat DEGREES" in English).
+std::string optionSynopsis(const OptionRow& row, bool english = false);
+
+// `text` in German quotation marks: „text“.
+std::string quoted(const std::string& text);
+
+// The arguments (without the program's name) read into options, or the one German line that says which
+// option is wrong and what it expects.
+struct ParsedOptions {
+  std::optional<CommandOptions> options;
+  std::string error;
+};
+
+ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Edition edition = Edition::CommandLine);
+
+// The help text with the options the edition accepts.
+std::string helpText(Edition edition = Edition::CommandLine);
+
+}  // namespace qv

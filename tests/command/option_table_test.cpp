@@ -1,0 +1,237 @@
+// Command lines read into start options: the observation and choice each good one gives, and the one
+// German line (naming the option and what it expects) each bad one gives; the page's limits; the help.
+#include "command/option_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+struct GoodLine {
+  std::vector<std::string> arguments;
+  std::optional<float> latitude = {};
+  std::optional<float> longitude = {};
+  std::optional<CalendarDate> date = {};
+  std::optional<TimeOfDay> time = {};
+  std::optional<bool> lines = {};
+  std::optional<float> constellation = {};
+  std::optional<std::string> picturePath = {};
+  int scale = 1;
+  bool now = false;
+};
+
+bool sameDate(const std::optional<CalendarDate>& a, const std::optional<CalendarDate>& b) {
+  return a.has_value() == b.has_value() &&
+         (!a || (a->year == b->year && a->month == b->month && a->day == b->day));
+}
+bool sameTime(const std::optional<TimeOfDay>& a, const std::optional<TimeOfDay>& b) {
+  return a.has_value() == b.has_value() && (!a || (a->hours == b->hours && a->minutes == b->minutes));
+}
+
+TEST(StartOptions, GoodCommandLines) {
+  const std::vector<GoodLine> lines = {
+      {.arguments = {}},
+      {.arguments = {"--lat", "47.5", "--lon", "8.2"}, .latitude = 47.5f, .longitude = 8.2f},
+      {.arguments = {"--lat=-33.9", "--lon=-180"}, .latitude = -33.9f, .longitude = -180.0f},
+      {.arguments = {"--lat", "89.9", "--lon", "180"}, .latitude = 89.9f, .longitude = 180.0f},
+      {.arguments = {"--date", "1996-10-12", "--time", "15:00"}, .date = CalendarDate{1996, 10, 12},
+       .time = TimeOfDay{15, 0}},
+      {.arguments = {"--date", "-4713-1-1", "--time", "24:00"}, .date = CalendarDate{-4713, 1, 1},
+       .time = TimeOfDay{24, 0}},
+      {.arguments = {"--date", "0-12-31", "--time", "0:05"}, .date = CalendarDate{0, 12, 31},
+       .time = TimeOfDay{0, 5}},
+      {.arguments = {"--date", "123456-02-31"}, .date = CalendarDate{123456, 2, 31}},
+      {.arguments = {"--now", "--lines"}, .lines = true, .now = true},
+      {.arguments = {"--lines", "--no-lines", "--constellation", "30"}, .lines = false, .constellation = 30.0f},
+      {.arguments = {"--constellation", "0"}, .constellation = 0.0f},
+      {.arguments = {"--constellation", "56", "--png", "sky.png"}, .constellation = 56.0f, .picturePath = "sky.png"},
+      {.arguments = {"--png", "-", "--scale", "8"}, .picturePath = "-", .scale = 8},
+      {.arguments = {"--scale=3", "--png=a b.png"}, .picturePath = "a b.png", .scale = 3},
+  };
+  for (const GoodLine& line : lines) {
+    std::string text;
+    for (const std::string& argument : line.arguments) text += argument + " ";
+    SCOPED_TRACE(text);
+    const ParsedOptions parsed = parseStartOptions(line.arguments);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const StartOptions& o = parsed.options->start;
+    EXPECT_EQ(o.latitude, line.latitude);
+    EXPECT_EQ(o.longitude, line.longitude);
+    EXPECT_TRUE(sameDate(o.date, line.date));
+    EXPECT_TRUE(sameTime(o.time, line.time));
+    EXPECT_EQ(o.lines, line.lines);
+    EXPECT_EQ(o.constellation, line.constellation);
+    EXPECT_EQ(o.picturePath, line.picturePath);
+    EXPECT_EQ(parsed.options->process.scale, line.scale);
+    EXPECT_EQ(o.now, line.now);
+    EXPECT_EQ(o.skipsDialogue(), line.constellation.has_value() || line.picturePath.has_value());
+  }
+}
+
+TEST(StartOptions, HelpAndVersion) {
+  EXPECT_TRUE(parseStartOptions({"--help"}).options->process.help);
+  EXPECT_TRUE(parseStartOptions({"--version"}).options->process.version);
+  EXPECT_TRUE(parseStartOptions({"--help"}, Edition::Page).options->process.help);
+}
+
+struct BadLine {
+  std::vector<std::string> arguments;
+  std::string message;
+};
+
+TEST(StartOptions, BadCommandLinesNameTheOptionAndWhatItExpects) {
+  const std::string LAT = "--lat erwartet den Breitengrad in Grad von -89.9 bis 89.9 (+ f\u00FCr Nord)";
+  const std::string LON = "--lon erwartet den L\u00E4ngengrad in Grad von -180 bis 180 (+ f\u00FCr Ost)";
+  const std::string DATE = "--date erwartet ein Datum JJJJ-MM-TT (Monat 1 bis 12, Tag 1 bis 31)";
+  const std::string TIME = "--time erwartet eine GMT-Zeit HH:MM von 00:00 bis 24:00";
+  const std::string CHOICE =
+      "--constellation erwartet eine Sternbildnummer von 0 bis 56 (0 alle Sterne und Planeten, 56 nur Planeten)";
+  const std::string SCALE = "--scale erwartet eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)";
+  const auto not_ = [](const std::string& value) { return ", nicht \u201E" + value + "\u201C"; };
+  const std::vector<BadLine> lines = {
+      {{"--foo"}, "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
+      {{"-x"}, "unbekannte Option \u201E-x\u201C (alle Optionen zeigt --help)"},
+      {{"--foo=1"}, "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
+      {{"--lat=1", "--="}, "unbekannte Option \u201E--\u201C (alle Optionen zeigt --help)"},
+      {{"sky.png"}, "unerwartetes Argument \u201Esky.png\u201C (alle Optionen zeigt --help)"},
+      {{"--lat", "abc"}, LAT + not_("abc")},
+      {{"--lat", "95"}, LAT + not_("95")},
+      {{"--lat", "-90"}, LAT + not_("-90")},
+      {{"--lat", "4.5.6"}, LAT + not_("4.5.6")},
+      {{"--lat", "."}, LAT + not_(".")},
+      {{"--lat", "+"}, LAT + not_("+")},
+      {{"--lat", "1e1"}, LAT + not_("1e1")},
+      {{"--lat"}, LAT},
+      {{"--lon", "180.5"}, LON + not_("180.5")},
+      {{"--lon="}, LON + not_("")},
+      {{"--date", "2024-13-01"}, DATE + not_("2024-13-01")},
+      {{"--date", "2024-00-10"}, DATE + not_("2024-00-10")},
+      {{"--date", "2024-01-32"}, DATE + not_("2024-01-32")},
+      {{"--date", "12.10.1996"}, DATE + not_("12.10.1996")},
+      {{"--time", "25:00"}, TIME + not_("25:00")},
+      {{"--time", "24:01"}, TIME + not_("24:01")},
+      {{"--time", "12:60"}, TIME + not_("12:60")},
+      {{"--time", "1500"}, TIME + not_("1500")},
+      {{"--time", "1:5"}, TIME + not_("1:5")},
+      {{"--time", "-1:00"}, TIME + not_("-1:00")},
+      {{"--date", "1996-10-12-1"}, DATE + not_("1996-10-12-1")},
+      {{"--date", "--10-12"}, DATE + not_("--10-12")},
+      {{"--constellation", "57"}, CHOICE + not_("57")},
+      {{"--constellation", "-1"}, CHOICE + not_("-1")},
+      {{"--constellation", "3.5"}, CHOICE + not_("3.5")},
+      {{"--png", "a.png", "--scale", "0"}, SCALE + not_("0")},
+      {{"--png", "a.png", "--scale", "9"}, SCALE + not_("9")},
+      {{"--png", ""}, "--png erwartet den Namen der PNG-Datei, in die das Bild geschrieben wird" + not_("")},
+      {{"--scale", "2"}, "--scale gilt nur zusammen mit --png DATEI"},
+      {{"--now", "--date", "2024-01-01"}, "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
+      {{"--time", "12:00", "--now"}, "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
+      {{"--now=1"}, "--now nimmt keinen Wert, nicht \u201E1\u201C"},
+  };
+  for (const BadLine& line : lines) {
+    const ParsedOptions parsed = parseStartOptions(line.arguments);
+    EXPECT_FALSE(parsed.options) << line.message;
+    EXPECT_EQ(parsed.error, line.message);
+  }
+}
+
+TEST(StartOptions, ThePageRefusesWhatOnlyTheProcessCanDoAndTakesNoValueFromTheNextParameter) {
+  const std::vector<BadLine> lines = {
+      {{"--png=sky.png"}, "--png gibt es nur auf der Kommandozeile, nicht im Browser"},
+      {{"--png="}, "--png gibt es nur auf der Kommandozeile, nicht im Browser"},
+      {{"--scale=2"}, "--scale gibt es nur auf der Kommandozeile, nicht im Browser"},
+      {{"--version"}, "--version gibt es nur auf der Kommandozeile, nicht im Browser"},
+      {{"--lat", "--lon=8.2"}, "--lat erwartet den Breitengrad in Grad von -89.9 bis 89.9 (+ f\u00FCr Nord)"},
+      {{"--foo=1"}, "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
+  };
+  for (const BadLine& line : lines) {
+    const ParsedOptions parsed = parseStartOptions(line.arguments, Edition::Page);
+    EXPECT_FALSE(parsed.options) << line.message;
+    EXPECT_EQ(parsed.error, line.message);
+  }
+  // Everything else reads as on the command line.
+  const ParsedOptions parsed =
+      parseStartOptions({"--lat=47.5", "--now", "--lines", "--constellation=3"}, Edition::Page);
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->start.latitude, 47.5f);
+  EXPECT_TRUE(parsed.options->start.now);
+  EXPECT_EQ(parsed.options->start.lines, true);
+  EXPECT_EQ(parsed.options->start.constellation, 3.0f);
+}
+
+// The help as the program has always printed it.
+constexpr std::string_view COMMAND_LINE_HELP = R"(Aufruf: quorvelandrix [OPTIONEN]
+
+Zeichnet den Sternhimmel, wie ihn ein Beobachter an einem Ort der Erde zu einer
+Zeit in GMT sieht. Ohne Optionen fragt das Programm Ort, Datum und Zeit ab.
+
+Optionen:
+  --lat GRAD           Breitengrad in Grad, + für Nord (-89.9 bis 89.9)
+  --lon GRAD           Längengrad in Grad, + für Ost (-180 bis 180)
+  --date JJJJ-MM-TT    Datum (GMT); das Jahr darf negativ sein
+  --time HH:MM         Zeit in GMT, 00:00 bis 24:00
+  --now                Datum und Zeit von der Uhr des Systems, in GMT
+                       (nicht zusammen mit --date oder --time)
+  --lines, --no-lines  Sternbilder mit Linien verbinden oder nicht
+                       (Standard: nicht)
+  --constellation N    ohne Einleitung und Fragen gleich zeichnen: 0 alle Sterne
+                       mit Sonne, Mond und Planeten, 1 bis 55 ein Sternbild,
+                       56 nur Planeten
+  --png DATEI          das Bild in eine PNG-Datei schreiben und enden (ohne
+                       Fenster)
+  --scale K            mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8
+                       (Standard: 1)
+  --help               diese Hilfe zeigen
+  --version            die Version zeigen
+
+Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
+übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
+
+Tasten in der Sternkarte:
+  + und -              eine Stunde später und früher
+  Bild ab und Bild auf einen Tag später und früher
+  Mausklick            nennt das Sternbild an dieser Stelle
+  ESC                  weiter
+Tasten im Fenster, jederzeit:
+  F11, Alt+Enter       Vollbild ein und aus
+  F12                  das Bild als PNG in den Bilder-Ordner speichern
+
+Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
+)";
+
+TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
+  EXPECT_EQ(helpText(), COMMAND_LINE_HELP);
+  // The page's help leaves out exactly the lines of the options it refuses.
+  std::string pageHelp(COMMAND_LINE_HELP);
+  for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --version "}) {
+    const std::size_t start = pageHelp.find(refused);
+    ASSERT_NE(start, std::string::npos) << refused;
+    std::size_t end = pageHelp.find('\n', start) + 1;
+    while (pageHelp.compare(end, 23, std::string(23, ' ')) == 0) end = pageHelp.find('\n', end) + 1;
+    pageHelp.erase(start, end - start);
+  }
+  EXPECT_EQ(helpText(Edition::Page), pageHelp);
+}
+
+TEST(StartOptions, EveryRowIsComplete) {
+  for (const OptionRow& row : optionTable()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(row.name.starts_with("--"));
+    EXPECT_TRUE(row.take);
+    // A value has a placeholder in both languages and says what it expects.
+    EXPECT_EQ(row.placeholder.empty(), row.englishPlaceholder.empty());
+    EXPECT_EQ(row.placeholder.empty(), row.expects.empty());
+    for (std::string_view other : {row.notWith[0], row.notWith[1], row.onlyWith}) {
+      if (!other.empty()) {
+        EXPECT_TRUE(std::ranges::any_of(optionTable(), [&](const OptionRow& r) { return r.name == other; })) << other;
+      }
+    }
+  }
+  EXPECT_FALSE(optionTable().front().help.empty());  // the first row starts an entry of the help
+}
+
+}  // namespace
+}  // namespace qv

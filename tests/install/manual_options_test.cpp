@@ -1,0 +1,94 @@
+// The manual pages and the README list exactly the options of the option table, in its order, each with
+// its placeholder (the English manual with the English one).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command/option_table.h"
+
+namespace qv {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& file) {
+  std::ifstream in(std::string(QV_SOURCE_DIR) + "/" + file);
+  EXPECT_TRUE(in) << file;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// "--lat GRAD" for each row, with the German or the English placeholder.
+std::vector<std::string> tableEntries(bool english) {
+  std::vector<std::string> entries;
+  for (const OptionRow& row : optionTable()) entries.push_back(optionSynopsis(row, english));
+  return entries;
+}
+
+// "a, b, c" as its parts.
+void appendParts(const std::string& text, std::vector<std::string>& parts) {
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = text.find(", ", start)) != std::string::npos; start = comma + 2)
+    parts.push_back(text.substr(start, comma - start));
+  parts.push_back(text.substr(start));
+}
+
+// The text a font-alternating request (.B, .BI, .BR) sets: its arguments joined, quotes and the
+// escape of the minus removed.
+std::string requestText(const std::string& line) {
+  std::string text;
+  bool quoted = false;
+  for (std::size_t i = line.find(' ') + 1; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '-') {
+      text += '-';
+      ++i;
+    } else if (line[i] != ' ' || quoted) {
+      text += line[i];
+    }
+  }
+  return text;
+}
+
+// The tags of the options section of a manual page: the line after each .TP.
+std::vector<std::string> manualEntries(const std::string& file, const std::string& section) {
+  const std::vector<std::string> lines = linesOf(file);
+  std::vector<std::string> entries;
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].starts_with(".SH ")) inSection = lines[i] == ".SH " + section;
+    if (inSection && lines[i] == ".TP" && i + 1 < lines.size()) appendParts(requestText(lines[i + 1]), entries);
+  }
+  return entries;
+}
+
+// The first column of the README's table of options: each `option` in back quotes.
+std::vector<std::string> readmeEntries() {
+  std::vector<std::string> entries;
+  bool inTable = false;
+  for (const std::string& line : linesOf("README.md")) {
+    if (line.starts_with("| option |")) inTable = true;
+    if (!inTable) continue;
+    if (!line.starts_with("|")) break;
+    const std::string cell = line.substr(1, line.find('|', 1) - 1);
+    for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open + 1)) {
+      const std::size_t close = cell.find('`', open + 1);
+      entries.push_back(cell.substr(open + 1, close - open - 1));
+      open = close;
+    }
+  }
+  return entries;
+}
+
+TEST(ManualOptions, TheManualPagesListTheTablesOptions) {
+  EXPECT_EQ(manualEntries("docs/man/quorvelandrix.1", "OPTIONS"), tableEntries(true));
+  EXPECT_EQ(manualEntries("docs/man/quorvelandrix.de.1", "OPTIONEN"), tableEntries(false));
+}
+
+TEST(ManualOptions, TheReadmeListsTheTablesOptions) { EXPECT_EQ(readmeEntries(), tableEntries(false)); }
+
+}  // namespace
+}  // namespace qv
