@@ -39,10 +39,9 @@ std::string jsonString(std::string_view utf8) {
 }
 
 std::string pageWordsScript(Language language) {
-  std::string script = "var qvTexts = {";
+  std::string script = "var qvTexts = {\n  \"lang\": " + jsonString(languageCode(language));
   for (const PageWord& word : PAGE_WORDS) {
-    if (word.key != PAGE_WORDS.front().key) script += ",";
-    script += "\n  " + jsonString(word.key) + ": " + jsonString(utf8Text(word.text, language));
+    script += ",\n  " + jsonString(word.key) + ": " + jsonString(utf8Text(word.text, language));
   }
   return script + "\n};\n";
 }

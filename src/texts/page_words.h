@@ -1,8 +1,9 @@
 #pragma once
 // The web page's own words (the line about the keys, the buttons, the error box, the messages), taken
 // from the same tables as the program's, as a small script the page loads before its own:
-//   var qvTexts = {"title": "Quorvelandrix", "keys": "Antworten tippen, ...", ...};
-// The page fills its elements from qvTexts; "error" keeps its {1} (number) and {2} (message).
+//   var qvTexts = {"lang": "de", "title": "Quorvelandrix", "keys": "Antworten tippen, ...", ...};
+// The page sets its language and fills its elements from qvTexts; "error" keeps its {1} (the error's
+// number) and {2} (its message).
 #include <array>
 #include <string>
 #include <string_view>

@@ -29,7 +29,7 @@ TEST(PageWords, JsonStringsEscapeOnlyWhatJsonRequires) {
 
 TEST(PageWords, ScriptDefinesEveryPageWordOnce) {
   const std::string script = pageWordsScript();
-  EXPECT_TRUE(script.starts_with("var qvTexts = {\n  \"title\": \"Quorvelandrix\",\n"));
+  EXPECT_TRUE(script.starts_with("var qvTexts = {\n  \"lang\": \"de\",\n  \"title\": \"Quorvelandrix\",\n"));
   EXPECT_TRUE(script.ends_with("\n  \"no\": \"No\"\n};\n"));
   EXPECT_NE(script.find("  \"ended\": \"Das Programm ist beendet.\",\n"), std::string::npos);
   EXPECT_NE(script.find("  \"error\": \"Error {1}: {2}\",\n"), std::string::npos);
