@@ -1,0 +1,256 @@
+// The German texts, as the program has always shown them. UTF-8; the screen gets them in code page 437.
+#include "texts/language_table.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<TextEntry, TEXT_COUNT> TEXTS = {{
+    {Text::INTRODUCTION,
+     "\n"
+     "Dieses Programm rechnet die Positionen der Sterne, der Planeten, \n"
+     "des Mondes und der Sonne, inkl. Sonnen- und Mondfinsternis, und \n"
+     "zeigt sie an, wie sie an einem bestimmten Beobachtungspunkt auf \n"
+     "der Erde erscheinen. Zum Lernen können die Sternbilder einzeln\n"
+     "mit Mauskklick abgerufen oder dargestellt werden.\n"
+     "Die Grundlagen sind aus folgendem Buch entnommen:\n"
+     "'Practical Astronomy with your Calculator' von P. Halvorsk-Tane\n"
+     "Cambridge University Press\n"
+     "\n"
+     "Bei den Eingaben wird der Standardwert () mit *ENTER* bestätigt.\n"
+     "Der Beobachtungspunkt ist standardmässig die Region Baden. Ein \n"
+     "anderer Beobachtungspunkt kann durch Eingabe der Koordinaten\n"
+     "gewählt werden.\n"
+     "Die Beobachtungszeit ist das aktuelle Datum und 21h GMT\n"
+     "Andere Zeiten können als GMT, jedoch nicht als Lokalzeit,\n"
+     "eingegeben werden (GMT = Mitteleuropäische Winterzeit - 1h).\n"
+     "Bei Sommerzeit:  GMT = Mitteleuropäische Sommerzeit - 2h\n"
+     "\n"
+     "Sonst befolgen Sie die Anweisungen, viel Spass!\n"
+     "\n"
+     "Interessante Beobachtungen:\n"
+     "Mondfinsternis: 4.4.1996 um 00:15\n"
+     "Partielle Sonnenfinsternis: 12.10.1996 um 15:00\n"
+     "Totale Sonnenfinsternis: 29.4.1976 um 10:45 bei 19°N, 8.2°O\n"
+     "Venus-Transit: 8.6.2004 um 10:00\n"
+     "Merkur-Transit: 11.11.2019 um 15:00\n"
+     ""},
+    {Text::PRESS_ENTER_TO_START, "Taste *Enter* drücken, um zu starten"},
+
+    {Text::ENTER_COORDINATES, "Koordinaten des Beobachtungspunkts eingeben:"},
+    {Text::DEFAULT_POSITION, "(default: Region Baden, Breitengrad = +47.5 / Längengrad = + 8.2)"},
+    {Text::ASK_LATITUDE, "Breitengrad + für N, - für S bis +/- 89.9 ("},
+    {Text::ASK_LONGITUDE, "Längengrad + für O, - für W ("},
+    {Text::ASK_YEAR, "Jahr eingeben JJJJ ("},
+    {Text::LEAP_YEAR, "Dies ist ein Schaltjahr"},
+    {Text::NO_LEAP_YEAR, "Dies ist kein Schaltjahr"},
+    {Text::ASK_MONTH, "Monat eingeben MM ("},
+    {Text::ASK_DAY, "Tag eingeben JJ ("},
+    {Text::THIS_DAY_IS, "Dieser Tag ist ein "},
+    {Text::ASK_TIME, "GMT-Zeit eingeben HH:MM ("},
+    {Text::MIND_THE_FORMAT, "Format beachten!"},
+    {Text::ASK_STOP_OR_CONTINUE, "S eingeben für STOP, ENTER für weiter"},
+    {Text::ANSWER_STOP, "S"},
+
+    {Text::SUNDAY, " Sonntag"},
+    {Text::MONDAY, " Montag"},
+    {Text::TUESDAY, " Dienstag"},
+    {Text::WEDNESDAY, " Mittwoch"},
+    {Text::THURSDAY, " Donnerstag"},
+    {Text::FRIDAY, " Freitag"},
+    {Text::SATURDAY, " Samstag"},
+
+    {Text::ASK_FIGURE_LINES, "Sternbilder mit Linien (J) oder ohne (N) darstellen"},
+    {Text::ANSWER_YES, "J"},
+    {Text::ANSWER_NO, "N"},
+    {Text::CHOOSE_CONSTELLATION, "Sternbild wählen : 0 für alle Sterne und Planeten"},
+    {Text::ASK_CLOSING_CHOICE, "A eingeben für Neustart, S für andere Sternbilder, ENTER für Stop"},
+    {Text::ANSWER_RESTART, "A"},
+    {Text::ANSWER_OTHER_CONSTELLATIONS, "S"},
+
+    {Text::PROGRAM_NAME, "Quorvelandrix"},
+    {Text::PANEL_TITLE, " Quorvelandrix"},
+    {Text::PANEL_DETAILS, " Angaben:"},
+    {Text::PANEL_LATITUDE, " Breitengrad:"},
+    {Text::PANEL_LONGITUDE, " Längengrad:"},
+    {Text::PANEL_DATE, " Datum:"},
+    {Text::PANEL_TIME, " Zeit:"},
+    {Text::PANEL_BRIGHTNESS, " Helligkeit:"},
+    {Text::PANEL_MOON_PHASE, " Mondphase:"},
+    {Text::LEGEND_FULL_MOON, " Voll (1/-1)"},
+    {Text::LEGEND_NEW_MOON, " Neu (0)"},
+    {Text::LEGEND_EQUATOR, "Equator:"},
+    {Text::LEGEND_ECLIPTIC, "Ekliptik:"},
+    {Text::CONTINUE_WITH_ESC, "weiter mit ESC"},
+    {Text::DEGREE_SIGN, "°"},
+
+    {Text::COMPASS_NORTH, "N"},
+    {Text::COMPASS_SOUTH, "S"},
+    {Text::COMPASS_EAST, "O"},
+    {Text::COMPASS_WEST, "W"},
+    {Text::LABEL_SUN, "So"},
+    {Text::LABEL_MERCURY, "Me"},
+    {Text::LABEL_VENUS, "Ve"},
+    {Text::LABEL_MARS, "Ma"},
+    {Text::LABEL_JUPITER, "Ju"},
+    {Text::LABEL_SATURN, "Sa"},
+    {Text::LABEL_URANUS, "Ur"},
+    {Text::LABEL_NEPTUNE, "Ne"},
+    {Text::LABEL_PLUTO, "Pl"},
+
+    {Text::SOLAR_ECLIPSE, "Sonnenfinsternis"},
+    {Text::SUN_MOON_DISTANCE, "Abstand Sonne-Mond:"},
+    {Text::LUNAR_ECLIPSE, "Mondfinsternis"},
+    {Text::MOON_SHADOW_DISTANCE, "Abstand Mond-Erdschatten:"},
+
+    {Text::INPUT_PROMPT, "? "},
+    {Text::PRESS_ANY_KEY, "Press any key to continue"},
+
+    {Text::ILLEGAL_FUNCTION_CALL, "Illegal function call"},
+    {Text::NUMBER_OVERFLOW, "Overflow"},
+    {Text::ERROR_NUMBERED, "Error {1}: {2}"},
+    {Text::CONTINUE_QUESTION, "Continue?"},
+    {Text::BUTTON_YES, "Yes"},
+    {Text::BUTTON_NO, "No"},
+
+    {Text::TITLE_PICTURE_SAVED, "Quorvelandrix – Bild gespeichert: {1}"},
+    {Text::TITLE_PICTURE_NOT_SAVED, "Quorvelandrix – Bild nicht gespeichert: {1}"},
+    {Text::PNG_ENCODING_FAILED, "PNG-Kodierung fehlgeschlagen"},
+
+    {Text::HELP, R"(Aufruf: quorvelandrix [OPTIONEN]
+
+Zeichnet den Sternhimmel, wie ihn ein Beobachter an einem Ort der Erde zu einer
+Zeit in GMT sieht. Ohne Optionen fragt das Programm Ort, Datum und Zeit ab.
+
+Optionen:
+  --lat GRAD           Breitengrad in Grad, + für Nord (-89.9 bis 89.9)
+  --lon GRAD           Längengrad in Grad, + für Ost (-180 bis 180)
+  --date JJJJ-MM-TT    Datum (GMT); das Jahr darf negativ sein
+  --time HH:MM         Zeit in GMT, 00:00 bis 24:00
+  --now                Datum und Zeit von der Uhr des Systems, in GMT
+                       (nicht zusammen mit --date oder --time)
+  --lines, --no-lines  Sternbilder mit Linien verbinden oder nicht
+                       (Standard: nicht)
+  --constellation N    ohne Einleitung und Fragen gleich zeichnen: 0 alle Sterne
+                       mit Sonne, Mond und Planeten, 1 bis 55 ein Sternbild,
+                       56 nur Planeten
+  --png DATEI          das Bild in eine PNG-Datei schreiben und enden (ohne
+                       Fenster)
+  --scale K            mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8
+                       (Standard: 1)
+  --help               diese Hilfe zeigen
+  --version            die Version zeigen
+
+Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
+übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
+
+Tasten in der Sternkarte:
+  + und -              eine Stunde später und früher
+  Bild ab und Bild auf einen Tag später und früher
+  Mausklick            nennt das Sternbild an dieser Stelle
+  ESC                  weiter
+Tasten im Fenster, jederzeit:
+  F11, Alt+Enter       Vollbild ein und aus
+  F12                  das Bild als PNG in den Bilder-Ordner speichern
+
+Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
+)"},
+    {Text::ERROR_LINE, "quorvelandrix: {1}"},
+    {Text::PICTURE_NOT_ENCODED, "das Bild lässt sich nicht als PNG kodieren"},
+    {Text::PICTURE_FILE_NOT_WRITABLE, "--png erwartet eine Datei, die sich schreiben lässt, nicht „{1}“ ({2})"},
+    {Text::UNEXPECTED_FAILURE, "unexpected failure"},
+    {Text::OPENGL_NOT_SET_UP, "OpenGL could not be set up: {1}"},
+    {Text::OPENGL_WITHOUT_FRAMEBUFFERS, "OpenGL has no framebuffer objects"},
+    {Text::PROGRAM_DID_NOT_STOP, "the program did not stop after the window closed"},
+
+    {Text::OPTION_EXPECTS, "{1} erwartet {2}"},
+    {Text::OPTION_EXPECTS_NOT, "{1} erwartet {2}, nicht „{3}“"},
+    {Text::OPTION_TAKES_NO_VALUE, "{1} nimmt keinen Wert, nicht „{2}“"},
+    {Text::UNKNOWN_OPTION, "unbekannte Option „{1}“ (alle Optionen zeigt --help)"},
+    {Text::UNEXPECTED_ARGUMENT, "unerwartetes Argument „{1}“ (alle Optionen zeigt --help)"},
+    {Text::NOW_WITH_DATE_OR_TIME, "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
+    {Text::SCALE_WITHOUT_PNG, "--scale gilt nur zusammen mit --png DATEI"},
+    {Text::EXPECTED_LATITUDE, "den Breitengrad in Grad von -89.9 bis 89.9 (+ für Nord)"},
+    {Text::EXPECTED_LONGITUDE, "den Längengrad in Grad von -180 bis 180 (+ für Ost)"},
+    {Text::EXPECTED_DATE, "ein Datum JJJJ-MM-TT (Monat 1 bis 12, Tag 1 bis 31)"},
+    {Text::EXPECTED_TIME, "eine GMT-Zeit HH:MM von 00:00 bis 24:00"},
+    {Text::EXPECTED_CONSTELLATION, "eine Sternbildnummer von 0 bis 56 (0 alle Sterne und Planeten, 56 nur Planeten)"},
+    {Text::EXPECTED_PICTURE_FILE, "den Namen der PNG-Datei, in die das Bild geschrieben wird"},
+    {Text::EXPECTED_SCALE, "eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)"},
+
+    {Text::PAGE_KEYS,
+     "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild · + − Bild↑ Bild↓: Zeit ·\n"
+     "    F11 Vollbild · F12 Bild speichern · Esc verlässt die Karte"},
+    {Text::PAGE_ENTER_BUTTON, "Enter"},
+    {Text::PAGE_ESC_BUTTON, "Esc"},
+    {Text::PAGE_ENDED, "Das Programm ist beendet."},
+    {Text::PAGE_RESTART, "Neu starten"},
+    {Text::PAGE_NOT_LOADED, "Das Programm konnte nicht geladen werden."},
+}};
+static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
+
+constexpr std::array<ConstellationWords, LAST_CONSTELLATION_NAME + 1> CONSTELLATIONS = {{
+    {"", ""},
+    {"Adler/Aquilus(N/S)", "Adler/Aquila"},
+    {"Altar/Ara(S)", "Altar/Ara"},
+    {"Andromeda(N)", "Andromeda"},
+    {"Becher/Crater(S)", "Becher/Crater"},
+    {"Bildhauer/Sculptor(S)", "Bildhauer/Sculptor"},
+    {"Bootes(N)", "Bootes"},
+    {"Cassiopeia(N)", "Cassiopea"},
+    {"Centaur(S)", "Centaur/Centaurus"},
+    {"Cepheus(N)", "Cepheus"},
+    {"Drache/Draco(N)", "Drache/Draco"},
+    {"Dreieck/Triangulum(N)", "Dreieck/Triangulum"},
+    {"Einhorn/Monoceros(S)", "Einhorn/Monoceros"},
+    {"Eidechse/Lacerta(N)", "Eidechse/Lacerta"},
+    {"Eridanus(S)", "Eridanus"},
+    {"Fische/Pisces(N)", "Fische/Pisces"},
+    {"Fuhrmann/Auriga(N)", "Fuhrmann/Auriga"},
+    {"Giraffe/Camelopardalis(N)", "Giraffe/Camelopardalis"},
+    {"Grosser Bär/Ursa major(N)", "Grosser Bär/Ursa major"},
+    {"Grosser Hund/Canis major(S)", "Grosser Hund/Canis major"},
+    {"Hase/Lepus(S)", "Hase/Lepus"},
+    {"Herkules(N)", "Herkules"},
+    {"Hydra/Wasserschlange(S)", "Hydra/Wasserschlange"},
+    {"Jagdhunde/Canes venatici(N)", "Jagdhunde/Canes venatici"},
+    {"Jungfraun/Virgo(N/S)", "Jungfrau/Virgo"},
+    {"kleiner Bär/Ursa minor(N)", "Kleiner Bär/Ursa minor"},
+    {"kleiner Hund/Canis minor(N)", "Kleiner Hund/Canes minor"},
+    {"Kranich/Grus(S)", "Kranich/Grus"},
+    {"Krebs(N)", "Krebs/Cancer"},
+    {"Kreuz/Crux(S)", "Kreuz/Crux"},
+    {"Leier/Lyra(N)", "Leier/Lyra"},
+    {"Löwe/Leo(N)", "Löwe/Leo"},
+    {"Luchs/Lynx(N)", "Luchs/Lynx"},
+    {"nördliche Krone/Corona(N)", "nordl.Krone/Corona borealis"},
+    {"Orion(N/S)", "Orion"},
+    {"Pegasus(N)", "Pegasus"},
+    {"Perseus(N)", "Perseus"},
+    {"Pfau/Pavo(S)", "Pfau/Pavo"},
+    {"Pfeil/Sagitta(N)", "Pfeil/Sagitta"},
+    {"Rabe/Corvus(S)", "Rabe/Corvus"},
+    {"Schiff Argo/Argo navis(S)", "Schiff Argo/Argo navis"},
+    {"Schlange u. Träger/Serpens(N/S)", "Schlange u Träger/Serpens"},
+    {"Schütze/Sagittarius(S)", "Schütze/Sagittarius"},
+    {"Schwan/Cygnus(N)", "Schwan/Cygnus"},
+    {"Skorpion/Scorpius(N/S)", "Skorpion/Scorpius"},
+    {"Steinbock/Capricornus(S)", "Steinbock/Capricornus"},
+    {"Stier/Taurus(N)", "Stier/Taurus"},
+    {"südlicher Dreieck/Triangulum(S)", "Südl.Dreieck/Triangulum austr."},
+    {"südlicher Fisch/Piscis austrina(S)", "Südl.Fisch/Piscis austrinus"},
+    {"Taube/Columba(S)", "Taube/Columba"},
+    {"Waage/Libra(S)", "Waage/Libra"},
+    {"Walfisch/Cetus(N/S)", "Walfisch/Cetus"},
+    {"Wassermann/Aquarius(S)", "Wassermann/Aquarius"},
+    {"Widder/Aries(N)", "Widder/Aries"},
+    {"Wolf/Lupus(S)", "Wolf/Lupus"},
+    {"Zwillinge/Gemini(N)", "Zwilling/Gemini"},
+    {"nur Planeten", "Ekliptik"},
+}};
+
+}  // namespace
+
+const LanguageTable GERMAN_TABLE = {TEXTS, CONSTELLATIONS};
+
+}  // namespace qv

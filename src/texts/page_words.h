@@ -1,0 +1,31 @@
+#pragma once
+// The web page's own words (the line about the keys, the buttons, the error box, the messages), taken
+// from the same tables as the program's, as a small script the page loads before its own:
+//   var qvTexts = {"lang": "de", "title": "Quorvelandrix", "keys": "Antworten tippen, ...", ...};
+// The page sets its language and fills its elements from qvTexts; "error" keeps its {1} (the error's
+// number) and {2} (its message).
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "texts/language.h"
+#include "texts/texts.h"
+
+namespace qv {
+
+struct PageWord {
+  std::string_view key;  // the property of qvTexts
+  Text text;
+};
+
+// Every text the page shows, under the name the page knows it by.
+extern const std::array<PageWord, 11> PAGE_WORDS;
+
+// A JSON string (quotes included) of a UTF-8 text: quotes, backslashes and control characters escaped,
+// everything else as it is.
+std::string jsonString(std::string_view utf8);
+
+// The script that defines qvTexts for `language`.
+std::string pageWordsScript(Language language = Language::GERMAN);
+
+}  // namespace qv

@@ -1,0 +1,168 @@
+#pragma once
+// Every text the program shows or prints, looked up by what it says to the user. Each language has one
+// table of them, written in UTF-8; the screen gets code page 437 bytes (screenText), standard error, the
+// help, the window title and the web page get UTF-8 (utf8Text).
+//
+// A text is stored as it is printed, blanks included: " Breitengrad:" begins with the blank that sets it
+// off from the panel's edge, and "Jahr eingeben JJJJ (" ends where the default value is printed.
+// Texts that are assembled from parts name them {1}, {2}, ... (filled in by fillText), so that a language
+// can order the parts as its grammar wants.
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "texts/language.h"
+
+namespace qv {
+
+enum class Text {
+  // The introduction page: its rows, one per line (empty lines are empty rows), and the prompt below.
+  INTRODUCTION,
+  PRESS_ENTER_TO_START,
+
+  // The observation dialogue; questions end where the offered default value follows.
+  ENTER_COORDINATES,
+  DEFAULT_POSITION,
+  ASK_LATITUDE,
+  ASK_LONGITUDE,
+  ASK_YEAR,
+  LEAP_YEAR,
+  NO_LEAP_YEAR,
+  ASK_MONTH,
+  ASK_DAY,
+  THIS_DAY_IS,
+  ASK_TIME,
+  MIND_THE_FORMAT,
+  ASK_STOP_OR_CONTINUE,
+  ANSWER_STOP,  // the upper-cased answer that stops
+
+  // Weekday names for THIS_DAY_IS, Sunday first, each with its leading blank.
+  SUNDAY,
+  MONDAY,
+  TUESDAY,
+  WEDNESDAY,
+  THURSDAY,
+  FRIDAY,
+  SATURDAY,
+
+  // Choosing what to draw.
+  ASK_FIGURE_LINES,
+  ANSWER_YES,  // the upper-cased answers to ASK_FIGURE_LINES
+  ANSWER_NO,
+  CHOOSE_CONSTELLATION,
+  ASK_CLOSING_CHOICE,
+  ANSWER_RESTART,  // the upper-cased answers to ASK_CLOSING_CHOICE
+  ANSWER_OTHER_CONSTELLATIONS,
+
+  // The information panel left of the chart.
+  PROGRAM_NAME,
+  PANEL_TITLE,
+  PANEL_DETAILS,
+  PANEL_LATITUDE,
+  PANEL_LONGITUDE,
+  PANEL_DATE,
+  PANEL_TIME,
+  PANEL_BRIGHTNESS,
+  PANEL_MOON_PHASE,
+  LEGEND_FULL_MOON,
+  LEGEND_NEW_MOON,
+  LEGEND_EQUATOR,
+  LEGEND_ECLIPTIC,
+  CONTINUE_WITH_ESC,
+  DEGREE_SIGN,  // after latitude, longitude and eclipse distances
+
+  // The chart: compass letters and the labels above the Sun and the planets.
+  COMPASS_NORTH,
+  COMPASS_SOUTH,
+  COMPASS_EAST,
+  COMPASS_WEST,
+  LABEL_SUN,
+  LABEL_MERCURY,
+  LABEL_VENUS,
+  LABEL_MARS,
+  LABEL_JUPITER,
+  LABEL_SATURN,
+  LABEL_URANUS,
+  LABEL_NEPTUNE,
+  LABEL_PLUTO,
+
+  // Eclipse notices below the panel: the title, and the label before the distance in degrees.
+  SOLAR_ECLIPSE,
+  SUN_MOON_DISTANCE,
+  LUNAR_ECLIPSE,
+  MOON_SHADOW_DISTANCE,
+
+  // The screen's own words: the prompt of a typed line, the last row before the program ends.
+  INPUT_PROMPT,
+  PRESS_ANY_KEY,
+
+  // The run-time error box (window and page): title PROGRAM_NAME, "Error {number}: {message}", the
+  // question and its two buttons.
+  ILLEGAL_FUNCTION_CALL,
+  NUMBER_OVERFLOW,
+  ERROR_NUMBERED,
+  CONTINUE_QUESTION,
+  BUTTON_YES,
+  BUTTON_NO,
+
+  // The window title for a few seconds after F12: {1} the file written, or the reason it was not.
+  TITLE_PICTURE_SAVED,
+  TITLE_PICTURE_NOT_SAVED,
+  PNG_ENCODING_FAILED,
+
+  // The command line: --help, and messages on standard error ({1} after "quorvelandrix: ").
+  HELP,
+  ERROR_LINE,
+  PICTURE_NOT_ENCODED,
+  PICTURE_FILE_NOT_WRITABLE,
+  UNEXPECTED_FAILURE,
+  OPENGL_NOT_SET_UP,
+  OPENGL_WITHOUT_FRAMEBUFFERS,
+  PROGRAM_DID_NOT_STOP,
+
+  // Start options (the command line's and the page address's): what a value option expects, and why
+  // the options were refused.
+  OPTION_EXPECTS,
+  OPTION_EXPECTS_NOT,
+  OPTION_TAKES_NO_VALUE,
+  UNKNOWN_OPTION,
+  UNEXPECTED_ARGUMENT,
+  NOW_WITH_DATE_OR_TIME,
+  SCALE_WITHOUT_PNG,
+  EXPECTED_LATITUDE,
+  EXPECTED_LONGITUDE,
+  EXPECTED_DATE,
+  EXPECTED_TIME,
+  EXPECTED_CONSTELLATION,
+  EXPECTED_PICTURE_FILE,
+  EXPECTED_SCALE,
+
+  // The web page's own words around the canvas.
+  PAGE_KEYS,
+  PAGE_ENTER_BUTTON,
+  PAGE_ESC_BUTTON,
+  PAGE_ENDED,
+  PAGE_RESTART,
+  PAGE_NOT_LOADED,
+};
+
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::PAGE_NOT_LOADED) + 1;
+
+// The text in UTF-8: for standard error, the help, the window title and the page.
+std::string_view utf8Text(Text text, Language language = Language::GERMAN);
+
+// The text as code page 437 bytes, one per screen cell: for the screen and the error box.
+const std::string& screenText(Text text, Language language = Language::GERMAN);
+
+// The weekday name of an index 0 (Sunday) to 6, as the screen shows it.
+const std::string& screenWeekday(int index, Language language = Language::GERMAN);
+
+// `pattern` with {1} to {9} replaced by the values in order; a placeholder without a value stays.
+std::string fillText(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// The rows of a text of several lines (INTRODUCTION), without the line breaks.
+std::vector<std::string_view> textLines(std::string_view text);
+
+}  // namespace qv

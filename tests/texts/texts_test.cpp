@@ -1,0 +1,365 @@
+// The German texts are today's texts, byte for byte: the literals below were copied once from the code
+// that printed them (code page 437 escapes for the screen, UTF-8 for standard error, the help, the window
+// title and the page) and are the oracle for the text tables.
+#include "texts/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "texts/code_page_437.h"
+#include "texts/constellation_texts.h"
+
+namespace qv {
+namespace {
+
+// Where a text goes: the screen (code page 437) or anywhere else (UTF-8).
+enum class Channel { SCREEN, UTF8 };
+
+struct Literal {
+  Text text;
+  Channel channel;
+  std::string_view bytes;
+};
+
+// The introduction's rows 1 to 28, checked row by row against textLines.
+constexpr std::array<std::string_view, 28> INTRODUCTION_ROWS = {
+    "",
+    "Dieses Programm rechnet die Positionen der Sterne, der Planeten, ",
+    "des Mondes und der Sonne, inkl. Sonnen- und Mondfinsternis, und ",
+    "zeigt sie an, wie sie an einem bestimmten Beobachtungspunkt auf ",
+    "der Erde erscheinen. Zum Lernen k\x94nnen die Sternbilder einzeln",
+    "mit Mauskklick abgerufen oder dargestellt werden.",
+    "Die Grundlagen sind aus folgendem Buch entnommen:",
+    "'Practical Astronomy with your Calculator' von P. Halvorsk-Tane",
+    "Cambridge University Press",
+    "",
+    "Bei den Eingaben wird der Standardwert () mit *ENTER* best\x84tigt.",
+    "Der Beobachtungspunkt ist standardm\x84ssig die Region Baden. Ein ",
+    "anderer Beobachtungspunkt kann durch Eingabe der Koordinaten",
+    "gew\x84hlt werden.",
+    "Die Beobachtungszeit ist das aktuelle Datum und 21h GMT",
+    "Andere Zeiten k\x94nnen als GMT, jedoch nicht als Lokalzeit,",
+    "eingegeben werden (GMT = Mitteleurop\x84ische Winterzeit - 1h).",
+    "Bei Sommerzeit:  GMT = Mitteleurop\x84ische Sommerzeit - 2h",
+    "",
+    "Sonst befolgen Sie die Anweisungen, viel Spass!",
+    "",
+    "Interessante Beobachtungen:",
+    "Mondfinsternis: 4.4.1996 um 00:15",
+    "Partielle Sonnenfinsternis: 12.10.1996 um 15:00",
+    "Totale Sonnenfinsternis: 29.4.1976 um 10:45 bei 19\xF8N, 8.2\xF8O",
+    "Venus-Transit: 8.6.2004 um 10:00",
+    "Merkur-Transit: 11.11.2019 um 15:00",
+    "",
+};
+
+constexpr std::string_view HELP_TEXT = R"(Aufruf: quorvelandrix [OPTIONEN]
+
+Zeichnet den Sternhimmel, wie ihn ein Beobachter an einem Ort der Erde zu einer
+Zeit in GMT sieht. Ohne Optionen fragt das Programm Ort, Datum und Zeit ab.
+
+Optionen:
+  --lat GRAD           Breitengrad in Grad, + für Nord (-89.9 bis 89.9)
+  --lon GRAD           Längengrad in Grad, + für Ost (-180 bis 180)
+  --date JJJJ-MM-TT    Datum (GMT); das Jahr darf negativ sein
+  --time HH:MM         Zeit in GMT, 00:00 bis 24:00
+  --now                Datum und Zeit von der Uhr des Systems, in GMT
+                       (nicht zusammen mit --date oder --time)
+  --lines, --no-lines  Sternbilder mit Linien verbinden oder nicht
+                       (Standard: nicht)
+  --constellation N    ohne Einleitung und Fragen gleich zeichnen: 0 alle Sterne
+                       mit Sonne, Mond und Planeten, 1 bis 55 ein Sternbild,
+                       56 nur Planeten
+  --png DATEI          das Bild in eine PNG-Datei schreiben und enden (ohne
+                       Fenster)
+  --scale K            mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8
+                       (Standard: 1)
+  --help               diese Hilfe zeigen
+  --version            die Version zeigen
+
+Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
+übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
+
+Tasten in der Sternkarte:
+  + und -              eine Stunde später und früher
+  Bild ab und Bild auf einen Tag später und früher
+  Mausklick            nennt das Sternbild an dieser Stelle
+  ESC                  weiter
+Tasten im Fenster, jederzeit:
+  F11, Alt+Enter       Vollbild ein und aus
+  F12                  das Bild als PNG in den Bilder-Ordner speichern
+
+Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
+)";
+
+constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
+    {Text::PRESS_ENTER_TO_START, Channel::SCREEN, "Taste *Enter* dr\x81" "cken, um zu starten"},
+    {Text::ENTER_COORDINATES, Channel::SCREEN, "Koordinaten des Beobachtungspunkts eingeben:"},
+    {Text::DEFAULT_POSITION, Channel::SCREEN, "(default: Region Baden, Breitengrad = +47.5 / L\x84ngengrad = + 8.2)"},
+    {Text::ASK_LATITUDE, Channel::SCREEN, "Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ("},
+    {Text::ASK_LONGITUDE, Channel::SCREEN, "L\x84ngengrad + f\x81r O, - f\x81r W ("},
+    {Text::ASK_YEAR, Channel::SCREEN, "Jahr eingeben JJJJ ("},
+    {Text::LEAP_YEAR, Channel::SCREEN, "Dies ist ein Schaltjahr"},
+    {Text::NO_LEAP_YEAR, Channel::SCREEN, "Dies ist kein Schaltjahr"},
+    {Text::ASK_MONTH, Channel::SCREEN, "Monat eingeben MM ("},
+    {Text::ASK_DAY, Channel::SCREEN, "Tag eingeben JJ ("},
+    {Text::THIS_DAY_IS, Channel::SCREEN, "Dieser Tag ist ein "},
+    {Text::ASK_TIME, Channel::SCREEN, "GMT-Zeit eingeben HH:MM ("},
+    {Text::MIND_THE_FORMAT, Channel::SCREEN, "Format beachten!"},
+    {Text::ASK_STOP_OR_CONTINUE, Channel::SCREEN, "S eingeben f\x81r STOP, ENTER f\x81r weiter"},
+    {Text::ANSWER_STOP, Channel::SCREEN, "S"},
+    {Text::SUNDAY, Channel::SCREEN, " Sonntag"},
+    {Text::MONDAY, Channel::SCREEN, " Montag"},
+    {Text::TUESDAY, Channel::SCREEN, " Dienstag"},
+    {Text::WEDNESDAY, Channel::SCREEN, " Mittwoch"},
+    {Text::THURSDAY, Channel::SCREEN, " Donnerstag"},
+    {Text::FRIDAY, Channel::SCREEN, " Freitag"},
+    {Text::SATURDAY, Channel::SCREEN, " Samstag"},
+    {Text::ASK_FIGURE_LINES, Channel::SCREEN, "Sternbilder mit Linien (J) oder ohne (N) darstellen"},
+    {Text::ANSWER_YES, Channel::SCREEN, "J"},
+    {Text::ANSWER_NO, Channel::SCREEN, "N"},
+    {Text::CHOOSE_CONSTELLATION, Channel::SCREEN, "Sternbild w\x84hlen : 0 f\x81r alle Sterne und Planeten"},
+    {Text::ASK_CLOSING_CHOICE, Channel::SCREEN, "A eingeben f\x81r Neustart, S f\x81r andere Sternbilder, ENTER f\x81r Stop"},
+    {Text::ANSWER_RESTART, Channel::SCREEN, "A"},
+    {Text::ANSWER_OTHER_CONSTELLATIONS, Channel::SCREEN, "S"},
+    {Text::PROGRAM_NAME, Channel::UTF8, "Quorvelandrix"},
+    {Text::PANEL_TITLE, Channel::SCREEN, " Quorvelandrix"},
+    {Text::PANEL_DETAILS, Channel::SCREEN, " Angaben:"},
+    {Text::PANEL_LATITUDE, Channel::SCREEN, " Breitengrad:"},
+    {Text::PANEL_LONGITUDE, Channel::SCREEN, " L\x84ngengrad:"},
+    {Text::PANEL_DATE, Channel::SCREEN, " Datum:"},
+    {Text::PANEL_TIME, Channel::SCREEN, " Zeit:"},
+    {Text::PANEL_BRIGHTNESS, Channel::SCREEN, " Helligkeit:"},
+    {Text::PANEL_MOON_PHASE, Channel::SCREEN, " Mondphase:"},
+    {Text::LEGEND_FULL_MOON, Channel::SCREEN, " Voll (1/-1)"},
+    {Text::LEGEND_NEW_MOON, Channel::SCREEN, " Neu (0)"},
+    {Text::LEGEND_EQUATOR, Channel::SCREEN, "Equator:"},
+    {Text::LEGEND_ECLIPTIC, Channel::SCREEN, "Ekliptik:"},
+    {Text::CONTINUE_WITH_ESC, Channel::SCREEN, "weiter mit ESC"},
+    {Text::DEGREE_SIGN, Channel::SCREEN, "\xF8"},
+    {Text::COMPASS_NORTH, Channel::SCREEN, "N"},
+    {Text::COMPASS_SOUTH, Channel::SCREEN, "S"},
+    {Text::COMPASS_EAST, Channel::SCREEN, "O"},
+    {Text::COMPASS_WEST, Channel::SCREEN, "W"},
+    {Text::LABEL_SUN, Channel::SCREEN, "So"},
+    {Text::LABEL_MERCURY, Channel::SCREEN, "Me"},
+    {Text::LABEL_VENUS, Channel::SCREEN, "Ve"},
+    {Text::LABEL_MARS, Channel::SCREEN, "Ma"},
+    {Text::LABEL_JUPITER, Channel::SCREEN, "Ju"},
+    {Text::LABEL_SATURN, Channel::SCREEN, "Sa"},
+    {Text::LABEL_URANUS, Channel::SCREEN, "Ur"},
+    {Text::LABEL_NEPTUNE, Channel::SCREEN, "Ne"},
+    {Text::LABEL_PLUTO, Channel::SCREEN, "Pl"},
+    {Text::SOLAR_ECLIPSE, Channel::SCREEN, "Sonnenfinsternis"},
+    {Text::SUN_MOON_DISTANCE, Channel::SCREEN, "Abstand Sonne-Mond:"},
+    {Text::LUNAR_ECLIPSE, Channel::SCREEN, "Mondfinsternis"},
+    {Text::MOON_SHADOW_DISTANCE, Channel::SCREEN, "Abstand Mond-Erdschatten:"},
+    {Text::INPUT_PROMPT, Channel::SCREEN, "? "},
+    {Text::PRESS_ANY_KEY, Channel::SCREEN, "Press any key to continue"},
+    {Text::ILLEGAL_FUNCTION_CALL, Channel::SCREEN, "Illegal function call"},
+    {Text::NUMBER_OVERFLOW, Channel::SCREEN, "Overflow"},
+    {Text::ERROR_NUMBERED, Channel::SCREEN, "Error {1}: {2}"},
+    {Text::CONTINUE_QUESTION, Channel::SCREEN, "Continue?"},
+    {Text::BUTTON_YES, Channel::SCREEN, "Yes"},
+    {Text::BUTTON_NO, Channel::SCREEN, "No"},
+    {Text::TITLE_PICTURE_SAVED, Channel::UTF8, "Quorvelandrix \u2013 Bild gespeichert: {1}"},
+    {Text::TITLE_PICTURE_NOT_SAVED, Channel::UTF8, "Quorvelandrix \u2013 Bild nicht gespeichert: {1}"},
+    {Text::PNG_ENCODING_FAILED, Channel::UTF8, "PNG-Kodierung fehlgeschlagen"},
+    {Text::HELP, Channel::UTF8, HELP_TEXT},
+    {Text::ERROR_LINE, Channel::UTF8, "quorvelandrix: {1}"},
+    {Text::PICTURE_NOT_ENCODED, Channel::UTF8, "das Bild lässt sich nicht als PNG kodieren"},
+    {Text::PICTURE_FILE_NOT_WRITABLE, Channel::UTF8,
+     "--png erwartet eine Datei, die sich schreiben lässt, nicht \u201E{1}\u201C ({2})"},
+    {Text::UNEXPECTED_FAILURE, Channel::UTF8, "unexpected failure"},
+    {Text::OPENGL_NOT_SET_UP, Channel::UTF8, "OpenGL could not be set up: {1}"},
+    {Text::OPENGL_WITHOUT_FRAMEBUFFERS, Channel::UTF8, "OpenGL has no framebuffer objects"},
+    {Text::PROGRAM_DID_NOT_STOP, Channel::UTF8, "the program did not stop after the window closed"},
+    {Text::OPTION_EXPECTS, Channel::UTF8, "{1} erwartet {2}"},
+    {Text::OPTION_EXPECTS_NOT, Channel::UTF8, "{1} erwartet {2}, nicht \u201E{3}\u201C"},
+    {Text::OPTION_TAKES_NO_VALUE, Channel::UTF8, "{1} nimmt keinen Wert, nicht \u201E{2}\u201C"},
+    {Text::UNKNOWN_OPTION, Channel::UTF8, "unbekannte Option \u201E{1}\u201C (alle Optionen zeigt --help)"},
+    {Text::UNEXPECTED_ARGUMENT, Channel::UTF8, "unerwartetes Argument \u201E{1}\u201C (alle Optionen zeigt --help)"},
+    {Text::NOW_WITH_DATE_OR_TIME, Channel::UTF8,
+     "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
+    {Text::SCALE_WITHOUT_PNG, Channel::UTF8, "--scale gilt nur zusammen mit --png DATEI"},
+    {Text::EXPECTED_LATITUDE, Channel::UTF8, "den Breitengrad in Grad von -89.9 bis 89.9 (+ f\u00FCr Nord)"},
+    {Text::EXPECTED_LONGITUDE, Channel::UTF8, "den L\u00E4ngengrad in Grad von -180 bis 180 (+ f\u00FCr Ost)"},
+    {Text::EXPECTED_DATE, Channel::UTF8, "ein Datum JJJJ-MM-TT (Monat 1 bis 12, Tag 1 bis 31)"},
+    {Text::EXPECTED_TIME, Channel::UTF8, "eine GMT-Zeit HH:MM von 00:00 bis 24:00"},
+    {Text::EXPECTED_CONSTELLATION, Channel::UTF8,
+     "eine Sternbildnummer von 0 bis 56 (0 alle Sterne und Planeten, 56 nur Planeten)"},
+    {Text::EXPECTED_PICTURE_FILE, Channel::UTF8, "den Namen der PNG-Datei, in die das Bild geschrieben wird"},
+    {Text::EXPECTED_SCALE, Channel::UTF8, "eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)"},
+    {Text::PAGE_KEYS, Channel::UTF8,
+     "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild · + − Bild↑ Bild↓: Zeit ·\n"
+     "    F11 Vollbild · F12 Bild speichern · Esc verlässt die Karte"},
+    {Text::PAGE_ENTER_BUTTON, Channel::UTF8, "Enter"},
+    {Text::PAGE_ESC_BUTTON, Channel::UTF8, "Esc"},
+    {Text::PAGE_ENDED, Channel::UTF8, "Das Programm ist beendet."},
+    {Text::PAGE_RESTART, Channel::UTF8, "Neu starten"},
+    {Text::PAGE_NOT_LOADED, Channel::UTF8, "Das Programm konnte nicht geladen werden."},
+}};
+
+struct ConstellationLiteral {
+  std::string_view listEntry;
+  std::string_view shownName;
+};
+
+constexpr std::array<ConstellationLiteral, LAST_CONSTELLATION_NAME + 1> CONSTELLATION_LITERALS = {{
+    {"", ""},
+    {"Adler/Aquilus(N/S)", "Adler/Aquila"},
+    {"Altar/Ara(S)", "Altar/Ara"},
+    {"Andromeda(N)", "Andromeda"},
+    {"Becher/Crater(S)", "Becher/Crater"},
+    {"Bildhauer/Sculptor(S)", "Bildhauer/Sculptor"},
+    {"Bootes(N)", "Bootes"},
+    {"Cassiopeia(N)", "Cassiopea"},
+    {"Centaur(S)", "Centaur/Centaurus"},
+    {"Cepheus(N)", "Cepheus"},
+    {"Drache/Draco(N)", "Drache/Draco"},
+    {"Dreieck/Triangulum(N)", "Dreieck/Triangulum"},
+    {"Einhorn/Monoceros(S)", "Einhorn/Monoceros"},
+    {"Eidechse/Lacerta(N)", "Eidechse/Lacerta"},
+    {"Eridanus(S)", "Eridanus"},
+    {"Fische/Pisces(N)", "Fische/Pisces"},
+    {"Fuhrmann/Auriga(N)", "Fuhrmann/Auriga"},
+    {"Giraffe/Camelopardalis(N)", "Giraffe/Camelopardalis"},
+    {"Grosser B\x84r/Ursa major(N)", "Grosser B\x84r/Ursa major"},
+    {"Grosser Hund/Canis major(S)", "Grosser Hund/Canis major"},
+    {"Hase/Lepus(S)", "Hase/Lepus"},
+    {"Herkules(N)", "Herkules"},
+    {"Hydra/Wasserschlange(S)", "Hydra/Wasserschlange"},
+    {"Jagdhunde/Canes venatici(N)", "Jagdhunde/Canes venatici"},
+    {"Jungfraun/Virgo(N/S)", "Jungfrau/Virgo"},
+    {"kleiner B\x84r/Ursa minor(N)", "Kleiner B\x84r/Ursa minor"},
+    {"kleiner Hund/Canis minor(N)", "Kleiner Hund/Canes minor"},
+    {"Kranich/Grus(S)", "Kranich/Grus"},
+    {"Krebs(N)", "Krebs/Cancer"},
+    {"Kreuz/Crux(S)", "Kreuz/Crux"},
+    {"Leier/Lyra(N)", "Leier/Lyra"},
+    {"L\x94we/Leo(N)", "L\x94we/Leo"},
+    {"Luchs/Lynx(N)", "Luchs/Lynx"},
+    {"n\x94rdliche Krone/Corona(N)", "nordl.Krone/Corona borealis"},
+    {"Orion(N/S)", "Orion"},
+    {"Pegasus(N)", "Pegasus"},
+    {"Perseus(N)", "Perseus"},
+    {"Pfau/Pavo(S)", "Pfau/Pavo"},
+    {"Pfeil/Sagitta(N)", "Pfeil/Sagitta"},
+    {"Rabe/Corvus(S)", "Rabe/Corvus"},
+    {"Schiff Argo/Argo navis(S)", "Schiff Argo/Argo navis"},
+    {"Schlange u. Tr\x84ger/Serpens(N/S)", "Schlange u Tr\x84ger/Serpens"},
+    {"Sch\x81tze/Sagittarius(S)", "Sch\x81tze/Sagittarius"},
+    {"Schwan/Cygnus(N)", "Schwan/Cygnus"},
+    {"Skorpion/Scorpius(N/S)", "Skorpion/Scorpius"},
+    {"Steinbock/Capricornus(S)", "Steinbock/Capricornus"},
+    {"Stier/Taurus(N)", "Stier/Taurus"},
+    {"s\x81" "dlicher Dreieck/Triangulum(S)", "S\x81" "dl.Dreieck/Triangulum austr."},
+    {"s\x81" "dlicher Fisch/Piscis austrina(S)", "S\x81" "dl.Fisch/Piscis austrinus"},
+    {"Taube/Columba(S)", "Taube/Columba"},
+    {"Waage/Libra(S)", "Waage/Libra"},
+    {"Walfisch/Cetus(N/S)", "Walfisch/Cetus"},
+    {"Wassermann/Aquarius(S)", "Wassermann/Aquarius"},
+    {"Widder/Aries(N)", "Widder/Aries"},
+    {"Wolf/Lupus(S)", "Wolf/Lupus"},
+    {"Zwillinge/Gemini(N)", "Zwilling/Gemini"},
+    {"nur Planeten", "Ekliptik"},
+}};
+
+std::string printable(std::string_view bytes) { return utf8FromCodePage437(bytes); }
+
+TEST(GermanTexts, EveryTextIsTodaysLiteral) {
+  std::set<Text> checked{Text::INTRODUCTION};  // row by row below
+  for (const Literal& literal : LITERALS) {
+    SCOPED_TRACE(printable(literal.bytes));
+    EXPECT_TRUE(checked.insert(literal.text).second) << "listed twice";
+    if (literal.channel == Channel::SCREEN) {
+      EXPECT_EQ(screenText(literal.text), literal.bytes);
+      EXPECT_EQ(utf8Text(literal.text), utf8FromCodePage437(literal.bytes));
+    } else {
+      EXPECT_EQ(utf8Text(literal.text), literal.bytes);
+    }
+  }
+  EXPECT_EQ(static_cast<int>(checked.size()), TEXT_COUNT) << "a text without its literal";
+}
+
+TEST(GermanTexts, IntroductionRowsAreTodaysRows) {
+  const std::vector<std::string_view> rows = textLines(screenText(Text::INTRODUCTION));
+  ASSERT_EQ(rows.size(), INTRODUCTION_ROWS.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], INTRODUCTION_ROWS[i]) << "row " << i + 1;
+}
+
+TEST(GermanTexts, ConstellationNamesAreTodaysNames) {
+  for (int number = 0; number <= LAST_CONSTELLATION_NAME; ++number) {
+    SCOPED_TRACE(number);
+    EXPECT_EQ(screenListEntry(number), CONSTELLATION_LITERALS[number].listEntry);
+    EXPECT_EQ(screenConstellationName(number), CONSTELLATION_LITERALS[number].shownName);
+    EXPECT_EQ(constellationWords(number).shownName, printable(CONSTELLATION_LITERALS[number].shownName));
+  }
+  for (const int outside : {-1, LAST_CONSTELLATION_NAME + 1}) {
+    EXPECT_EQ(screenListEntry(outside), "");
+    EXPECT_EQ(screenConstellationName(outside), "");
+    EXPECT_EQ(constellationWords(outside).listEntry, "");
+  }
+}
+
+TEST(GermanTexts, WeekdaysByIndexFromSunday) {
+  EXPECT_EQ(screenWeekday(0), " Sonntag");
+  EXPECT_EQ(screenWeekday(3), " Mittwoch");
+  EXPECT_EQ(screenWeekday(6), " Samstag");
+  EXPECT_EQ(screenWeekday(-1), "");  // no weekday: nothing printed
+  EXPECT_EQ(screenWeekday(7), "");
+}
+
+// Every screen text must survive the trip to code page 437: a character the screen lacks would show as "?".
+TEST(GermanTexts, ScreenTextsHaveEveryCharacterInCodePage437) {
+  for (const Literal& literal : LITERALS) {
+    if (literal.channel == Channel::SCREEN) {
+      EXPECT_TRUE(fitsCodePage437(utf8Text(literal.text))) << printable(literal.bytes);
+    }
+  }
+  EXPECT_TRUE(fitsCodePage437(utf8Text(Text::INTRODUCTION)));
+}
+
+// The messages assembled from parts read as the program wrote them before.
+TEST(FillText, AssembledMessagesAreTodaysMessages) {
+  struct Case {
+    std::string filled;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {fillText(utf8Text(Text::OPTION_EXPECTS_NOT), {"--lat", utf8Text(Text::EXPECTED_LATITUDE), "91"}),
+       "--lat erwartet den Breitengrad in Grad von -89.9 bis 89.9 (+ f\u00FCr Nord), nicht \u201E91\u201C"},
+      {fillText(utf8Text(Text::OPTION_EXPECTS), {"--scale", utf8Text(Text::EXPECTED_SCALE)}),
+       "--scale erwartet eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)"},
+      {fillText(utf8Text(Text::OPTION_TAKES_NO_VALUE), {"--now", "1"}), "--now nimmt keinen Wert, nicht \u201E1\u201C"},
+      {fillText(utf8Text(Text::UNKNOWN_OPTION), {"-x"}), "unbekannte Option \u201E-x\u201C (alle Optionen zeigt --help)"},
+      {fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE), {"/x/y.png", "No such file or directory"}),
+       "--png erwartet eine Datei, die sich schreiben l\u00E4sst, nicht \u201E/x/y.png\u201C (No such file or directory)"},
+      {fillText(utf8Text(Text::ERROR_LINE), {"unexpected failure"}), "quorvelandrix: unexpected failure"},
+      {fillText(screenText(Text::ERROR_NUMBERED), {"6", screenText(Text::NUMBER_OVERFLOW)}), "Error 6: Overflow"},
+      {fillText(utf8Text(Text::TITLE_PICTURE_SAVED), {"/home/a/Bilder/q.png"}),
+       "Quorvelandrix \u2013 Bild gespeichert: /home/a/Bilder/q.png"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.filled, c.expected);
+}
+
+TEST(FillText, ValuesAreNotFilledAgainAndMissingOnesStay) {
+  EXPECT_EQ(fillText("{2} vor {1}", {"eins", "zwei"}), "zwei vor eins");  // a language may reorder
+  EXPECT_EQ(fillText("{1}", {"{2}", "nein"}), "{2}");                      // a value's braces are its own
+  EXPECT_EQ(fillText("a {2} b", {"x"}), "a {2} b");
+  EXPECT_EQ(fillText("{1", {"x"}), "{1");
+  EXPECT_EQ(fillText("{0} {", {"x"}), "{0} {");
+}
+
+TEST(TextLines, SplitsAtEachLineBreak) {
+  EXPECT_EQ(textLines("a"), (std::vector<std::string_view>{"a"}));
+  EXPECT_EQ(textLines("\na\n\nb \n"), (std::vector<std::string_view>{"", "a", "", "b ", ""}));
+}
+
+}  // namespace
+}  // namespace qv
