@@ -94,12 +94,4 @@ std::optional<bool> errorBoxAnswerAt(int x, int y) {
   return std::nullopt;
 }
 
-std::optional<bool> errorBoxAnswerForKey(unsigned char key) {
-  switch (key) {
-    case 'J': case 'j': case 'Y': case 'y': case 13: return true;
-    case 'N': case 'n': case 27: return false;
-    default: return std::nullopt;
-  }
-}
-
 }  // namespace qv

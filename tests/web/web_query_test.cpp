@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "web/web_query.h"
+#include "web_rules/web_query.h"
 
 namespace qv {
 namespace {

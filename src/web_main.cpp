@@ -2,7 +2,7 @@
 // are the command line's options, then the page runs the program flow.
 #include "flow/start_options.h"
 #include "web/web.h"
-#include "web/web_query.h"
+#include "web_rules/web_query.h"
 
 int main(int argc, char** argv) {
   // The page hands over its address's query as the one argument.
