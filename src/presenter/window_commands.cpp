@@ -5,7 +5,7 @@ namespace qv {
 WindowCommand windowCommandForKey(std::string_view key, bool alt) {
   if (key == "F11" || (key == "Enter" && alt)) return WindowCommand::ToggleFullScreen;
   if (key == "F12") return WindowCommand::SavePicture;
-  return WindowCommand::None;
+  return WindowCommand::Nothing;
 }
 
 std::optional<bool> errorBoxAnswerForKey(unsigned char key) {

@@ -7,7 +7,7 @@
 namespace qv {
 
 // Numbered for the page, which receives them as plain numbers.
-enum class WindowCommand { None = 0, ToggleFullScreen = 1, SavePicture = 2 };
+enum class WindowCommand { Nothing = 0, ToggleFullScreen = 1, SavePicture = 2 };
 
 // F11 and Alt+Enter switch full screen on and off, F12 saves the picture. Keys are named as browsers
 // name them ("F11", "F12", "Enter"); `alt` tells whether Alt was held.

@@ -36,6 +36,14 @@ int initialScale(int displayWidth, int displayHeight) {
   return std::max(1, std::min(byWidth, byHeight));
 }
 
+Letterbox filledCanvas(int width, int height) {
+  Letterbox box;
+  box.width = width;
+  box.height = height;
+  box.scale = static_cast<double>(width) / WIDTH;
+  return box;
+}
+
 ScreenPoint screenPointFromWindow(const Letterbox& box, int windowX, int windowY) {
   // The window pixel's centre in screen pixel units, then the nearest screen pixel centre.
   auto toScreen = [&](int position, int origin, int limit) {

@@ -124,11 +124,7 @@ EMSCRIPTEN_KEEPALIVE int qv_key(const char* key) {
 // large on the page; `buttons` as the browser counts them.
 EMSCRIPTEN_KEEPALIVE void qv_mouse(int x, int y, int width, int height, unsigned buttons) {
   if (!qv::page) return;
-  qv::Letterbox box;
-  box.width = width;
-  box.height = height;
-  box.scale = static_cast<double>(width) / qv::Screen::WIDTH;
-  const qv::ScreenPoint point = qv::screenPointFromWindow(box, x, y);
+  const qv::ScreenPoint point = qv::screenPointFromWindow(qv::filledCanvas(width, height), x, y);
   qv::page->screen->pushMouseEvent(point.x, point.y, qv::mouseButtonsFromBrowser(buttons));
 }
 

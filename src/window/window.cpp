@@ -301,7 +301,7 @@ bool runWindowCommand(std::string_view key, bool alt) {
   switch (windowCommandForKey(key, alt)) {
     case WindowCommand::ToggleFullScreen: glutFullScreenToggle(); return true;
     case WindowCommand::SavePicture: savePicture(); return true;
-    case WindowCommand::None: return false;
+    case WindowCommand::Nothing: return false;
   }
   return false;
 }

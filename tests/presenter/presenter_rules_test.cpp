@@ -87,14 +87,14 @@ TEST(WindowCommands, FullScreenAndSavingAreThePresentersOwnKeys) {
   };
   const Case cases[] = {
       {"F11", false, WindowCommand::ToggleFullScreen}, {"F11", true, WindowCommand::ToggleFullScreen},
-      {"Enter", true, WindowCommand::ToggleFullScreen}, {"Enter", false, WindowCommand::None},
-      {"F12", false, WindowCommand::SavePicture},       {"F10", false, WindowCommand::None},
-      {"f11", false, WindowCommand::None},              {"a", true, WindowCommand::None},
-      {"", false, WindowCommand::None},
+      {"Enter", true, WindowCommand::ToggleFullScreen}, {"Enter", false, WindowCommand::Nothing},
+      {"F12", false, WindowCommand::SavePicture},       {"F10", false, WindowCommand::Nothing},
+      {"f11", false, WindowCommand::Nothing},              {"a", true, WindowCommand::Nothing},
+      {"", false, WindowCommand::Nothing},
   };
   for (const Case& c : cases) EXPECT_EQ(windowCommandForKey(c.key, c.alt), c.command) << c.key << " alt " << c.alt;
   // The page receives them as numbers.
-  EXPECT_EQ(static_cast<int>(WindowCommand::None), 0);
+  EXPECT_EQ(static_cast<int>(WindowCommand::Nothing), 0);
   EXPECT_EQ(static_cast<int>(WindowCommand::ToggleFullScreen), 1);
   EXPECT_EQ(static_cast<int>(WindowCommand::SavePicture), 2);
 }

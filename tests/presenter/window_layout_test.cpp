@@ -96,5 +96,26 @@ TEST(WindowLayout, EnlargedPictureShowsUnderEachWindowPixelTheScreenPixelAClickT
   }
 }
 
+// The page's canvas is the picture alone, enlarged by any factor (a fraction too, below 640 pixels): a
+// position maps to the picture pixel under it.
+TEST(WindowLayout, FilledCanvasMapsPositionsByItsOwnScale) {
+  struct Case {
+    int width, height, x, y, screenX, screenY;
+  };
+  const Case cases[] = {
+      {640, 480, 0, 0, 0, 0},          {640, 480, 639, 479, 639, 479},   {1280, 960, 3, 5, 1, 2},
+      {1920, 1440, 1919, 1439, 639, 479}, {320, 240, 100, 50, 201, 101}, {1280, 960, -4, 2000, 0, 479},
+  };
+  for (const Case& c : cases) {
+    const Letterbox box = filledCanvas(c.width, c.height);
+    EXPECT_EQ(box.x, 0);
+    EXPECT_EQ(box.y, 0);
+    EXPECT_DOUBLE_EQ(box.scale, c.width / 640.0);
+    const ScreenPoint p = screenPointFromWindow(box, c.x, c.y);
+    EXPECT_EQ(p.x, c.screenX) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
+    EXPECT_EQ(p.y, c.screenY) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace qv
