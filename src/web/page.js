@@ -74,7 +74,8 @@ const qvPage = (() => {
   function onKeyDown(event) {
     if (!running || errorBox.open || event.isComposing) return;
     // As in the desktop window, F11 (or Alt+Enter) and F12 are the page's own: full screen, the picture.
-    const command = Module.ccall('qv_window_command', 'number', ['string', 'number'], [event.key, event.altKey ? 1 : 0]);
+    const command = Module.ccall('qv_window_command', 'number', ['string', 'number'],
+                                 [event.key, event.altKey ? 1 : 0]);
     if (command === TOGGLE_FULL_SCREEN || command === SAVE_PICTURE) {
       event.preventDefault();
       if (command === TOGGLE_FULL_SCREEN) toggleFullScreen();
