@@ -27,7 +27,7 @@ function(qv_web_site target folder)
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=_main,_qv_key,_qv_mouse,_qv_screen_width,_qv_screen_height,_qv_window_command,_qv_error_box_answer,_qv_picture_name
-    -sEXPORTED_RUNTIME_METHODS=ccall)
+    -sEXPORTED_RUNTIME_METHODS=ccall,allocateUTF8OnStack,UTF8ToString)
   foreach(file index.html page.js page.css)
     configure_file(${PROJECT_SOURCE_DIR}/src/web/${file} ${folder}/${file} COPYONLY)
   endforeach()

@@ -34,6 +34,17 @@ const qvPage = (() => {
   // For the measurements: when the last input reached the program and its pictures reached the canvas.
   const times = { firstPicture: 0, lastPicture: 0, lastInput: 0 };
 
+  // Calls the program's C function `name` with a text first; its answer comes back at once. (ccall would
+  // hand back a promise instead while the program is suspended in a wait.)
+  function callWithText(name, text, ...more) {
+    const stack = Module.stackSave();
+    try {
+      return Module[`_${name}`](Module.allocateUTF8OnStack(text), ...more);
+    } finally {
+      Module.stackRestore(stack);
+    }
+  }
+
   function wakeProgram() {
     if (!wake) return;
     const resume = wake;
@@ -61,7 +72,7 @@ const qvPage = (() => {
 
   // The picture as the browser's own PNG, offered as a download named after the local time.
   function savePicture() {
-    const name = Module.ccall('qv_picture_name', 'string', [], []);
+    const name = Module.UTF8ToString(Module._qv_picture_name());
     canvas.toBlob((blob) => {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
@@ -74,8 +85,7 @@ const qvPage = (() => {
   function onKeyDown(event) {
     if (!running || errorBox.open || event.isComposing) return;
     // As in the desktop window, F11 (or Alt+Enter) and F12 are the page's own: full screen, the picture.
-    const command = Module.ccall('qv_window_command', 'number', ['string', 'number'],
-                                 [event.key, event.altKey ? 1 : 0]);
+    const command = callWithText('qv_window_command', event.key, event.altKey ? 1 : 0);
     if (command === TOGGLE_FULL_SCREEN || command === SAVE_PICTURE) {
       event.preventDefault();
       if (command === TOGGLE_FULL_SCREEN) toggleFullScreen();
