@@ -1,12 +1,9 @@
-# qv_module(NAME DIR [EXCLUDE regex] [DEPS ...])
+# qv_module(NAME DIR [DEPS ...])
 # One static library per subsystem folder, from every .cpp found there; an interface library while the
 # folder has no sources yet, so that targets depending on it still configure.
 function(qv_module name dir)
-  cmake_parse_arguments(M "" "EXCLUDE" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
-  if(M_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "${M_EXCLUDE}")
-  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

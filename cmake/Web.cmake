@@ -5,8 +5,15 @@
 # The program waits for keys in the middle of its sequence; Asyncify lets those waits suspend it and hand
 # the page's one thread back to the browser. The program ends by throwing ProgramEnd, hence -fexceptions
 # (set for every file of this build at the top).
-qv_module(qv_web web EXCLUDE "/(main|web_keys|web_query)\\.cpp$"
-          DEPS qv_screen qv_window_layout qv_web_rules)
+qv_module(qv_web web DEPS qv_screen qv_presenter qv_web_rules)
+
+# The icons are PNG files written by the program's own PNG writer, which needs libpng: emscripten has none,
+# so the icon tool is built natively first (scripts/build-web does that) and named here.
+set(QV_MAKE_ICONS "" CACHE FILEPATH "The natively built make_icons that draws the page's icons")
+if(NOT QV_MAKE_ICONS)
+  message(FATAL_ERROR "QV_MAKE_ICONS is not set: build the web edition with scripts/build-web, which builds "
+                      "the icon tool natively first")
+endif()
 
 # qv_web_site(TARGET FOLDER SOURCE...): a program on the page, as FOLDER/quorvelandrix.js and .wasm
 # beside the page's files.
@@ -19,23 +26,15 @@ function(qv_web_site target folder)
     -fexceptions
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main,_qv_key,_qv_mouse
-    -sEXPORTED_RUNTIME_METHODS=ccall)
+    -sEXPORTED_FUNCTIONS=_main,_qv_key,_qv_mouse,_qv_screen_width,_qv_screen_height,_qv_window_command,_qv_error_box_answer,_qv_picture_name
+    -sEXPORTED_RUNTIME_METHODS=ccall,allocateUTF8OnStack,UTF8ToString)
   foreach(file index.html page.js page.css)
     configure_file(${PROJECT_SOURCE_DIR}/src/web/${file} ${folder}/${file} COPYONLY)
   endforeach()
   # The icon, as the desktop's icon code draws it.
   add_custom_command(TARGET ${target} POST_BUILD
-                     COMMAND ${QV_NODE} $<TARGET_FILE:web_icons> ${folder}
+                     COMMAND ${QV_MAKE_ICONS} --web ${folder}
                      COMMENT "Drawing the page's icons")
 endfunction()
 
-# The icon files, written by node at build time with the desktop's icon code (no libpng here).
-find_program(QV_NODE node REQUIRED)
-add_library(qv_icon STATIC ${PROJECT_SOURCE_DIR}/src/picture/icon.cpp)
-target_link_libraries(qv_icon PUBLIC qv_screen)
-add_executable(web_icons ${PROJECT_SOURCE_DIR}/tools/web_icons.cpp)
-target_link_libraries(web_icons PRIVATE qv_icon)
-target_link_options(web_icons PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1)
-
-qv_web_site(quorvelandrix ${CMAKE_BINARY_DIR}/site web/main.cpp)
+qv_web_site(quorvelandrix ${CMAKE_BINARY_DIR}/site web_main.cpp)

@@ -58,12 +58,6 @@ std::filesystem::path picturesFolder(const FolderEnvironment& environment) {
   return environment.home;
 }
 
-std::string pictureFileName(const std::tm& localTime) {
-  char name[64];
-  std::strftime(name, sizeof name, "quorvelandrix-%Y-%m-%d-%H%M%S.png", &localTime);
-  return name;
-}
-
 SavedPicture savePictureInFolder(const IndexedPicture& picture, const std::filesystem::path& folder,
                                  const std::tm& localTime) {
   const std::vector<std::uint8_t> bytes = encodePng(picture);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "picture/png_picture.h"
+#include "presenter/picture_name.h"
 
 namespace qv {
 
@@ -21,17 +22,14 @@ FolderEnvironment processEnvironment();
 // The pictures folder: the configured one if it is a folder, else ~/Bilder if it is one, else home.
 std::filesystem::path picturesFolder(const FolderEnvironment& environment);
 
-// "quorvelandrix-JJJJ-MM-TT-HHMMSS.png" of a local time.
-std::string pictureFileName(const std::tm& localTime);
-
 // A saved picture's path, or why it could not be saved.
 struct SavedPicture {
   bool saved = false;
   std::string pathOrReason;
 };
 
-// Saves the picture as a PNG in `folder` under the name of `localTime`; a name already taken gets "-2",
-// "-3", ... before ".png" (an existing file is never replaced).
+// Saves the picture as a PNG in `folder` under the name of `localTime` (pictureFileName); a name already
+// taken gets "-2", "-3", ... before ".png" (an existing file is never replaced).
 SavedPicture savePictureInFolder(const IndexedPicture& picture, const std::filesystem::path& folder,
                                  const std::tm& localTime);
 

@@ -3,8 +3,9 @@
 // touch events into the program's input and wakes the program's wait, shows the run-time error box and
 // the end. The program itself (quorvelandrix.js and .wasm) draws only into its own screen.
 const qvPage = (() => {
-  const WIDTH = 640;
-  const HEIGHT = 480;
+  // What qv_window_command answers, as qv::WindowCommand numbers it.
+  const TOGGLE_FULL_SCREEN = 1;
+  const SAVE_PICTURE = 2;
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   const keysLine = document.getElementById('keys');
@@ -14,21 +15,35 @@ const qvPage = (() => {
   let running = false;
   let wake = null;  // resumes the program's current wait for input
   let timer = 0;
+  let width = 0;  // the picture's size, as the program tells it once it is loaded
+  let height = 0;
 
   // The largest whole number of device pixels per picture pixel that fits (a window smaller than the
   // picture shrinks it), 4:3 kept.
   function fitCanvas() {
+    if (!width) return;
     const ratio = window.devicePixelRatio || 1;
     const freeWidth = window.innerWidth * ratio;
     const freeHeight = (window.innerHeight - keysLine.offsetHeight - 8) * ratio;
-    const fit = Math.min(freeWidth / WIDTH, freeHeight / HEIGHT);
+    const fit = Math.min(freeWidth / width, freeHeight / height);
     const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.1);
-    canvas.style.width = `${(WIDTH * scale) / ratio}px`;
-    canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
+    canvas.style.width = `${(width * scale) / ratio}px`;
+    canvas.style.height = `${(height * scale) / ratio}px`;
   }
 
   // For the measurements: when the last input reached the program and its pictures reached the canvas.
   const times = { firstPicture: 0, lastPicture: 0, lastInput: 0 };
+
+  // Calls the program's C function `name` with a text first; its answer comes back at once. (ccall would
+  // hand back a promise instead while the program is suspended in a wait.)
+  function callWithText(name, text, ...more) {
+    const stack = Module.stackSave();
+    try {
+      return Module[`_${name}`](Module.allocateUTF8OnStack(text), ...more);
+    } finally {
+      Module.stackRestore(stack);
+    }
+  }
 
   function wakeProgram() {
     if (!wake) return;
@@ -57,10 +72,7 @@ const qvPage = (() => {
 
   // The picture as the browser's own PNG, offered as a download named after the local time.
   function savePicture() {
-    const now = new Date();
-    const two = (n) => String(n).padStart(2, '0');
-    const name = `quorvelandrix-${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}-` +
-                 `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}.png`;
+    const name = Module.UTF8ToString(Module._qv_picture_name());
     canvas.toBlob((blob) => {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
@@ -73,14 +85,11 @@ const qvPage = (() => {
   function onKeyDown(event) {
     if (!running || errorBox.open || event.isComposing) return;
     // As in the desktop window, F11 (or Alt+Enter) and F12 are the page's own: full screen, the picture.
-    if (event.key === 'F11' || (event.key === 'Enter' && event.altKey)) {
+    const command = callWithText('qv_window_command', event.key, event.altKey ? 1 : 0);
+    if (command === TOGGLE_FULL_SCREEN || command === SAVE_PICTURE) {
       event.preventDefault();
-      toggleFullScreen();
-      return;
-    }
-    if (event.key === 'F12') {
-      event.preventDefault();
-      savePicture();
+      if (command === TOGGLE_FULL_SCREEN) toggleFullScreen();
+      else savePicture();
       return;
     }
     // Browser shortcuts with Ctrl or the command key stay the browser's (AltGr, Ctrl+Alt, still types).
@@ -116,10 +125,11 @@ const qvPage = (() => {
     typing.value = '';
   }
 
+  // Letters answer as in the desktop window; Enter (on the focused button) and Esc (No) are the dialog's own.
   function onErrorBoxKey(event) {
-    const key = event.key.toLowerCase();
-    if (key === 'j' || key === 'y') errorBox.close('yes');
-    else if (key === 'n') errorBox.close('no');
+    if (event.key.length !== 1) return;
+    const answer = Module._qv_error_box_answer(event.key.charCodeAt(0));
+    if (answer >= 0) errorBox.close(answer ? 'yes' : 'no');
   }
 
   window.addEventListener('resize', fitCanvas);
@@ -143,7 +153,7 @@ const qvPage = (() => {
 
     showPicture(rgba) {
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
-                                         WIDTH, HEIGHT), 0, 0);
+                                         width, height), 0, 0);
       times.lastPicture = performance.now();
       if (!times.firstPicture) times.firstPicture = times.lastPicture;
     },
@@ -168,7 +178,15 @@ const qvPage = (() => {
       });
     },
 
-    start() { running = true; },
+    // The program is loaded: the canvas takes the picture's size from it.
+    start() {
+      width = Module._qv_screen_width();
+      height = Module._qv_screen_height();
+      canvas.width = width;
+      canvas.height = height;
+      fitCanvas();
+      running = true;
+    },
 
     programEnded(failed) {
       running = false;

@@ -9,11 +9,16 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "presenter/mouse_buttons.h"
+#include "presenter/palette_pixels.h"
+#include "presenter/picture_name.h"
+#include "presenter/window_commands.h"
+#include "presenter/window_layout.h"
 #include "screen/program_end.h"
-#include "web/web_keys.h"
-#include "window/window_layout.h"
+#include "web_rules/web_keys.h"
 
 namespace qv {
 namespace {
@@ -21,19 +26,14 @@ namespace {
 constexpr int WIDTH = Screen::WIDTH;
 constexpr int HEIGHT = Screen::HEIGHT;
 
-// Browser button bits: 1 left, 2 right, 4 middle. The mouse queue's: 1 left, 2 middle, 4 right.
-unsigned queueButtons(unsigned browserButtons) {
-  return (browserButtons & 1u) | ((browserButtons & 4u) ? 2u : 0u) | ((browserButtons & 2u) ? 4u : 0u);
-}
-
 }  // namespace
 }  // namespace qv
 
 // ---- The page's side, in JavaScript (page.js holds the rest: sizes, events, dialogs) ----
 
-// The picture, RGBA, onto the canvas.
-EM_JS(void, qv_show_picture, (const std::uint8_t* rgba), {
-  qvPage.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+// The picture, `bytes` of RGBA, onto the canvas.
+EM_JS(void, qv_show_picture, (const std::uint8_t* rgba, int bytes), {
+  qvPage.showPicture(HEAPU8.subarray(rgba, rgba + bytes));
 });
 
 // Hands the thread to the browser until an input event arrives or `milliseconds` pass (negative: no
@@ -68,14 +68,8 @@ void showPicture() {
   const std::uint64_t version = page->screen->snapshot(page->version, page->pixels);
   if (version == page->version) return;
   page->version = version;
-  for (int i = 0; i < WIDTH * HEIGHT; ++i) {
-    const std::uint32_t rgb = PALETTE[page->pixels[i] & 15];
-    page->rgba[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
-    page->rgba[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
-    page->rgba[4 * i + 2] = static_cast<std::uint8_t>(rgb);
-    page->rgba[4 * i + 3] = 0xFF;
-  }
-  qv_show_picture(page->rgba.data());
+  writeRgba(page->pixels, page->rgba);
+  qv_show_picture(page->rgba.data(), static_cast<int>(page->rgba.size()));
 }
 
 void waitForInput(int milliseconds, const std::function<bool()>& ready) {
@@ -130,12 +124,32 @@ EMSCRIPTEN_KEEPALIVE int qv_key(const char* key) {
 // large on the page; `buttons` as the browser counts them.
 EMSCRIPTEN_KEEPALIVE void qv_mouse(int x, int y, int width, int height, unsigned buttons) {
   if (!qv::page) return;
-  qv::Letterbox box;
-  box.width = width;
-  box.height = height;
-  box.scale = static_cast<double>(width) / qv::Screen::WIDTH;
-  const qv::ScreenPoint point = qv::screenPointFromWindow(box, x, y);
-  qv::page->screen->pushMouseEvent(point.x, point.y, qv::queueButtons(buttons));
+  const qv::ScreenPoint point = qv::screenPointFromWindow(qv::filledCanvas(width, height), x, y);
+  qv::page->screen->pushMouseEvent(point.x, point.y, qv::mouseButtonsFromBrowser(buttons));
+}
+
+// The picture's size in pixels, which the canvas takes.
+EMSCRIPTEN_KEEPALIVE int qv_screen_width() { return qv::SCREEN_WIDTH; }
+EMSCRIPTEN_KEEPALIVE int qv_screen_height() { return qv::SCREEN_HEIGHT; }
+
+// What a key event (its `key` value, and whether Alt was held) asks of the page itself, as a number of
+// qv::WindowCommand: 0 nothing, 1 full screen on or off, 2 save the picture.
+EMSCRIPTEN_KEEPALIVE int qv_window_command(const char* key, int alt) {
+  return static_cast<int>(qv::windowCommandForKey(key, alt != 0));
+}
+
+// The error box's answer to a typed character: 1 yes, 0 no, -1 none.
+EMSCRIPTEN_KEEPALIVE int qv_error_box_answer(int character) {
+  if (character < 0 || character > 255) return -1;
+  const std::optional<bool> answer = qv::errorBoxAnswerForKey(static_cast<unsigned char>(character));
+  return answer ? (*answer ? 1 : 0) : -1;
+}
+
+// The saved picture's name for this moment of the browser's local time.
+EMSCRIPTEN_KEEPALIVE const char* qv_picture_name() {
+  static std::string name;
+  name = qv::pictureFileName(qv::localTimeNow());
+  return name.c_str();
 }
 
 }  // extern "C"

@@ -24,7 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
+#include <string_view>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,10 +33,15 @@
 
 #include "picture/icon.h"
 #include "picture/picture_folder.h"
+#include "presenter/frame_report.h"
+#include "presenter/mouse_buttons.h"
+#include "presenter/palette_pixels.h"
+#include "presenter/picture_name.h"
+#include "presenter/window_commands.h"
+#include "presenter/window_layout.h"
 #include "screen/program_end.h"
 #include "window/window_error_box.h"
 #include "window/window_keys.h"
-#include "window/window_layout.h"
 
 namespace qv {
 namespace {
@@ -57,9 +62,6 @@ constexpr auto STOP_GRACE = std::chrono::seconds(3);
 // How long the title tells where a saved picture went (or why it was not saved).
 constexpr auto TITLE_NOTICE = std::chrono::seconds(5);
 constexpr const char* TITLE = "Quorvelandrix";
-
-// Mouse button bits of the queue.
-constexpr unsigned BUTTON_BITS[3] = {1u, 2u, 4u};  // left, middle, right
 
 // What the program thread and the window thread share: the program's end, and the error question the
 // program thread is blocked on until the window has the answer.
@@ -82,20 +84,6 @@ struct Shared {
     [[maybe_unused]] ssize_t written = write(wakeFd, &one, sizeof one);
   }
 };
-
-std::int64_t realtimeNs() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-// A CLOCK_REALTIME moment as seconds with nine decimals, as the measurement scripts read it.
-std::string realtimeText(std::int64_t ns) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld.%09lld", static_cast<long long>(ns / 1'000'000'000),
-                static_cast<long long>(ns % 1'000'000'000));
-  return text;
-}
 
 // The window thread's view of things. freeglut's callbacks carry no user data, hence the one instance.
 struct View {
@@ -169,7 +157,7 @@ void pictureChanged(Shared& shared) {
 // screen pixel enlarged to the window pixels it covers. Enlarged here, a band of rows at a time, so that
 // showing it is a plain copy into the window.
 void composePicture() {
-  for (int i = 0; i < WIDTH * HEIGHT; ++i) view->picture[i] = 0xFF000000u | PALETTE[view->pixels[i] & 15];
+  writeBgra(view->pixels, view->picture);
   if (view->shownError) paintErrorBox(*view->shownError, view->picture.data());
   const Letterbox& box = view->box;
   glBindTexture(GL_TEXTURE_2D, view->texture);
@@ -233,10 +221,13 @@ void answerErrorBox(bool yes) {
 // For the measurements: when a newly composed picture has reached the window, which picture it is,
 // whether the program had finished drawing it, and when its first change was made.
 void reportFrame() {
-  std::string now = realtimeText(realtimeNs());
-  std::fprintf(stderr, "frame %s version %llu settled %d changed %s\n", now.c_str(),
-               static_cast<unsigned long long>(view->version), view->report.settled ? 1 : 0,
-               realtimeText(view->report.firstChangeNs).c_str());
+  ReportLine line;
+  line.event = ReportEvent::Frame;
+  line.atNs = realtimeNs();
+  line.version = view->version;
+  line.settled = view->report.settled;
+  line.changedNs = view->report.firstChangeNs;
+  std::fprintf(stderr, "%s\n", reportLineText(line).c_str());
   view->report.due = false;
 }
 
@@ -293,10 +284,7 @@ void setTitle(const std::string& title) {
 // title says for a few seconds where it went or why it could not be written.
 void savePicture() {
   IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end())};
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const SavedPicture saved = savePictureInFolder(picture, picturesFolder(processEnvironment()), local);
+  const SavedPicture saved = savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow());
   setTitle(std::string(TITLE) + (saved.saved ? " \u2013 Bild gespeichert: " : " \u2013 Bild nicht gespeichert: ") +
            saved.pathOrReason);
   view->titleNoticeEnds = Clock::now() + TITLE_NOTICE;
@@ -307,23 +295,29 @@ void endTitleNotice() {
   view->titleNoticeEnds.reset();
 }
 
-// Full screen and back; freeglut restores the previous size and place, the reshape keeps the whole-number
-// scale with black around.
-void toggleFullScreen() { glutFullScreenToggle(); }
+// Full screen and back (freeglut restores the previous size and place, the reshape keeps the whole-number
+// scale with black around), or the picture saved. False for keys that are not the window's own.
+bool runWindowCommand(std::string_view key, bool alt) {
+  switch (windowCommandForKey(key, alt)) {
+    case WindowCommand::ToggleFullScreen: glutFullScreenToggle(); return true;
+    case WindowCommand::SavePicture: savePicture(); return true;
+    case WindowCommand::Nothing: return false;
+  }
+  return false;
+}
 
-bool isAltEnter(unsigned char key) { return key == '\r' && (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0; }
-
-// For the measurements: when a key reached the window.
-void reportKey() {
-  if (view->shared->reportFrames) std::fprintf(stderr, "key %s\n", realtimeText(realtimeNs()).c_str());
+// For the measurements: when a key or a mouse press reached the window.
+void reportInput(ReportEvent event) {
+  if (!view->shared->reportFrames) return;
+  ReportLine line;
+  line.event = event;
+  line.atNs = realtimeNs();
+  std::fprintf(stderr, "%s\n", reportLineText(line).c_str());
 }
 
 void keyboard(unsigned char key, int, int) {
-  reportKey();
-  if (isAltEnter(key)) {
-    toggleFullScreen();
-    return;
-  }
+  reportInput(ReportEvent::Key);
+  if (key == '\r' && runWindowCommand("Enter", (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0)) return;
   if (view->shownError) {
     if (auto yes = errorBoxAnswerForKey(key)) answerErrorBox(*yes);
     return;
@@ -332,27 +326,21 @@ void keyboard(unsigned char key, int, int) {
 }
 
 void special(int key, int, int) {
-  reportKey();
-  if (key == GLUT_KEY_F11) {
-    toggleFullScreen();
-    return;
-  }
-  if (key == GLUT_KEY_F12) {
-    savePicture();
-    return;
-  }
+  reportInput(ReportEvent::Key);
+  if (key == GLUT_KEY_F11 && runWindowCommand("F11", false)) return;
+  if (key == GLUT_KEY_F12 && runWindowCommand("F12", false)) return;
   if (view->shownError) return;
   pushKey(keyFromSpecialKey(key));
 }
 
 void mouse(int button, int state, int x, int y) {
-  if (button < 0 || button > 2) return;  // the wheel
-  if (view->shared->reportFrames && state == GLUT_DOWN)
-    std::fprintf(stderr, "press %s\n", realtimeText(realtimeNs()).c_str());
+  const unsigned bit = mouseButtonBit(button);
+  if (bit == 0) return;  // the wheel
+  if (state == GLUT_DOWN) reportInput(ReportEvent::Press);
   if (state == GLUT_DOWN)
-    view->buttons |= BUTTON_BITS[button];
+    view->buttons |= bit;
   else
-    view->buttons &= ~BUTTON_BITS[button];
+    view->buttons &= ~bit;
   ScreenPoint point = screenPointFromWindow(view->box, x, y);
   if (view->shownError) {
     if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN)
@@ -434,7 +422,7 @@ void showIcon(Display* display, ::Window window) {
     icons.push_back(static_cast<unsigned long>(icon.width));
     icons.push_back(static_cast<unsigned long>(icon.height));
     for (std::uint8_t colour : icon.colours)
-      icons.push_back(colour == icon.transparentColour ? 0ul : 0xFF000000ul | PALETTE[colour & 15]);
+      icons.push_back(colour == icon.transparentColour ? 0ul : bgraWord(colour));
   }
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(icons.data()), static_cast<int>(icons.size()));

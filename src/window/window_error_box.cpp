@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "presenter/palette_pixels.h"
 #include "screen/font.h"
 
 namespace qv {
@@ -10,11 +11,12 @@ namespace {
 
 constexpr int WIDTH = SCREEN_WIDTH;
 
-constexpr std::uint32_t BLACK = 0xFF000000;
-constexpr std::uint32_t FACE = 0xFFAAAAAA;
-constexpr std::uint32_t LIGHT_EDGE = 0xFFFFFFFF;
-constexpr std::uint32_t DARK_EDGE = 0xFF555555;
-constexpr std::uint32_t TITLE = 0xFF0000AA;
+// The box in the screen's own colours: black, light grey, white, dark grey, blue.
+const std::uint32_t BLACK = bgraWord(0);
+const std::uint32_t FACE = bgraWord(7);
+const std::uint32_t LIGHT_EDGE = bgraWord(15);
+const std::uint32_t DARK_EDGE = bgraWord(8);
+const std::uint32_t TITLE = bgraWord(1);
 
 struct Rect {
   int x, y, width, height;
@@ -92,14 +94,6 @@ std::optional<bool> errorBoxAnswerAt(int x, int y) {
   if (YES_BUTTON.contains(x, y)) return true;
   if (NO_BUTTON.contains(x, y)) return false;
   return std::nullopt;
-}
-
-std::optional<bool> errorBoxAnswerForKey(unsigned char key) {
-  switch (key) {
-    case 'J': case 'j': case 'Y': case 'y': case 13: return true;
-    case 'N': case 'n': case 27: return false;
-    default: return std::nullopt;
-  }
 }
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 #pragma once
 // The run-time error box the window lays over the picture: the error's number and message, "Continue?",
 // and the buttons Yes and No. It is painted into the window's copy of the picture only; the screen's own
-// pixels stay as they are.
+// pixels stay as they are. Its keys are every presenter's (presenter/window_commands.h).
 #include <cstdint>
 #include <optional>
 
@@ -14,8 +14,5 @@ void paintErrorBox(RuntimeError error, std::uint32_t* picture);
 
 // The answer a click at a screen pixel gives: true on Yes, false on No, nothing elsewhere.
 std::optional<bool> errorBoxAnswerAt(int x, int y);
-
-// The answer a typed key gives: J, Y and Enter say yes, N and Esc say no; other keys say nothing.
-std::optional<bool> errorBoxAnswerForKey(unsigned char key);
 
 }  // namespace qv

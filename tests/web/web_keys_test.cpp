@@ -4,7 +4,7 @@
 #include <string>
 
 #include "screen/keys.h"
-#include "web/web_keys.h"
+#include "web_rules/web_keys.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "command/option_table.h"
-#include "web/web_query.h"
+#include "web_rules/web_query.h"
 
 namespace qv {
 namespace {

@@ -51,11 +51,11 @@ started=$(date +%s%N)
 app_pid=$!
 # Waits for the window while ./run builds and starts the program, at most 10 minutes.
 window=""
-for _ in $(seq 1200); do
+window_or_end() {
   window=$(xdotool search --name '^Quorvelandrix$' 2>/dev/null | head -n1)
-  [ -n "$window" ] || ! kill -0 "$app_pid" 2>/dev/null && break
-  sleep 0.5
-done
+  [ -n "$window" ] || app_ended
+}
+POLL_STEP=0.5 poll_until 600 window_or_end
 if [ -z "$window" ]; then
   fail "./run in a fresh clone opens the window titled Quorvelandrix"
   sed 's/^/    /' "$work/err" | tail -20

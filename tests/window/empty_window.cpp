@@ -4,10 +4,12 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+
+#include "presenter/frame_report.h"
+#include "presenter/window_layout.h"
+#include "screen/screen_size.h"
 
 namespace {
 
@@ -19,10 +21,10 @@ void display() {
   glutSwapBuffers();
   if (reportFirstFrame) {
     glFinish();
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "frame %lld.%09ld version 0 settled 1 changed 0.000000000\n",
-                 static_cast<long long>(now.tv_sec), now.tv_nsec);
+    qv::ReportLine line;
+    line.atNs = qv::realtimeNs();
+    line.settled = true;
+    std::fprintf(stderr, "%s\n", qv::reportLineText(line).c_str());
     reportFirstFrame = false;
   }
 }
@@ -34,12 +36,9 @@ int main(int argc, char** argv) {
   glutInit(&argc, argv);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
   // The same size as the program's window: the largest whole scale within 90% of the display.
-  int byWidth = static_cast<int>(std::floor(0.9 * glutGet(GLUT_SCREEN_WIDTH) / 640));
-  int byHeight = static_cast<int>(std::floor(0.9 * glutGet(GLUT_SCREEN_HEIGHT) / 480));
-  int scale = byWidth < byHeight ? byWidth : byHeight;
-  if (scale < 1) scale = 1;
+  const int scale = qv::initialScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
-  glutInitWindowSize(640 * scale, 480 * scale);
+  glutInitWindowSize(qv::SCREEN_WIDTH * scale, qv::SCREEN_HEIGHT * scale);
   glutCreateWindow("Empty window");
   if (glewInit() != GLEW_OK) return 1;
   glutDisplayFunc(display);

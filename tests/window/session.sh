@@ -1,5 +1,6 @@
-# Shared by the real-window tests (sourced, not run): a private X server, the program under test in it,
-# screenshots checked with shot_check, and the counting of passed and failed checks.
+# Shared by the real-window tests and scripts/measure-window (sourced, not run): a private X server, the
+# program under test in it, screenshots checked with shot_check, waiting for a condition, and the counting
+# of passed and failed checks.
 #
 # Expects $tools (the folder of shot_check and wm_close) to be set before it is sourced.
 
@@ -29,16 +30,29 @@ finish() {
   [ "$failed" -eq 0 ]
 }
 
-# A private X server on a display number it picks itself; 1600x1200 makes the window open at scale 2.
+# Runs COMMAND... until it succeeds, at most SECONDS long, every $POLL_STEP seconds (0.05 unless set);
+# succeeds as soon as the command does.
+poll_until() {
+  local seconds=$1 step=${POLL_STEP:-0.05} tries
+  shift
+  tries=$(awk -v s="$seconds" -v t="$step" 'BEGIN {print int(s / t + 0.5)}')
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep "$step"
+  done
+  "$@"
+}
+
+# Whether the program under test has ended.
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+# A private X server on a display number it picks itself, the screen SIZE (WxH) large; the default
+# 1600x1200 makes the window open at scale 2.
 start_xvfb() {
   unset DISPLAY
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1600x1200x24 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${1:-1600x1200}x24" 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+  poll_until 10 test -s "$work/display" || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
@@ -60,16 +74,12 @@ start_app() {
 # Waits at most 10 s for the program to end and leaves its exit status in $status (124 if it hung).
 wait_for_exit() {
   status=124
-  for _ in $(seq 200); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$app_pid" 2>/dev/null; then
+  if ! poll_until 10 app_ended; then
     kill -9 "$app_pid"
-    wait "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null || true
   else
-    wait "$app_pid"
-    status=$?
+    status=0
+    wait "$app_pid" || status=$?
   fi
   app_pid=""
 }
@@ -79,10 +89,8 @@ shoot() { xwd -id "$window" -silent -out "$work/shot.xwd"; }
 # Retries a screenshot check (shot_check's arguments after the file) for up to 5 s: the window shows a
 # change a frame after the program made it. On failure the last check's output is shown.
 shot_shows() {
-  for _ in $(seq 100); do
-    shoot && "$tools/shot_check" "$work/shot.xwd" "$@" >"$work/check" && return 0
-    sleep 0.05
-  done
+  poll_until 5 shot_matches "$@" && return 0
   sed 's/^/  /' "$work/check"
   return 1
 }
+shot_matches() { shoot && "$tools/shot_check" "$work/shot.xwd" "$@" >"$work/check"; }

@@ -36,21 +36,19 @@ echo 'XDG_PICTURES_DIR="$HOME/Sternbilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 
 title() { xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
 geometry() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'; }
+size_is() { [ "$(geometry)" = "$1" ]; }
+pictures_are() { [ "$(find "$pictures" -type f | wc -l)" -eq "$1" ]; }
+title_is() { [ "$(title)" = "$1" ]; }
+title_is_not() { [ "$(title)" != "$1" ]; }
 # Waits up to 5 s for the window to have the size WxH.
 has_size() {
-  for _ in $(seq 100); do
-    [ "$(geometry)" = "$1" ] && return 0
-    sleep 0.05
-  done
+  poll_until 5 size_is "$1" && return 0
   echo "  the window is $(geometry), not $1"
   return 1
 }
 # Waits up to 5 s for exactly N files in the pictures folder.
 pictures_count() {
-  for _ in $(seq 100); do
-    [ "$(find "$pictures" -type f | wc -l)" -eq "$1" ] && return 0
-    sleep 0.05
-  done
+  poll_until 5 pictures_are "$1" && return 0
   find "$pictures" -type f | sed 's/^/  /'
   return 1
 }
@@ -79,12 +77,12 @@ cp "$saved" "$output/window-keys-saved.png"
 expect "the title says where it went ($(title))" test "$(title)" = "Quorvelandrix – Bild gespeichert: $saved"
 xdotool key F12
 expect "a second F12 in the same second never overwrites the first picture" pictures_count 2
-for _ in $(seq 140); do [ "$(title)" = Quorvelandrix ] && break; sleep 0.05; done
+poll_until 7 title_is Quorvelandrix
 expect "after a few seconds the title is Quorvelandrix again" test "$(title)" = Quorvelandrix
 
 chmod a-w "$pictures"
 xdotool key F12
-sleep 0.3
+poll_until 5 title_is_not Quorvelandrix  # it tells of this attempt
 if [ "$(id -u)" -ne 0 ]; then
   expect "a pictures folder that cannot be written is named in the title ($(title))" \
     bash -c "[[ '$(title)' == 'Quorvelandrix – Bild nicht gespeichert: '* ]]"

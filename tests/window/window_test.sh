@@ -34,12 +34,10 @@ xmodmap -e 'keycode 200 = adiaeresis Adiaeresis' -e 'keycode 201 = odiaeresis Od
 start_probe() { start_app "$probe" "$1"; }
 
 # Waits until the probe has written LINE (a whole line) COUNT times, at most 10 s.
+wrote_line() { [ "$(grep -cx -- "$1" "$work/out")" -ge "$2" ]; }
 wait_for_line() {
   local line=$1 count=${2:-1}
-  for _ in $(seq 200); do
-    [ "$(grep -cx -- "$line" "$work/out")" -ge "$count" ] && return 0
-    sleep 0.05
-  done
+  poll_until 10 wrote_line "$line" "$count" && return 0
   echo "  the probe did not write '$line' (${count}x); it wrote:"
   sed 's/^/    /' "$work/out" "$work/err"
   return 1
@@ -142,8 +140,7 @@ wait_for_line ending
 shot_shows 2 0 0 text 30 1 15 "$(hex 'Press any key to continue')" >/dev/null
 for _ in 1 2 3; do
   xdotool key space
-  for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$app_pid" 2>/dev/null || break
+  poll_until 1 app_ended && break
 done
 wait_for_exit
 expect "a key at the end notice ends the program with status 0 (was $status)" test "$status" = 0

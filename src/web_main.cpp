@@ -3,7 +3,7 @@
 #include "command/option_table.h"
 #include "flow/program_flow.h"
 #include "web/web.h"
-#include "web/web_query.h"
+#include "web_rules/web_query.h"
 
 int main(int argc, char** argv) {
   // The page hands over its address's query as the one argument.

@@ -1,4 +1,4 @@
-#include "web/web_keys.h"
+#include "web_rules/web_keys.h"
 
 #include <array>
 #include <cstdint>

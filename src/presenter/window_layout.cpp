@@ -1,4 +1,4 @@
-#include "window/window_layout.h"
+#include "presenter/window_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +34,14 @@ int initialScale(int displayWidth, int displayHeight) {
   int byWidth = static_cast<int>(std::floor(0.9 * displayWidth / WIDTH));
   int byHeight = static_cast<int>(std::floor(0.9 * displayHeight / HEIGHT));
   return std::max(1, std::min(byWidth, byHeight));
+}
+
+Letterbox filledCanvas(int width, int height) {
+  Letterbox box;
+  box.width = width;
+  box.height = height;
+  box.scale = static_cast<double>(width) / WIDTH;
+  return box;
 }
 
 ScreenPoint screenPointFromWindow(const Letterbox& box, int windowX, int windowY) {

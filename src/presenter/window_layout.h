@@ -32,6 +32,10 @@ struct ScreenPoint {
 
 ScreenPoint screenPointFromWindow(const Letterbox& box, int windowX, int windowY);
 
+// A canvas of width x height pixels that the picture fills wholly (the page's): the box it stands in,
+// scaled by the width.
+Letterbox filledCanvas(int width, int height);
+
 // Rows firstRow .. firstRow + rowCount - 1 (from the top) of the 640x480 picture (0xAARRGGBB) enlarged
 // to the box: box.width pixels a row, each window pixel taking the colour of the screen pixel under it.
 void enlargeRows(const std::uint32_t* picture, const Letterbox& box, int firstRow, int rowCount,

@@ -1,4 +1,4 @@
-#include "web/web_query.h"
+#include "web_rules/web_query.h"
 
 #include <utility>
 
