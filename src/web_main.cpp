@@ -1,6 +1,6 @@
 // Entry point of the web edition: the page's parameters ("?lat=47.5&lon=8.2&date=1996-10-12&time=15:00")
 // are the command line's options, then the page runs the program flow.
-#include "command/option_table.h"
+#include "options/option_table.h"
 #include "flow/program_flow.h"
 #include "web/web.h"
 #include "web_rules/web_query.h"

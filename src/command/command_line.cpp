@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "command/option_table.h"
+#include "options/option_table.h"
 #include "flow/program_flow.h"
 #include "picture/png_picture.h"
 #include "window/window.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What a run of the program is started with: the observation, the figure lines and the list choice (read
-// from the command line or the page's parameters by command/option_table). With a list choice (or a
+// from the command line or the page's parameters by options/option_table). With a list choice (or a
 // picture file) the introduction and the questions are left out and the chart is drawn at once; place,
 // date and time given become the defaults of every dialogue.
 #include <optional>

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "command/option_table.h"
+#include "options/option_table.h"
 #include "program_driver.h"
 
 namespace qv::flowtest {

@@ -2,7 +2,7 @@
 // defaults, a list choice that draws the chart at once, and the way back into the dialogue from there.
 #include <gtest/gtest.h>
 
-#include "command/option_table.h"
+#include "options/option_table.h"
 #include "flow/program_flow.h"
 #include "program_driver.h"
 

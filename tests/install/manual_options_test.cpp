@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "command/option_table.h"
+#include "options/option_table.h"
 
 namespace qv {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "command/option_table.h"
+#include "options/option_table.h"
 #include "web_rules/web_query.h"
 
 namespace qv {

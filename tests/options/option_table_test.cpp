@@ -1,6 +1,6 @@
 // Command lines read into start options: the observation and choice each good one gives, and the one
 // German line (naming the option and what it expects) each bad one gives; the page's limits; the help.
-#include "command/option_table.h"
+#include "options/option_table.h"
 
 #include <gtest/gtest.h>
 

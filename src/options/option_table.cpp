@@ -1,4 +1,4 @@
-#include "command/option_table.h"
+#include "options/option_table.h"
 
 #include <charconv>
 #include <cmath>
