@@ -46,7 +46,9 @@ float timeFromAnswer(const std::string& answer) {
                             static_cast<long double>(numberFromText(minutes)) / 60);
 }
 
-bool isRestart(std::string_view closingAnswer) { return upperCase(std::string(closingAnswer)) == screenText(Text::ANSWER_RESTART); }
+bool isRestart(std::string_view closingAnswer) {
+  return upperCase(std::string(closingAnswer)) == screenText(Text::ANSWER_RESTART);
+}
 
 // The rows above the position questions: an empty row and the two lines about the place.
 std::array<std::string_view, 3> positionHeading() {
@@ -84,7 +86,8 @@ void askDate(Screen& screen, ObservationInput& observation, bool restart, const 
     observation.day = askDatePart(screen, screenText(Text::ASK_DAY), observation.day, ")");
   } while (observation.day > 31);
 
-  printWeekdayRow(screen, screenText(Text::THIS_DAY_IS), dayNumber(observation.day, observation.month, observation.year));
+  const float day = dayNumber(observation.day, observation.month, observation.year);
+  printWeekdayRow(screen, screenText(Text::THIS_DAY_IS), day);
 }
 
 // The time in brackets: whole default hours as always, a time given at start as HH:MM. The time offered

@@ -56,6 +56,13 @@ inline std::string askedWith(Text question, std::string_view offered) {
   return screenText(question) + std::string(offered) + "?";
 }
 
+// A question below the chart as its row reads while it waits for the answer.
+inline std::string chartQuestionRow(Text question) {
+  std::string row = " ";
+  row += askedWith(question, "");
+  return row;
+}
+
 // The hint below the panel while the chart waits for keys, as its row reads.
 inline std::string continueHintRow() { return " " + screenText(Text::CONTINUE_WITH_ESC); }
 

@@ -159,7 +159,7 @@ TEST(ClosingQuestion, SReturnsToTheListWithTheSameObservationAndFigureLines) {
   program.drawFirstChart({"19", "-70", "1996", "10", "12", "15:00"}, "J", "57");
   EXPECT_TRUE(equatorSampleJoined(program.screen()));
   program.leaveChart();
-  EXPECT_EQ(program.row(30), " " + askedWith(Text::ASK_CLOSING_CHOICE, ""));
+  EXPECT_EQ(program.row(30), chartQuestionRow(Text::ASK_CLOSING_CHOICE));
   program.answer("s");
   program.awaitInput();
   EXPECT_EQ(program.row(1), atQuestionColumn(screenText(Text::CHOOSE_CONSTELLATION)));

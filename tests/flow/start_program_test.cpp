@@ -30,7 +30,8 @@ TEST(StartedWithOptions, PlaceDateAndTimeAreTheDialoguesDefaults) {
   program.passIntroduction();
   for (const std::string& question :
        {askedWith(Text::ASK_LATITUDE, " 19 )"), askedWith(Text::ASK_LONGITUDE, "-70.5 )"),
-        askedWith(Text::ASK_YEAR, " 1976 ); "), askedWith(Text::ASK_MONTH, " 4 )"), askedWith(Text::ASK_DAY, " 29 )")}) {
+        askedWith(Text::ASK_YEAR, " 1976 ); "), askedWith(Text::ASK_MONTH, " 4 )"),
+        askedWith(Text::ASK_DAY, " 29 )")}) {
     program.answerQuestion(question, "");
   }
   // A wrong time asks again with the same default.
@@ -73,7 +74,9 @@ TEST(StartedWithOptions, AListChoiceDrawsAtOnceAndAOpensTheDialogueWithTheOption
   program.leaveChart();
   program.answer("S");
   program.awaitInput();
-  EXPECT_EQ(program.rowsContaining(std::to_string(LAST_CONSTELLATION_NAME) + " " + screenListEntry(LAST_CONSTELLATION_NAME) + "?"), 1);
+  const std::string lastEntry =
+      std::to_string(LAST_CONSTELLATION_NAME) + " " + screenListEntry(LAST_CONSTELLATION_NAME);
+  EXPECT_EQ(program.rowsContaining(lastEntry + "?"), 1);
   program.answer("30");
   program.leaveChart();
   program.answer("A");
