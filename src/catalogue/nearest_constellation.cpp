@@ -1,7 +1,7 @@
 #include "catalogue/nearest_constellation.h"
 
 #include "astro/numeric.h"
-#include "catalogue/constellation_names.h"
+#include "texts/constellation_texts.h"
 
 namespace qv {
 
@@ -53,8 +53,8 @@ float findNearestConstellation(CatalogueReader& catalogue, float rightAscension,
 std::string_view nearestConstellationName(CatalogueReader& catalogue, float rightAscension, float declination) {
   const float bestNumber = findNearestConstellation(catalogue, rightAscension, declination);
   std::string_view name;
-  for (int number = 1; number <= CONSTELLATION_NUMBERS; ++number) {
-    if (bestNumber == number) name = CONSTELLATION_NAMES[number].shownName;
+  for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) {
+    if (bestNumber == number) name = screenConstellationName(number);
   }
   return name;
 }

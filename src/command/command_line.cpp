@@ -24,7 +24,7 @@ void printError(const std::string& message) { std::fprintf(stderr, "quorvelandri
 int writePictureFile(const CommandOptions& options) {
   Screen::Platform platform;
   platform.askContinue = [](RuntimeError error) {
-    printError(std::string(runtimeErrorMessage(error)));
+    printError(std::string(utf8Text(runtimeErrorText(error))));
     return true;
   };
   Screen screen(platform);

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/constellation_names.h"
 #include "screen/text.h"
+#include "texts/constellation_texts.h"
+#include "texts/texts.h"
 #include "views/constellation_list.h"
 #include "views/dialogue_page.h"
 
@@ -13,14 +14,14 @@ namespace qv {
 namespace {
 
 std::string listEntry(int number) {
-  return std::to_string(number) + " " + std::string(CONSTELLATION_NAMES[number].listEntry);
+  return std::to_string(number) + " " + screenListEntry(number);
 }
 
 // Rows 2 to 29 of the list screen: constellations 1 to 28 on the left, 29 to 56 at the next text zone.
 ConstellationListPage constellationListPage() {
   ConstellationListPage page;
-  page.heading = "Sternbild w\x84hlen : 0 f\x81r alle Sterne und Planeten";
-  for (int number = 1; number <= CONSTELLATION_NUMBERS; ++number) page.entries.push_back(listEntry(number));
+  page.heading = screenText(Text::CHOOSE_CONSTELLATION);
+  for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) page.entries.push_back(listEntry(number));
   return page;
 }
 
@@ -35,10 +36,10 @@ ConstellationChoice constellationChoiceOf(float answer) {
 bool askFigureLines(Screen& screen) {
   screen.clearScreen();
   for (;;) {
-    printQuestion(screen, "Sternbilder mit Linien (J) oder ohne (N) darstellen");
+    printQuestion(screen, screenText(Text::ASK_FIGURE_LINES));
     const std::string answer = upperCase(screen.readText());
-    if (answer == "J") return true;
-    if (answer == "N") return false;
+    if (answer == screenText(Text::ANSWER_YES)) return true;
+    if (answer == screenText(Text::ANSWER_NO)) return false;
   }
 }
 

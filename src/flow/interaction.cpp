@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "catalogue/nearest_constellation.h"
+#include "texts/texts.h"
 #include "views/chart_geometry.h"
 
 namespace qv {
@@ -62,7 +63,7 @@ std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReade
 }
 
 std::string askClosingChoice(Screen& screen) {
-  printChartQuestion(screen, "A eingeben f\x81r Neustart, S f\x81r andere Sternbilder, ENTER f\x81r Stop");
+  printChartQuestion(screen, screenText(Text::ASK_CLOSING_CHOICE));
   return screen.readText();
 }
 

@@ -2,45 +2,15 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "screen/text.h"
+#include "texts/texts.h"
 #include "views/dialogue_page.h"
 
 namespace qv {
 
 namespace {
-
-// The introduction page, rows 1 to 28; an empty text is an empty row.
-constexpr std::array<std::string_view, 28> INTRODUCTION = {
-    "",
-    "Dieses Programm rechnet die Positionen der Sterne, der Planeten, ",
-    "des Mondes und der Sonne, inkl. Sonnen- und Mondfinsternis, und ",
-    "zeigt sie an, wie sie an einem bestimmten Beobachtungspunkt auf ",
-    "der Erde erscheinen. Zum Lernen k\x94nnen die Sternbilder einzeln",
-    "mit Mauskklick abgerufen oder dargestellt werden.",
-    "Die Grundlagen sind aus folgendem Buch entnommen:",
-    "'Practical Astronomy with your Calculator' von P. Halvorsk-Tane",
-    "Cambridge University Press",
-    "",
-    "Bei den Eingaben wird der Standardwert () mit *ENTER* best\x84tigt.",
-    "Der Beobachtungspunkt ist standardm\x84ssig die Region Baden. Ein ",
-    "anderer Beobachtungspunkt kann durch Eingabe der Koordinaten",
-    "gew\x84hlt werden.",
-    "Die Beobachtungszeit ist das aktuelle Datum und 21h GMT",
-    "Andere Zeiten k\x94nnen als GMT, jedoch nicht als Lokalzeit,",
-    "eingegeben werden (GMT = Mitteleurop\x84ische Winterzeit - 1h).",
-    "Bei Sommerzeit:  GMT = Mitteleurop\x84ische Sommerzeit - 2h",
-    "",
-    "Sonst befolgen Sie die Anweisungen, viel Spass!",
-    "",
-    "Interessante Beobachtungen:",
-    "Mondfinsternis: 4.4.1996 um 00:15",
-    "Partielle Sonnenfinsternis: 12.10.1996 um 15:00",
-    "Totale Sonnenfinsternis: 29.4.1976 um 10:45 bei 19\xF8N, 8.2\xF8O",
-    "Venus-Transit: 8.6.2004 um 10:00",
-    "Merkur-Transit: 11.11.2019 um 15:00",
-    "",
-};
 
 // Latitude or longitude, asked with the value offered: an empty answer keeps the value, anything else is
 // the number it begins with.
@@ -59,7 +29,7 @@ float askDatePart(Screen& screen, std::string_view question, float value, std::s
 
 // The year as the day count has it: no year 0, so -1 is tested as 0 (isLeapYearOfCount).
 std::string_view leapYearMessage(float year) {
-  return isLeapYearOfCount(year) ? "Dies ist ein Schaltjahr" : "Dies ist kein Schaltjahr";
+  return screenText(isLeapYearOfCount(year) ? Text::LEAP_YEAR : Text::NO_LEAP_YEAR);
 }
 
 // Too short, or four characters with ":" in third place.
@@ -76,20 +46,19 @@ float timeFromAnswer(const std::string& answer) {
                             static_cast<long double>(numberFromText(minutes)) / 60);
 }
 
-bool isRestart(std::string_view closingAnswer) { return upperCase(std::string(closingAnswer)) == "A"; }
+bool isRestart(std::string_view closingAnswer) {
+  return upperCase(std::string(closingAnswer)) == screenText(Text::ANSWER_RESTART);
+}
 
 // The rows above the position questions: an empty row and the two lines about the place.
-constexpr std::array<std::string_view, 3> POSITION_HEADING = {
-    "",
-    "Koordinaten des Beobachtungspunkts eingeben:",
-    "(default: Region Baden, Breitengrad = +47.5 / L\x84ngengrad = + 8.2)",
-};
+std::array<std::string_view, 3> positionHeading() {
+  return {"", screenText(Text::ENTER_COORDINATES), screenText(Text::DEFAULT_POSITION)};
+}
 
 void askPosition(Screen& screen, ObservationInput& observation) {
-  printRows(screen, POSITION_HEADING);
-  observation.latitude =
-      askCoordinate(screen, "Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 (", observation.latitude);
-  observation.longitude = askCoordinate(screen, "L\x84ngengrad + f\x81r O, - f\x81r W (", observation.longitude);
+  printRows(screen, positionHeading());
+  observation.latitude = askCoordinate(screen, screenText(Text::ASK_LATITUDE), observation.latitude);
+  observation.longitude = askCoordinate(screen, screenText(Text::ASK_LONGITUDE), observation.longitude);
 }
 
 // The date the questions offer: the date the program was started with, or today's date from the screen's
@@ -104,26 +73,27 @@ CalendarDate offeredDate(Screen& screen, const std::optional<CalendarDate>& date
 
 void askDate(Screen& screen, ObservationInput& observation, bool restart, const std::optional<CalendarDate>& date) {
   if (!restart) observation.year = offeredDate(screen, date).year;
-  observation.year = askDatePart(screen, "Jahr eingeben JJJJ (", observation.year, "); ");
+  observation.year = askDatePart(screen, screenText(Text::ASK_YEAR), observation.year, "); ");
   printRow(screen, leapYearMessage(observation.year));
 
   do {
     if (!restart) observation.month = offeredDate(screen, date).month;
-    observation.month = askDatePart(screen, "Monat eingeben MM (", observation.month, ")");
+    observation.month = askDatePart(screen, screenText(Text::ASK_MONTH), observation.month, ")");
   } while (observation.month > 12);
 
   do {
     if (!restart) observation.day = offeredDate(screen, date).day;
-    observation.day = askDatePart(screen, "Tag eingeben JJ (", observation.day, ")");
+    observation.day = askDatePart(screen, screenText(Text::ASK_DAY), observation.day, ")");
   } while (observation.day > 31);
 
-  printWeekdayRow(screen, "Dieser Tag ist ein ", dayNumber(observation.day, observation.month, observation.year));
+  const float day = dayNumber(observation.day, observation.month, observation.year);
+  printWeekdayRow(screen, screenText(Text::THIS_DAY_IS), day);
 }
 
 // The time in brackets: whole default hours as always, a time given at start as HH:MM. The time offered
 // is the answer's time until one is typed.
 void offerTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
-  constexpr std::string_view QUESTION = "GMT-Zeit eingeben HH:MM (";
+  const std::string_view QUESTION = screenText(Text::ASK_TIME);
   if (time) {
     observation.gmtHours = hoursOfDay(*time);
     char text[8];
@@ -141,7 +111,7 @@ void askTime(Screen& screen, ObservationInput& observation, const std::optional<
     const std::string answer = screen.readText();
     if (answer.empty()) return;
     if (isMalformedTime(answer)) {
-      printRowAfterGap(screen, "Format beachten!");
+      printRowAfterGap(screen, screenText(Text::MIND_THE_FORMAT));
       continue;
     }
     observation.gmtHours = timeFromAnswer(answer);
@@ -152,7 +122,8 @@ void askTime(Screen& screen, ObservationInput& observation, const std::optional<
 }  // namespace
 
 void showIntroduction(Screen& screen) {
-  printIntroduction(screen, INTRODUCTION, "Taste *Enter* dr\x81" "cken, um zu starten");
+  const std::vector<std::string_view> rows = textLines(screenText(Text::INTRODUCTION));
+  printIntroduction(screen, rows, screenText(Text::PRESS_ENTER_TO_START));
   screen.readNumber();  // only the Enter matters
 }
 
@@ -179,8 +150,8 @@ ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults
 }
 
 bool askStopOrContinue(Screen& screen) {
-  printQuestionAfterGap(screen, "S eingeben f\x81r STOP, ENTER f\x81r weiter");
-  return upperCase(screen.readText()) == "S";
+  printQuestionAfterGap(screen, screenText(Text::ASK_STOP_OR_CONTINUE));
+  return upperCase(screen.readText()) == screenText(Text::ANSWER_STOP);
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "flow/observation_dialogue.h"
 #include "flow/time_step.h"
 #include "screen/text.h"
+#include "texts/texts.h"
 #include "views/chart_page.h"
 
 namespace qv {
@@ -59,7 +60,7 @@ std::string showConstellations(Screen& screen, ProgramState& state,
     showChart(screen, state);
     state.closingAnswer = askClosingChoice(screen);
     const std::string answer = upperCase(state.closingAnswer);
-    if (answer != "S") return answer;
+    if (answer != screenText(Text::ANSWER_OTHER_CONSTELLATIONS)) return answer;
   }
 }
 
@@ -93,7 +94,9 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   screen.setColour(15);
   if (options.skipsDialogue()) {
     takeStartChoices(screen, state, options, defaults);
-    if (showConstellations(screen, state, state.display.constellation) != "A") endRun(screen);
+    if (showConstellations(screen, state, state.display.constellation) != screenText(Text::ANSWER_RESTART)) {
+      endRun(screen);
+    }
   } else {
     showIntroduction(screen);
   }
@@ -102,7 +105,7 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
     if (askStopOrContinue(screen)) break;
     state.observation = completeObservation(state.answers);
     state.display.showFigureLines = askFigureLines(screen);
-    if (showConstellations(screen, state) != "A") break;
+    if (showConstellations(screen, state) != screenText(Text::ANSWER_RESTART)) break;
   }
   endRun(screen);
 }

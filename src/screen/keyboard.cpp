@@ -11,6 +11,7 @@
 #include "screen/screen.h"
 #include "screen/screen_state.h"
 #include "screen/text.h"
+#include "texts/texts.h"
 
 namespace qv {
 
@@ -86,7 +87,7 @@ public:
       : s_(s), lock_(lock), number_(number) {}
 
   std::string edit() {
-    detail::writeText(s_, "? ", true);
+    detail::writeText(s_, screenText(Text::INPUT_PROMPT), true);
     detail::resolveWrap(s_);
     detail::invertCell(s_, s_.row, s_.column);
     for (;;) {

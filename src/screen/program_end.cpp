@@ -2,8 +2,21 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+
+#include "texts/texts.h"
 
 namespace qv {
+
+namespace {
+
+// One line on standard error, after the program's name.
+void printErrorLine(std::string_view message) {
+  const std::string line = fillText(utf8Text(Text::ERROR_LINE), {message});
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
 
 bool runToEnd(const std::function<void(Screen&)>& program, Screen& screen) {
   try {
@@ -11,10 +24,10 @@ bool runToEnd(const std::function<void(Screen&)>& program, Screen& screen) {
     program(screen);
   } catch (const ProgramEnd&) {
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "quorvelandrix: %s\n", e.what());
+    printErrorLine(e.what());
     return true;
   } catch (...) {
-    std::fprintf(stderr, "quorvelandrix: unexpected failure\n");
+    printErrorLine(utf8Text(Text::UNEXPECTED_FAILURE));
     return true;
   }
   return false;

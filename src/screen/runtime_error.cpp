@@ -9,14 +9,8 @@ thread_local RuntimeErrorRoute* threadRoute = nullptr;
 
 }  // namespace
 
-std::string_view runtimeErrorMessage(RuntimeError error) {
-  switch (error) {
-    case RuntimeError::IllegalFunctionCall:
-      return "Illegal function call";
-    case RuntimeError::Overflow:
-      return "Overflow";
-  }
-  return "";
+Text runtimeErrorText(RuntimeError error) {
+  return error == RuntimeError::Overflow ? Text::NUMBER_OVERFLOW : Text::ILLEGAL_FUNCTION_CALL;
 }
 
 RuntimeErrorRoute::RuntimeErrorRoute(std::function<void(RuntimeError)> handler)

@@ -7,7 +7,8 @@
 // the program installs its screen's route (ScreenErrorRoute in screen.h) for the whole run, so two screens
 // with program threads of their own never receive each other's errors.
 #include <functional>
-#include <string_view>
+
+#include "texts/texts.h"
 
 namespace qv {
 
@@ -16,7 +17,8 @@ enum class RuntimeError {
   Overflow = 6,             // conversion to a 16-bit integer out of range
 };
 
-std::string_view runtimeErrorMessage(RuntimeError error);  // "Illegal function call", "Overflow"
+// The message of an error, ILLEGAL_FUNCTION_CALL or NUMBER_OVERFLOW.
+Text runtimeErrorText(RuntimeError error);
 
 // While it lives, the run-time errors raised on the thread that made it go to `handler` (which may throw
 // ProgramEnd). Routes nest: the one made last is used, and its end puts the one before it back.

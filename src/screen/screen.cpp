@@ -9,6 +9,7 @@
 #include "screen/font.h"
 #include "screen/number_form.h"
 #include "screen/screen_state.h"
+#include "texts/texts.h"
 
 namespace qv {
 
@@ -235,7 +236,7 @@ void Screen::endProgram() {
   s.row = bottom;
   s.column = 1;
   s.wrapPending = false;
-  detail::writeText(s, "Press any key to continue", false);
+  detail::writeText(s, screenText(Text::PRESS_ANY_KEY), false);
   s.keys.clear();
   detail::waitKey(s, lock);
   throw ProgramEnd{};

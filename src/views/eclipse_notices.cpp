@@ -1,9 +1,10 @@
 #include "views/eclipse_notices.h"
 
-#include <string>
 #include <string_view>
 
 #include "screen/screen.h"
+#include "texts/text_width.h"
+#include "texts/texts.h"
 #include "views/text_cells.h"
 
 namespace qv {
@@ -13,25 +14,38 @@ namespace {
 constexpr int BLACK = 0;
 constexpr int WHITE = 15;
 constexpr int NOTICE_ROW = 26;
-constexpr char FULL_BLOCK = '\xDB';
+constexpr std::string_view DISTANCE_FORM = "#.###";
 
-// The title on row 26 and the distance with its label on row 27, both from `column`, in the current
-// foreground colour.
-void printNotice(Screen& screen, int column, std::string_view title, std::string_view label, float distance) {
-  printAt(screen, NOTICE_ROW, column, title);
+// A notice: the title on row 26 from `column`, the label before the distance on row 27.
+struct Notice {
+  int column;
+  Text title;
+  Text label;
+};
+
+constexpr Notice SOLAR_NOTICE = {1, Text::SOLAR_ECLIPSE, Text::SUN_MOON_DISTANCE};
+constexpr Notice LUNAR_NOTICE = {2, Text::LUNAR_ECLIPSE, Text::MOON_SHADOW_DISTANCE};
+
+// The notice in the current foreground colour.
+void printNotice(Screen& screen, const Notice& notice, float distance) {
+  printAt(screen, NOTICE_ROW, notice.column, screenText(notice.title));
   screen.endLine();
-  printAt(screen, NOTICE_ROW + 1, column, label);
-  screen.printFormatted("#.###", distance);
-  screen.printText("\xF8");
+  printAt(screen, NOTICE_ROW + 1, notice.column, screenText(notice.label));
+  screen.printFormatted(DISTANCE_FORM, distance);
+  screen.printText(screenText(Text::DEGREE_SIGN));
   screen.endLine();
 }
 
-// Black blocks over the first cells of row 26 from `column` and of row 27 from column 1.
-void blankNotice(Screen& screen, int column, int firstRowCells, int secondRowCells) {
+// Black blocks over the notice: on row 26 from its column to two cells past the title, on row 27 from
+// column 1 to the end of the degree sign.
+void blankNotice(Screen& screen, const Notice& notice) {
+  const int titleCells = screenColumns(screenText(notice.title)) + 2;
+  const int distanceCells = (notice.column - 1) + screenColumns(screenText(notice.label)) +
+                            screenColumns(DISTANCE_FORM) + screenColumns(screenText(Text::DEGREE_SIGN));
   screen.setColour(BLACK);
-  printAt(screen, NOTICE_ROW, column, std::string(firstRowCells, FULL_BLOCK));
+  printAt(screen, NOTICE_ROW, notice.column, blankCells(titleCells, SCREEN_FULL_BLOCK));
   screen.endLine();
-  screen.printText(std::string(secondRowCells, FULL_BLOCK));
+  screen.printText(blankCells(distanceCells, SCREEN_FULL_BLOCK));
   screen.endLine();
   screen.setColour(WHITE);
 }
@@ -45,15 +59,15 @@ EclipseState judgeEclipse(float distance) {
 }
 
 void printSolarEclipseNotice(Screen& screen, float sunMoonDistance) {
-  printNotice(screen, 1, "Sonnenfinsternis", "Abstand Sonne-Mond:", sunMoonDistance);
+  printNotice(screen, SOLAR_NOTICE, sunMoonDistance);
 }
 
-void blankSolarEclipseNotice(Screen& screen) { blankNotice(screen, 1, 18, 25); }
+void blankSolarEclipseNotice(Screen& screen) { blankNotice(screen, SOLAR_NOTICE); }
 
 void printLunarEclipseNotice(Screen& screen, float distance) {
-  printNotice(screen, 2, "Mondfinsternis", "Abstand Mond-Erdschatten:", distance);
+  printNotice(screen, LUNAR_NOTICE, distance);
 }
 
-void blankLunarEclipseNotice(Screen& screen) { blankNotice(screen, 2, 16, 32); }
+void blankLunarEclipseNotice(Screen& screen) { blankNotice(screen, LUNAR_NOTICE); }
 
 }  // namespace qv

@@ -20,15 +20,17 @@ enum class EclipseState { NONE = 0, PARTIAL = 1, TOTAL = 2 };
 // How deep a Moon at `distance` chart units from the shadow centre stands in the shadow.
 EclipseState judgeEclipse(float distance);
 
-// "Sonnenfinsternis" on row 26 and "Abstand Sonne-Mond:" with the distance (degrees) on row 27.
+// The solar eclipse title on row 26 and the Sun-Moon distance (degrees) with its label on row 27.
 void printSolarEclipseNotice(Screen& screen, float sunMoonDistance);
-// Row 26, columns 1 to 18, and row 27, columns 1 to 25, in black blocks; the colour goes back to white.
+// Row 26 from column 1 to two cells past the title, and row 27 from column 1 to the degree sign, in black
+// blocks; the colour goes back to white.
 void blankSolarEclipseNotice(Screen& screen);
 
-// "Mondfinsternis" on row 26 and "Abstand Mond-Erdschatten:" with the distance on row 27, in the current
-// foreground colour.
+// The lunar eclipse title on row 26 and the distance from the shadow centre with its label on row 27, in
+// the current foreground colour.
 void printLunarEclipseNotice(Screen& screen, float distance);
-// Row 26, columns 2 to 17, and row 27, columns 1 to 32, in black blocks; the colour goes back to white.
+// Row 26 from column 2 to two cells past the title, and row 27 from column 1 to the degree sign, in black
+// blocks; the colour goes back to white.
 void blankLunarEclipseNotice(Screen& screen);
 
 }  // namespace qv

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
+
+#include "texts/texts.h"
 
 #include "views/moon_figure.h"
 #include "views/point_chain.h"
@@ -19,46 +22,49 @@ constexpr int LINE_COLOUR = 7;
 struct LegendEntry {
   float chartY;    // chart offset of the symbol or figure; its chart x is 304 (screen x 16)
   float value;     // brightness class or Moon phase
-  std::string_view label;
+  std::string_view sign;     // the label, where it is made of signs
+  std::optional<Text> word;  // the label, where it is a word
 };
+
+std::string_view legendLabel(const LegendEntry& entry) { return entry.word ? screenText(*entry.word) : entry.sign; }
 
 constexpr float LEGEND_CHART_X = 304;
 
 constexpr std::array<LegendEntry, 4> BRIGHTNESS_LEGEND = {{
-    {104, 0, " > 4m"},
-    {88, 1, " 3m"},
-    {72, 2, " 2m"},
-    {56, 3, " 1m"},
+    {104, 0, " > 4m", std::nullopt},
+    {88, 1, " 3m", std::nullopt},
+    {72, 2, " 2m", std::nullopt},
+    {56, 3, " 1m", std::nullopt},
 }};
 
 constexpr std::array<LegendEntry, 8> PHASE_LEGEND = {{
-    {24, 10, " Voll (1/-1)"},
-    {8, -7.5, " -3/4"},
-    {-8, -5, " -1/2"},
-    {-24, -2.5, " -1/4"},
-    {-40, 1, " Neu (0)"},
-    {-56, 2.5, " 1/4"},
-    {-72, 5, " 1/2"},
-    {-88, 7.5, " 3/4"},
+    {24, 10, "", Text::LEGEND_FULL_MOON},
+    {8, -7.5, " -3/4", std::nullopt},
+    {-8, -5, " -1/2", std::nullopt},
+    {-24, -2.5, " -1/4", std::nullopt},
+    {-40, 1, "", Text::LEGEND_NEW_MOON},
+    {-56, 2.5, " 1/4", std::nullopt},
+    {-72, 5, " 1/2", std::nullopt},
+    {-88, 7.5, " 3/4", std::nullopt},
 }};
 
 void printObservation(Screen& screen, const Observation& observation) {
-  printAt(screen, 2, 1, " Quorvelandrix");
+  printAt(screen, 2, 1, screenText(Text::PANEL_TITLE));
   screen.endLine();
-  printAt(screen, 3, 1, " Angaben:");
+  printAt(screen, 3, 1, screenText(Text::PANEL_DETAILS));
   screen.endLine();
 
-  printAt(screen, 4, 1, " Breitengrad:");
+  printAt(screen, 4, 1, screenText(Text::PANEL_LATITUDE));
   screen.printNumber(observation.latitude);
-  screen.printText("\xF8");
+  screen.printText(screenText(Text::DEGREE_SIGN));
   screen.endLine();
 
-  printAt(screen, 5, 1, " L\x84ngengrad:");
+  printAt(screen, 5, 1, screenText(Text::PANEL_LONGITUDE));
   screen.printNumber(observation.longitude);
-  screen.printText("\xF8");
+  screen.printText(screenText(Text::DEGREE_SIGN));
   screen.endLine();
 
-  printAt(screen, 6, 1, " Datum:");
+  printAt(screen, 6, 1, screenText(Text::PANEL_DATE));
   screen.printFormatted("##", observation.day);
   screen.printText(".");
   screen.printFormatted("##", observation.month);
@@ -69,14 +75,14 @@ void printObservation(Screen& screen, const Observation& observation) {
   // Whole hours, and the rest of the hour rounded to whole minutes.
   const float hours = std::trunc(observation.gmtHours);
   const float minutes = static_cast<float>(std::floor(60 * (observation.gmtHours - hours) + 0.5));
-  printAt(screen, 7, 1, " Zeit:");
+  printAt(screen, 7, 1, screenText(Text::PANEL_TIME));
   screen.printFormatted("##", hours);
   screen.printText("h");
   screen.printFormatted("##", minutes);
   screen.printText("' GMT");
   screen.endLine();
 
-  printAt(screen, 8, 1, " Helligkeit:");
+  printAt(screen, 8, 1, screenText(Text::PANEL_BRIGHTNESS));
   screen.endLine();
 }
 
@@ -84,26 +90,26 @@ void drawBrightnessLegend(Screen& screen) {
   int row = 9;
   for (const LegendEntry& entry : BRIGHTNESS_LEGEND) {
     drawSkySymbol(screen, LEGEND_CHART_X, entry.chartY, symbolOfBrightness(entry.value));
-    printAt(screen, row++, 4, entry.label);
+    printAt(screen, row++, 4, legendLabel(entry));
     screen.endLine();
   }
 }
 
 void drawPhaseLegend(Screen& screen, float moonPhase) {
-  printAt(screen, 13, 1, " Mondphase:");
+  printAt(screen, 13, 1, screenText(Text::PANEL_MOON_PHASE));
   screen.printFormatted("##.##", moonPhase / 10);
   screen.endLine();
   int row = 14;
   for (const LegendEntry& entry : PHASE_LEGEND) {
     drawLegendMoon(screen, LEGEND_CHART_X, entry.chartY, entry.value);
-    printAt(screen, row++, 4, entry.label);
+    printAt(screen, row++, 4, legendLabel(entry));
     screen.endLine();
   }
 }
 
 // Six equator markers at the foot of the panel, joined like the equator itself when figure lines are on.
 void drawEquatorSample(Screen& screen, bool showFigureLines) {
-  printAt(screen, 22, 2, "Equator:");
+  printAt(screen, 22, 2, screenText(Text::LEGEND_EQUATOR));
   screen.endLine();
   PointChain chain;
   for (float i = 1; i != 10; i += 1.5f) {
@@ -114,7 +120,7 @@ void drawEquatorSample(Screen& screen, bool showFigureLines) {
 
 // Sixteen ecliptic dots, 4 pixels apart.
 void drawEclipticSample(Screen& screen) {
-  printAt(screen, 24, 2, "Ekliptik:");
+  printAt(screen, 24, 2, screenText(Text::LEGEND_ECLIPTIC));
   screen.endLine();
   for (int chartX = 312; chartX >= 252; chartX -= 4) drawSkySymbol(screen, static_cast<float>(chartX), -152, ECLIPTIC_DOT);
 }
@@ -122,7 +128,7 @@ void drawEclipticSample(Screen& screen) {
 }  // namespace
 
 void printContinueHint(Screen& screen) {
-  printAt(screen, 28, 2, "weiter mit ESC");
+  printAt(screen, 28, 2, screenText(Text::CONTINUE_WITH_ESC));
   screen.endLine();
 }
 

@@ -1,7 +1,9 @@
 #include "views/name_field.h"
 
-#include <string>
+#include <algorithm>
 
+#include "texts/constellation_texts.h"
+#include "texts/text_width.h"
 #include "views/text_cells.h"
 
 namespace qv {
@@ -11,7 +13,15 @@ namespace {
 constexpr int TEXT_COLOUR = 15;
 constexpr int NAME_ROW = 3;
 constexpr int NAME_COLUMN = 45;
-constexpr int NAME_FIELD_WIDTH = 30;
+
+// The field is as wide as the longest name it may show.
+int nameFieldWidth() {
+  int widest = 0;
+  for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) {
+    widest = std::max(widest, screenColumns(screenConstellationName(number)));
+  }
+  return widest;
+}
 
 }  // namespace
 
@@ -22,7 +32,7 @@ void printNameField(Screen& screen, std::string_view name) {
 
 void clearNameField(Screen& screen) {
   screen.setColour(0);
-  printAt(screen, NAME_ROW, NAME_COLUMN, std::string(NAME_FIELD_WIDTH, ' '));
+  printAt(screen, NAME_ROW, NAME_COLUMN, blankCells(nameFieldWidth()));
   screen.endLine();
   screen.setColour(TEXT_COLOUR);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/numeric.h"
+#include "texts/texts.h"
 #include "views/chart_geometry.h"
 #include "views/point_chain.h"
 #include "views/sky_symbols.h"
@@ -26,10 +27,10 @@ void drawAxesAndTicks(Screen& screen) {
 }
 
 void drawCompassLetters(Screen& screen) {
-  printAt(screen, 3, 40, "N");
-  printAt(screen, 28, 40, "S");
-  printAt(screen, 15, 16, "O");  // east is on the left
-  printAt(screen, 15, 65, "W");
+  printAt(screen, 3, 40, screenText(Text::COMPASS_NORTH));
+  printAt(screen, 28, 40, screenText(Text::COMPASS_SOUTH));
+  printAt(screen, 15, 16, screenText(Text::COMPASS_EAST));  // east is on the left
+  printAt(screen, 15, 65, screenText(Text::COMPASS_WEST));
 }
 
 // Half-extents of a line through the centre at angle a off the east-west line, reaching the horizon.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/screen.h"
+#include "texts/texts.h"
 #include "views/point_chain.h"
 #include "views/text_cells.h"
 
@@ -17,15 +18,17 @@ constexpr int EQUATOR_COLOUR = 7;
 // One row of the body table: label, disc radius and the distance of the four outer fill seeds.
 struct BodyMarkerShape {
   BodyCode code;
-  std::string_view label;
+  Text label;
   int radius;
   int seedOffset;
 };
 
 constexpr BodyMarkerShape BODY_SHAPES[] = {
-    {BodyCode::SUN, "So", 6, 5},     {BodyCode::MARS, "Ma", 3, 2},   {BodyCode::JUPITER, "Ju", 3, 2},
-    {BodyCode::SATURN, "Sa", 3, 2},  {BodyCode::URANUS, "Ur", 3, 2}, {BodyCode::NEPTUNE, "Ne", 3, 2},
-    {BodyCode::PLUTO, "Pl", 3, 2},   {BodyCode::VENUS, "Ve", 3, 2},  {BodyCode::MERCURY, "Me", 3, 2},
+    {BodyCode::SUN, Text::LABEL_SUN, 6, 5},         {BodyCode::MARS, Text::LABEL_MARS, 3, 2},
+    {BodyCode::JUPITER, Text::LABEL_JUPITER, 3, 2}, {BodyCode::SATURN, Text::LABEL_SATURN, 3, 2},
+    {BodyCode::URANUS, Text::LABEL_URANUS, 3, 2},   {BodyCode::NEPTUNE, Text::LABEL_NEPTUNE, 3, 2},
+    {BodyCode::PLUTO, Text::LABEL_PLUTO, 3, 2},     {BodyCode::VENUS, Text::LABEL_VENUS, 3, 2},
+    {BodyCode::MERCURY, Text::LABEL_MERCURY, 3, 2},
 };
 
 const BodyMarkerShape* selectBodyShape(BodyCode body) {
@@ -103,7 +106,7 @@ void drawBodyMarker(Screen& screen, float x, float y, BodyCode body, float colou
     // Saturn's ring, seen edge-on at a slant, rising to the right and reaching 3 pixels past the disc.
     screen.drawLine(px - 6, py + 3, px + 6, py - 3);
   }
-  printBodyLabel(screen, px, py, shape->label);
+  printBodyLabel(screen, px, py, screenText(shape->label));
   screen.setColour(WHITE);
 }
 

@@ -79,7 +79,7 @@ void waitForInput(int milliseconds, const std::function<bool()>& ready) {
 
 bool askContinue(RuntimeError error) {
   showPicture();
-  const std::string message(runtimeErrorMessage(error));
+  const std::string message(utf8Text(runtimeErrorText(error)));
   return qv_ask_continue(static_cast<int>(error), message.c_str()) != 0;
 }
 

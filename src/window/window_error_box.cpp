@@ -83,7 +83,7 @@ void paintErrorBox(RuntimeError error, std::uint32_t* picture) {
   text(picture, TITLE_BAR.x + 6, TITLE_BAR.y + 2, "Quorvelandrix", LIGHT_EDGE);
 
   std::string number = "Error " + std::to_string(static_cast<int>(error)) + ": ";
-  std::string message = number + std::string(runtimeErrorMessage(error));
+  std::string message = number + screenText(runtimeErrorText(error));
   text(picture, BOX.x + 16, BOX.y + 40, message, BLACK);
   text(picture, BOX.x + 16, BOX.y + 72, "Continue?", BLACK);
   button(picture, YES_BUTTON, "Yes", true);

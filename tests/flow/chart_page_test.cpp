@@ -10,6 +10,7 @@
 #include "chart_geometry.h"
 #include "flow/interaction.h"
 #include "support/headless.h"
+#include "texts/texts.h"
 
 namespace qv::flowtest {
 namespace {
@@ -44,8 +45,8 @@ TEST(ChartPage, EclipseVerdictsAreJudgedBeforeDrawingAndTheNoticesFollowThem) {
     Screen screen;
     drawChartPage(screen, page);
     const std::string row26 = headless::readTextCells(screen, 26);
-    EXPECT_EQ(row26.find("Sonnenfinsternis") != std::string::npos, c.solarEclipse) << row26;
-    EXPECT_EQ(row26.find("Mondfinsternis") != std::string::npos, c.lunarEclipse) << row26;
+    EXPECT_EQ(row26.find(screenText(Text::SOLAR_ECLIPSE)) != std::string::npos, c.solarEclipse) << row26;
+    EXPECT_EQ(row26.find(screenText(Text::LUNAR_ECLIPSE)) != std::string::npos, c.lunarEclipse) << row26;
   }
 }
 

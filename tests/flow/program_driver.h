@@ -11,6 +11,7 @@
 
 #include "flow/program_flow.h"
 #include "support/headless.h"
+#include "texts/texts.h"
 
 namespace qv::flowtest {
 
@@ -48,6 +49,22 @@ inline headless::HeadlessOptions onDate(std::string date) {
 
 // A text as the dialogue prints it: starting at column 10.
 inline std::string atQuestionColumn(std::string_view text) { return std::string(9, ' ') + std::string(text); }
+
+// A question of the dialogue as it waits for the answer: its words, what follows them (the offered value
+// in brackets) and the input prompt's "?".
+inline std::string askedWith(Text question, std::string_view offered) {
+  return screenText(question) + std::string(offered) + "?";
+}
+
+// A question below the chart as its row reads while it waits for the answer.
+inline std::string chartQuestionRow(Text question) {
+  std::string row = " ";
+  row += askedWith(question, "");
+  return row;
+}
+
+// The hint below the panel while the chart waits for keys, as its row reads.
+inline std::string continueHintRow() { return " " + screenText(Text::CONTINUE_WITH_ESC); }
 
 class ProgramDriver {
 public:
@@ -113,7 +130,7 @@ public:
   // The end notice, a key, and the program's end through endProgram.
   void expectEndNotice() {
     awaitInput();
-    EXPECT_EQ(row(30), "Press any key to continue");
+    EXPECT_EQ(row(30), screenText(Text::PRESS_ANY_KEY));
     run_.type("x");
     ASSERT_TRUE(run_.waitForEnd());
     EXPECT_TRUE(run_.endedByProgramEnd());

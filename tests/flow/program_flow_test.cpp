@@ -54,7 +54,7 @@ TEST_P(StopQuestion, OnlySEndsTheProgramBeforeAnyDrawing) {
     EXPECT_EQ(program.row(2), atQuestionColumn("Koordinaten des Beobachtungspunkts eingeben:"));
   } else {
     program.awaitInput();
-    EXPECT_EQ(program.row(2), atQuestionColumn("Sternbilder mit Linien (J) oder ohne (N) darstellen?"));
+    EXPECT_EQ(program.row(2), atQuestionColumn(askedWith(Text::ASK_FIGURE_LINES, "")));
   }
 }
 
@@ -70,7 +70,7 @@ TEST(FigureLineQuestion, RepeatsBelowItselfUntilJOrN) {
   program.answer("");
   for (const char* refused : {"ja", "Y", "", " "}) program.answer(refused);
   program.awaitInput();
-  const std::string question = atQuestionColumn("Sternbilder mit Linien (J) oder ohne (N) darstellen?");
+  const std::string question = atQuestionColumn(askedWith(Text::ASK_FIGURE_LINES, ""));
   EXPECT_EQ(program.row(2), question + " ja");
   EXPECT_EQ(program.row(4), question + " Y");
   EXPECT_EQ(program.row(6), question);
@@ -78,7 +78,7 @@ TEST(FigureLineQuestion, RepeatsBelowItselfUntilJOrN) {
   EXPECT_EQ(program.row(10), question);
   program.answer("j");
   program.awaitInput();
-  EXPECT_EQ(program.row(1), atQuestionColumn("Sternbild w\x84hlen : 0 f\x81r alle Sterne und Planeten"));
+  EXPECT_EQ(program.row(1), atQuestionColumn(screenText(Text::CHOOSE_CONSTELLATION)));
 }
 
 TEST(ConstellationList, ShowsTwoColumnsAtTheTextZones) {
@@ -159,10 +159,10 @@ TEST(ClosingQuestion, SReturnsToTheListWithTheSameObservationAndFigureLines) {
   program.drawFirstChart({"19", "-70", "1996", "10", "12", "15:00"}, "J", "57");
   EXPECT_TRUE(equatorSampleJoined(program.screen()));
   program.leaveChart();
-  EXPECT_EQ(program.row(30), " A eingeben f\x81r Neustart, S f\x81r andere Sternbilder, ENTER f\x81r Stop?");
+  EXPECT_EQ(program.row(30), chartQuestionRow(Text::ASK_CLOSING_CHOICE));
   program.answer("s");
   program.awaitInput();
-  EXPECT_EQ(program.row(1), atQuestionColumn("Sternbild w\x84hlen : 0 f\x81r alle Sterne und Planeten"));
+  EXPECT_EQ(program.row(1), atQuestionColumn(screenText(Text::CHOOSE_CONSTELLATION)));
   program.answer("56");
   program.awaitInput();
   EXPECT_EQ(program.panelRow(4), " Breitengrad: 19 \xF8");
@@ -192,7 +192,7 @@ TEST(ClosingQuestion, ARestartsTheDialogueWithThePreviousDate) {
   program.answer("");
   program.answer("");
   program.awaitInput();
-  EXPECT_EQ(program.row(2), atQuestionColumn("Sternbilder mit Linien (J) oder ohne (N) darstellen?"));
+  EXPECT_EQ(program.row(2), atQuestionColumn(askedWith(Text::ASK_FIGURE_LINES, "")));
   program.answer("N");
   program.answer("57");
   program.awaitInput();
@@ -212,7 +212,7 @@ TEST_P(ClosingAnswerThatEnds, ScrollsThePictureUpAndEndsWithTheNotice) {
   program.answer(GetParam());
   program.expectEndNotice();
   EXPECT_EQ(program.panelRow(1), " Quorvelandrix");  // the line end on row 30 moved everything up one row
-  EXPECT_EQ(program.panelRow(27), " weiter mit ESC");
+  EXPECT_EQ(program.panelRow(27), continueHintRow());
   EXPECT_EQ(program.panelRow(29), "");
 }
 
@@ -293,9 +293,9 @@ TEST(Interaction, KeysOtherThanEscAreDropped) {
   program.run().pressScanKey(27);  // a key without a character whose scan code is 27 is not Esc
   program.awaitInput();
   EXPECT_EQ(program.row(30), "");
-  EXPECT_EQ(program.panelRow(28), " weiter mit ESC");
+  EXPECT_EQ(program.panelRow(28), continueHintRow());
   program.leaveChart();
-  EXPECT_NE(program.row(30).find("ENTER f\x81r Stop?"), std::string::npos);
+  EXPECT_NE(program.row(30).find(askedWith(Text::ASK_CLOSING_CHOICE, "")), std::string::npos);
 }
 
 double processorSeconds() {

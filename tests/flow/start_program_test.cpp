@@ -5,6 +5,7 @@
 #include "options/option_table.h"
 #include "flow/program_flow.h"
 #include "program_driver.h"
+#include "texts/constellation_texts.h"
 
 namespace qv::flowtest {
 namespace {
@@ -25,17 +26,18 @@ const std::vector<std::string> TOTAL_ECLIPSE = {"--lat", "19", "--lon", "-70.5",
 TEST(StartedWithOptions, PlaceDateAndTimeAreTheDialoguesDefaults) {
   ProgramDriver program(startedWith(TOTAL_ECLIPSE), onDate("06-15-2025"));
   program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Taste *Enter* dr\x81" "cken, um zu starten?"), 1);
+  EXPECT_EQ(program.rowsContaining(askedWith(Text::PRESS_ENTER_TO_START, "")), 1);
   program.passIntroduction();
-  for (const char* question :
-       {"Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 19 )?", "L\x84ngengrad + f\x81r O, - f\x81r W (-70.5 )?",
-        "Jahr eingeben JJJJ ( 1976 ); ?", "Monat eingeben MM ( 4 )?", "Tag eingeben JJ ( 29 )?"}) {
+  for (const std::string& question :
+       {askedWith(Text::ASK_LATITUDE, " 19 )"), askedWith(Text::ASK_LONGITUDE, "-70.5 )"),
+        askedWith(Text::ASK_YEAR, " 1976 ); "), askedWith(Text::ASK_MONTH, " 4 )"),
+        askedWith(Text::ASK_DAY, " 29 )")}) {
     program.answerQuestion(question, "");
   }
   // A wrong time asks again with the same default.
-  program.answerQuestion("GMT-Zeit eingeben HH:MM (10:45)?", "1");
+  program.answerQuestion(askedWith(Text::ASK_TIME, "10:45)"), "1");
   program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("GMT-Zeit eingeben HH:MM (10:45)?"), 2);
+  EXPECT_EQ(program.rowsContaining(askedWith(Text::ASK_TIME, "10:45)")), 2);
   program.answer("");
   program.answer("");
   program.answer("N");
@@ -52,8 +54,8 @@ TEST(StartedWithOptions, WithoutATimeTheQuestionShowsWholeHoursAsAlways) {
   program.passIntroduction();
   for (int i = 0; i < 5; ++i) program.answer("");
   program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Jahr eingeben JJJJ ( 2025 ); ?"), 1);
-  EXPECT_EQ(program.rowsContaining("GMT-Zeit eingeben HH:MM (21:00)?"), 1);
+  EXPECT_EQ(program.rowsContaining(askedWith(Text::ASK_YEAR, " 2025 ); ")), 1);
+  EXPECT_EQ(program.rowsContaining(askedWith(Text::ASK_TIME, "21:00)")), 1);
 }
 
 TEST(StartedWithOptions, AListChoiceDrawsAtOnceAndAOpensTheDialogueWithTheOptions) {
@@ -61,7 +63,7 @@ TEST(StartedWithOptions, AListChoiceDrawsAtOnceAndAOpensTheDialogueWithTheOption
   arguments.insert(arguments.end(), {"--constellation", "0", "--lines"});
   ProgramDriver program(startedWith(arguments), onDate("06-15-2025"));
   program.awaitInput();
-  EXPECT_EQ(program.panelRow(28), " weiter mit ESC");
+  EXPECT_EQ(program.panelRow(28), continueHintRow());
 
   ProgramDriver typed(onDate("06-15-2025"));
   typed.drawFirstChart({"19", "-70.5", "1976", "4", "29", "10:45"}, "J", "0");
@@ -72,12 +74,14 @@ TEST(StartedWithOptions, AListChoiceDrawsAtOnceAndAOpensTheDialogueWithTheOption
   program.leaveChart();
   program.answer("S");
   program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("56 nur Planeten?"), 1);
+  const std::string lastEntry =
+      std::to_string(LAST_CONSTELLATION_NAME) + " " + screenListEntry(LAST_CONSTELLATION_NAME);
+  EXPECT_EQ(program.rowsContaining(lastEntry + "?"), 1);
   program.answer("30");
   program.leaveChart();
   program.answer("A");
   program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 19 )?"), 1);
+  EXPECT_EQ(program.rowsContaining(askedWith(Text::ASK_LATITUDE, " 19 )")), 1);
 }
 
 TEST(StartedWithOptions, WithoutADateTheChartIsForTodayAt21Gmt) {

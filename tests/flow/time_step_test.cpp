@@ -116,9 +116,9 @@ TEST(TimeStepInTheChart, PageUpGoesBackOverTheLeapDayAndTheRestartOffersTheStepp
   program.answer("A");
   program.answer("");
   program.answer("");
-  program.answerQuestion("Jahr eingeben JJJJ ( 2000 ); ?", "");
-  program.answerQuestion("Monat eingeben MM ( 2 )?", "");
-  program.answerQuestion("Tag eingeben JJ ( 29 )?", "");
+  program.answerQuestion(askedWith(Text::ASK_YEAR, " 2000 ); "), "");
+  program.answerQuestion(askedWith(Text::ASK_MONTH, " 2 )"), "");
+  program.answerQuestion(askedWith(Text::ASK_DAY, " 29 )"), "");
 }
 
 TEST(TimeStepInTheChart, StepKeysInAQuestionAreTypedAsBefore) {
@@ -129,7 +129,7 @@ TEST(TimeStepInTheChart, StepKeysInAQuestionAreTypedAsBefore) {
   program.run().pressScanKey(0x49);
   program.run().type("\r");
   program.awaitInput();
-  EXPECT_EQ(program.rowsContaining("Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 47.5 )? -5"), 1);
+  EXPECT_EQ(program.rowsContaining(askedWith(Text::ASK_LATITUDE, " 47.5 )") + " -5"), 1);
 }
 
 }  // namespace

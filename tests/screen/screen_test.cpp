@@ -519,8 +519,9 @@ TEST_F(RuntimeErrors, WildCoordinatesAreNoError) {
 TEST_F(RuntimeErrors, RaisedFromOutsideGoesToTheScreenRoutedOnThisThread) {
   raiseRuntimeError(RuntimeError::IllegalFunctionCall);
   EXPECT_EQ(errors, std::vector{RuntimeError::IllegalFunctionCall});
-  EXPECT_EQ(runtimeErrorMessage(RuntimeError::IllegalFunctionCall), "Illegal function call");
-  EXPECT_EQ(runtimeErrorMessage(RuntimeError::Overflow), "Overflow");
+  EXPECT_EQ(runtimeErrorText(RuntimeError::IllegalFunctionCall), Text::ILLEGAL_FUNCTION_CALL);
+  EXPECT_EQ(screenText(runtimeErrorText(RuntimeError::IllegalFunctionCall)), "Illegal function call");
+  EXPECT_EQ(screenText(runtimeErrorText(RuntimeError::Overflow)), "Overflow");
 
   // A screen made later, on this thread or another, takes nothing from this thread's route.
   std::vector<RuntimeError> laterErrors;

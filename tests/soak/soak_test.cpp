@@ -29,6 +29,9 @@
 
 #include "flow/program_flow.h"
 #include "support/headless.h"
+#include "texts/constellation_texts.h"
+#include "texts/text_width.h"
+#include "texts/texts.h"
 #include "views/names.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -77,22 +80,27 @@ std::string_view phaseName(Phase phase) { return PHASE_NAMES[static_cast<int>(ph
 
 struct Prompt {
   Phase phase;
-  std::string_view text;  // part of the question left of the cursor
+  std::string text;  // the question left of the cursor
 };
 
-constexpr std::array<Prompt, 12> PROMPTS = {{
-    {Phase::Introduction, "Taste *Enter* dr\x81" "cken"},
-    {Phase::Latitude, "Breitengrad + f\x81r N"},
-    {Phase::Longitude, "ngengrad + f\x81r O"},
-    {Phase::Year, "Jahr eingeben JJJJ"},
-    {Phase::Month, "Monat eingeben MM"},
-    {Phase::Day, "Tag eingeben JJ"},
-    {Phase::Time, "GMT-Zeit eingeben"},
-    {Phase::Stop, "S eingeben f\x81r STOP"},
-    {Phase::FigureLines, "Sternbilder mit Linien"},
-    {Phase::List, "56 nur Planeten"},
-    {Phase::Closing, "A eingeben f\x81r Neustart"},
-    {Phase::EndNotice, "Press any key to continue"},
+// The last list entry stands left of the cursor while the list waits for a number.
+std::string lastListEntry() {
+  return std::to_string(LAST_CONSTELLATION_NAME) + " " + screenListEntry(LAST_CONSTELLATION_NAME);
+}
+
+const std::array<Prompt, 12> PROMPTS = {{
+    {Phase::Introduction, screenText(Text::PRESS_ENTER_TO_START)},
+    {Phase::Latitude, screenText(Text::ASK_LATITUDE)},
+    {Phase::Longitude, screenText(Text::ASK_LONGITUDE)},
+    {Phase::Year, screenText(Text::ASK_YEAR)},
+    {Phase::Month, screenText(Text::ASK_MONTH)},
+    {Phase::Day, screenText(Text::ASK_DAY)},
+    {Phase::Time, screenText(Text::ASK_TIME)},
+    {Phase::Stop, screenText(Text::ASK_STOP_OR_CONTINUE)},
+    {Phase::FigureLines, screenText(Text::ASK_FIGURE_LINES)},
+    {Phase::List, lastListEntry()},
+    {Phase::Closing, screenText(Text::ASK_CLOSING_CHOICE)},
+    {Phase::EndNotice, screenText(Text::PRESS_ANY_KEY)},
 }};
 
 // The bytes last written to row r from column `first` up to, not including, column `end`.
@@ -103,14 +111,15 @@ std::string textOfRow(const Screen& screen, int row, int first, int end) {
 }
 
 // Read while the program waits with nothing typed yet: a question stands left of the cursor; the chart
-// leaves the cursor at the start of row 29, below "weiter mit ESC".
+// leaves the cursor at the start of row 29, below the hint to continue with Esc.
 Phase identifyPhase(const Screen& screen) {
   const std::string beforeCursor = textOfRow(screen, screen.cursorRow(), 1, screen.cursorColumn());
   for (const Prompt& prompt : PROMPTS) {
     if (beforeCursor.find(prompt.text) != std::string::npos) return prompt.phase;
   }
   const bool belowHint = screen.cursorRow() == 29 && screen.cursorColumn() == 1;
-  if (belowHint && textOfRow(screen, 28, 2, 16) == "weiter mit ESC") return Phase::Chart;
+  const std::string& hint = screenText(Text::CONTINUE_WITH_ESC);
+  if (belowHint && textOfRow(screen, 28, 2, 2 + screenColumns(hint)) == hint) return Phase::Chart;
   return Phase::Unknown;
 }
 
@@ -437,7 +446,7 @@ private:
   bool errorBoxShown(const HeadlessRun& program) {
     const std::vector<RuntimeError> raised = program.errorsRaised();
     if (raised.empty()) return false;
-    ADD_FAILURE() << "the run-time error box came up: \"" << runtimeErrorMessage(raised.front()) << "\"\n"
+    ADD_FAILURE() << "the run-time error box came up: \"" << utf8Text(runtimeErrorText(raised.front())) << "\"\n"
                   << context_.describe() << screenDump(program.screen());
     return true;
   }

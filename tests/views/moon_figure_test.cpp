@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "screen/screen.h"
+#include "texts/text_width.h"
+#include "texts/texts.h"
 #include "views/pixel_window.h"
 
 namespace qv {
@@ -283,7 +285,7 @@ struct EclipseCase {
   const char* name;
   float moonX, moonY, shadowX, shadowY, phase, total;
   int discColour;      // colour of the Moon's disc
-  const char* number;  // the distance printed after "Abstand Mond-Erdschatten:", or nullptr: area blanked
+  const char* number;  // the distance printed after the notice's label, or nullptr: area blanked
 };
 
 TEST(DrawSkyMoon, FullMoonNearTheShadowPrintsTheNoticeAndTakesTheEclipseColour) {
@@ -298,6 +300,13 @@ TEST(DrawSkyMoon, FullMoonNearTheShadowPrintsTheNoticeAndTakesTheEclipseColour) 
       {"d = 3: no eclipse", 0, 3, 0, 0, 10, TOTAL, 14, nullptr},
       {"waning full Moon in the shadow", 0, 0, 0.3f, 0, -9.95f, TOTAL, 6, "0.300"},
   };
+  // The lunar notice stands from column 2; its wipe runs two cells past the title on row 26 and from
+  // column 1 to the degree sign on row 27.
+  const std::string& title = screenText(Text::LUNAR_ECLIPSE);
+  const std::string& label = screenText(Text::MOON_SHADOW_DISTANCE);
+  const std::string& degree = screenText(Text::DEGREE_SIGN);
+  const int titleWipe = screenColumns(title) + 2;
+  const int distanceWipe = 1 + screenColumns(label) + screenColumns("0.000") + screenColumns(degree);
   for (const EclipseCase& c : cases) {
     SCOPED_TRACE(c.name);
     Screen screen;
@@ -307,12 +316,12 @@ TEST(DrawSkyMoon, FullMoonNearTheShadowPrintsTheNoticeAndTakesTheEclipseColour) 
     const Picture expected = paint(FILLED_DISC, c.discColour);
     EXPECT_EQ(renderAround(screen, cx, cy, expected), expected);
     if (c.number != nullptr) {
-      EXPECT_EQ(textRun(screen, 26, 1, 16), std::string(1, '\0') + "Mondfinsternis" + std::string(1, '\0'));
-      EXPECT_EQ(textRun(screen, 27, 1, 33),
-                std::string(1, '\0') + "Abstand Mond-Erdschatten:" + c.number + "\xF8" + std::string(1, '\0'));
+      EXPECT_EQ(textRun(screen, 26, 1, screenColumns(title) + 2), std::string(1, '\0') + title + std::string(1, '\0'));
+      EXPECT_EQ(textRun(screen, 27, 1, distanceWipe + 1),
+                std::string(1, '\0') + label + c.number + degree + std::string(1, '\0'));
     } else {
-      EXPECT_EQ(textRun(screen, 26, 2, 16), std::string(16, '\xDB'));
-      EXPECT_EQ(textRun(screen, 27, 1, 32), std::string(32, '\xDB'));
+      EXPECT_EQ(textRun(screen, 26, 2, titleWipe), blankCells(titleWipe, SCREEN_FULL_BLOCK));
+      EXPECT_EQ(textRun(screen, 27, 1, distanceWipe), blankCells(distanceWipe, SCREEN_FULL_BLOCK));
       EXPECT_EQ(countLitOutside(screen, {areaAround(cx, cy, expected)}), 0);  // the blocks are black
     }
     EXPECT_EQ(screen.cursorRow(), 28);

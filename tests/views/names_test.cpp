@@ -5,8 +5,11 @@
 
 #include "catalogue/nearest_constellation.h"
 #include "support/headless.h"
+#include "texts/constellation_texts.h"
+#include "texts/text_width.h"
 #include "views/name_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -157,6 +160,22 @@ TEST(ShowConstellationAt, NoStarNearEnoughPrintsOnlyTheLineBreak) {
   EXPECT_EQ(textOnRow(screen, 3, 1, 80), std::string(80, ' '));
   EXPECT_EQ(screen.cursorRow(), 4);
   EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+// Clearing for a new click wipes every name the field may show, and nothing beside the field.
+TEST(ClearNameField, BlanksAsWideAsTheLongestNameAndNoMore) {
+  int widest = 0;
+  for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) {
+    widest = std::max(widest, screenColumns(screenConstellationName(number)));
+  }
+  Screen screen;
+  screen.setTextPosition(3, 1);
+  screen.printText(std::string(80, 'X'));
+  clearNameField(screen);
+  EXPECT_EQ(textOnRow(screen, 3, 1, 44), std::string(44, 'X'));
+  EXPECT_EQ(textOnRow(screen, 3, 45, 44 + widest), std::string(widest, ' '));
+  EXPECT_EQ(textOnRow(screen, 3, 45 + widest, 80), std::string(36 - widest, 'X'));
+  EXPECT_EQ(screen.foregroundColour(), 15);
 }
 
 // Number 56 has a name although the built-in catalogue has no such records; numbers that are not a
