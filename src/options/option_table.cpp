@@ -1,5 +1,6 @@
 #include "options/option_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -230,8 +231,10 @@ constexpr std::string_view HELP_INDENT = "  ";
 // One entry of the help: the options' names (with the placeholder) and the description beside them,
 // its further lines under its first.
 std::string helpEntry(const std::string& label, std::string_view description) {
+  // Characters, not bytes: a placeholder may have letters of more than one UTF-8 byte.
+  const auto width = static_cast<std::size_t>(std::ranges::count_if(label, [](char c) { return (c & 0xC0) != 0x80; }));
   std::string entry = std::string(HELP_INDENT) + label;
-  entry.append(label.size() < HELP_LABEL_WIDTH ? HELP_LABEL_WIDTH - label.size() : 1, ' ');
+  entry.append(width < HELP_LABEL_WIDTH ? HELP_LABEL_WIDTH - width : 1, ' ');
   for (char c : description) {
     entry += c;
     if (c == '\n') entry.append(HELP_INDENT.size() + HELP_LABEL_WIDTH, ' ');
