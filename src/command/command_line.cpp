@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "options/option_table.h"
 #include "flow/program_flow.h"
+#include "options/option_table.h"
 #include "picture/png_picture.h"
+#include "texts/texts.h"
 #include "window/window.h"
 
 namespace qv {
@@ -17,30 +19,32 @@ constexpr int EXIT_DONE = 0;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_BAD_OPTION = 2;
 
-void printError(const std::string& message) { std::fprintf(stderr, "quorvelandrix: %s\n", message.c_str()); }
+void printError(std::string_view message) {
+  std::fprintf(stderr, "%s\n", fillText(utf8Text(Text::ERROR_LINE), {message}).c_str());
+}
 
 // The chart of the options on an in-memory screen, saved as a PNG. A run-time error while drawing is
 // answered as the error box's Yes would be.
 int writePictureFile(const CommandOptions& options) {
   Screen::Platform platform;
   platform.askContinue = [](RuntimeError error) {
-    printError(std::string(utf8Text(runtimeErrorText(error))));
+    printError(utf8Text(runtimeErrorText(error)));
     return true;
   };
   Screen screen(platform);
   try {
     const ScreenErrorRoute errors(screen);  // computations' run-time errors answered the same way
-    runProgram(screen, options.start);
+    drawStartPicture(screen, options.start);
   } catch (const ProgramEnd&) {
   }
   const std::vector<std::uint8_t> bytes = encodePng(screenPicture(screen, options.process.scale));
   if (bytes.empty()) {
-    printError("das Bild lässt sich nicht als PNG kodieren");
+    printError(utf8Text(Text::PICTURE_NOT_ENCODED));
     return EXIT_FAILED;
   }
-  const std::string& path = *options.start.picturePath;
+  const std::string& path = *options.process.picturePath;
   if (const auto reason = writeFileWhole(path, bytes, Overwrite::Allowed)) {
-    printError("--png erwartet eine Datei, die sich schreiben lässt, nicht " + quoted(path) + " (" + *reason + ")");
+    printError(fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE), {path, *reason}));
     return EXIT_BAD_OPTION;
   }
   return EXIT_DONE;
@@ -63,7 +67,7 @@ int runCommandLine(int argc, char** argv) {
     std::printf("quorvelandrix %s\n", QV_VERSION);
     return EXIT_DONE;
   }
-  if (options.start.picturePath) return writePictureFile(options);
+  if (options.process.picturePath) return writePictureFile(options);
   return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); });
 }
 

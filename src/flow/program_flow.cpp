@@ -110,23 +110,18 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   endRun(screen);
 }
 
-// The picture the window shows right after the list choice, for a picture file.
-void drawStartPicture(Screen& screen, const StartOptions& options) {
+}  // namespace
+
+void runProgram(Screen& screen, const StartOptions& givenOptions) {
+  runInteractive(screen, resolveNow(givenOptions, currentGmtMoment()));
+}
+
+void drawStartPicture(Screen& screen, const StartOptions& givenOptions) {
+  const StartOptions options = resolveNow(givenOptions, currentGmtMoment());
   ProgramState state;
   screen.setColour(15);
   takeStartChoices(screen, state, options, dialogueDefaults(options));
   drawSky(screen, state);
-}
-
-}  // namespace
-
-void runProgram(Screen& screen, const StartOptions& givenOptions) {
-  const StartOptions options = resolveNow(givenOptions, currentGmtMoment());
-  if (options.picturePath) {
-    drawStartPicture(screen, options);
-  } else {
-    runInteractive(screen, options);
-  }
 }
 
 }  // namespace qv

@@ -1,10 +1,9 @@
 #pragma once
 // What a run of the program is started with: the observation, the figure lines and the list choice (read
-// from the command line or the page's parameters by options/option_table). With a list choice (or a
-// picture file) the introduction and the questions are left out and the chart is drawn at once; place,
-// date and time given become the defaults of every dialogue.
+// from the command line or the page's parameters by options/option_table). With a list choice the
+// introduction and the questions are left out and the chart is drawn at once; place, date and time given
+// become the defaults of every dialogue.
 #include <optional>
-#include <string>
 
 #include "flow/time_step.h"
 #include "screen/screen.h"
@@ -19,10 +18,9 @@ struct StartOptions {
   bool now = false;                         // date and time from the clock, resolved by resolveNow
   std::optional<bool> lines;                // figures joined by lines; not given: without lines
   std::optional<float> constellation;       // 0 all stars and the solar system, 1..55, 56 planets only
-  std::optional<std::string> picturePath;   // the run draws the chart once, for this PNG file, and returns
 
   // Without a dialogue: the chart is drawn at once.
-  bool skipsDialogue() const { return constellation.has_value() || picturePath.has_value(); }
+  bool skipsDialogue() const { return constellation.has_value(); }
 };
 
 // A moment of the clock in GMT.

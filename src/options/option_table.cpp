@@ -1,7 +1,9 @@
 #include "options/option_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <utility>
 
@@ -107,94 +109,93 @@ bool store(const std::optional<Value>& value, Field& field) {
 
 const OptionRow OPTIONS[] = {
     {.name = "--lat",
-     .placeholder = "GRAD",
+     .placeholder = Text::PLACEHOLDER_DEGREES,
      .englishPlaceholder = "DEGREES",
-     .expects = "den Breitengrad in Grad von -89.9 bis 89.9 (+ f\u00FCr Nord)",
+     .expects = Text::EXPECTED_LATITUDE,
      .take = [](const std::string& text, CommandOptions& o) {
        return store(coordinate(text, LATITUDE_LIMIT), o.start.latitude);
      },
-     .help = "Breitengrad in Grad, + f\u00FCr Nord (-89.9 bis 89.9)"},
+     .help = Text::HELP_LATITUDE},
     {.name = "--lon",
-     .placeholder = "GRAD",
+     .placeholder = Text::PLACEHOLDER_DEGREES,
      .englishPlaceholder = "DEGREES",
-     .expects = "den L\u00E4ngengrad in Grad von -180 bis 180 (+ f\u00FCr Ost)",
+     .expects = Text::EXPECTED_LONGITUDE,
      .take = [](const std::string& text, CommandOptions& o) {
        return store(coordinate(text, LONGITUDE_LIMIT), o.start.longitude);
      },
-     .help = "L\u00E4ngengrad in Grad, + f\u00FCr Ost (-180 bis 180)"},
+     .help = Text::HELP_LONGITUDE},
     {.name = "--date",
-     .placeholder = "JJJJ-MM-TT",
+     .placeholder = Text::PLACEHOLDER_DATE,
      .englishPlaceholder = "YYYY-MM-DD",
-     .expects = "ein Datum JJJJ-MM-TT (Monat 1 bis 12, Tag 1 bis 31)",
+     .expects = Text::EXPECTED_DATE,
      .take = [](const std::string& text, CommandOptions& o) { return store(calendarDate(text), o.start.date); },
-     .help = "Datum (GMT); das Jahr darf negativ sein"},
+     .help = Text::HELP_DATE},
     {.name = "--time",
-     .placeholder = "HH:MM",
+     .placeholder = Text::PLACEHOLDER_TIME,
      .englishPlaceholder = "HH:MM",
-     .expects = "eine GMT-Zeit HH:MM von 00:00 bis 24:00",
+     .expects = Text::EXPECTED_TIME,
      .take = [](const std::string& text, CommandOptions& o) { return store(timeOfDay(text), o.start.time); },
-     .help = "Zeit in GMT, 00:00 bis 24:00"},
+     .help = Text::HELP_TIME},
     {.name = "--now",
      .take = [](const std::string&, CommandOptions& o) {
        o.start.now = true;
        return true;
      },
-     .help = "Datum und Zeit von der Uhr des Systems, in GMT\n(nicht zusammen mit --date oder --time)",
+     .help = Text::HELP_NOW,
      .notWith = {"--date", "--time"},
-     .notWithReason = "die Uhr gibt Datum und Zeit"},
+     .refusal = Text::NOW_WITH_DATE_OR_TIME},
     {.name = "--lines",
      .take = [](const std::string&, CommandOptions& o) {
        o.start.lines = true;
        return true;
      },
-     .help = "Sternbilder mit Linien verbinden oder nicht\n(Standard: nicht)"},
+     .help = Text::HELP_LINES},
     {.name = "--no-lines",
      .take = [](const std::string&, CommandOptions& o) {
        o.start.lines = false;
        return true;
      }},
     {.name = "--constellation",
-     .placeholder = "N",
+     .placeholder = Text::PLACEHOLDER_CONSTELLATION,
      .englishPlaceholder = "N",
-     .expects = "eine Sternbildnummer von 0 bis 56 (0 alle Sterne und Planeten, 56 nur Planeten)",
+     .expects = Text::EXPECTED_CONSTELLATION,
      .take = [](const std::string& text, CommandOptions& o) {
        const std::optional<int> choice = wholeNumber(text, 0, LAST_CHOICE);
        return store(choice ? std::optional<float>(static_cast<float>(*choice)) : std::nullopt, o.start.constellation);
      },
-     .help = "ohne Einleitung und Fragen gleich zeichnen: 0 alle Sterne\n"
-             "mit Sonne, Mond und Planeten, 1 bis 55 ein Sternbild,\n"
-             "56 nur Planeten"},
+     .help = Text::HELP_CONSTELLATION},
     {.name = "--png",
-     .placeholder = "DATEI",
+     .placeholder = Text::PLACEHOLDER_FILE,
      .englishPlaceholder = "FILE",
-     .expects = "den Namen der PNG-Datei, in die das Bild geschrieben wird",
+     .expects = Text::EXPECTED_PICTURE_FILE,
      .take = [](const std::string& text, CommandOptions& o) {
-       return store(text.empty() ? std::nullopt : std::optional(text), o.start.picturePath);
+       return store(text.empty() ? std::nullopt : std::optional(text), o.process.picturePath);
      },
-     .help = "das Bild in eine PNG-Datei schreiben und enden (ohne\nFenster)",
+     .help = Text::HELP_PICTURE_FILE,
      .onPage = false},
     {.name = "--scale",
-     .placeholder = "K",
+     .placeholder = Text::PLACEHOLDER_SCALE,
      .englishPlaceholder = "K",
-     .expects = "eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)",
+     .expects = Text::EXPECTED_SCALE,
      .take = [](const std::string& text, CommandOptions& o) {
        return store(wholeNumber(text, 1, LARGEST_SCALE), o.process.scale);
      },
-     .help = "mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8\n(Standard: 1)",
+     .help = Text::HELP_SCALE,
      .onPage = false,
-     .onlyWith = "--png"},
+     .onlyWith = "--png",
+     .refusal = Text::SCALE_WITHOUT_PNG},
     {.name = "--help",
      .take = [](const std::string&, CommandOptions& o) {
        o.process.help = true;
        return true;
      },
-     .help = "diese Hilfe zeigen"},
+     .help = Text::HELP_HELP},
     {.name = "--version",
      .take = [](const std::string&, CommandOptions& o) {
        o.process.version = true;
        return true;
      },
-     .help = "die Version zeigen",
+     .help = Text::HELP_VERSION,
      .onPage = false},
 };
 
@@ -206,52 +207,34 @@ const OptionRow* findOption(std::string_view name) {
 
 ParsedOptions failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
-// The first pair of given options that do not go together, in the table's order; empty when none.
+// A refusal's text with the option (and the value) filled in.
+std::string refusal(Text text, std::initializer_list<std::string_view> values) {
+  return fillText(utf8Text(text), values);
+}
+
+// The refusal of the first given option that is given with one it does not go with, or without the one
+// it needs, in the table's order; empty when none.
 std::string conflict(const std::set<std::string_view>& given) {
   for (const OptionRow& row : OPTIONS) {
     if (!given.contains(row.name)) continue;
-    if (given.contains(row.notWith[0]) || given.contains(row.notWith[1]))
-      return std::string(row.name) + " geht nicht zusammen mit " + std::string(row.notWith[0]) + " oder " +
-             std::string(row.notWith[1]) + " (" + std::string(row.notWithReason) + ")";
-    if (!row.onlyWith.empty() && !given.contains(row.onlyWith))
-      return std::string(row.name) + " gilt nur zusammen mit " + std::string(row.onlyWith) + " " +
-             std::string(findOption(row.onlyWith)->placeholder);
+    const bool together = given.contains(row.notWith[0]) || given.contains(row.notWith[1]);
+    const bool alone = !row.onlyWith.empty() && !given.contains(row.onlyWith);
+    if (together || alone) return refusal(*row.refusal, {});
   }
   return {};
 }
 
-constexpr std::string_view HELP_HEAD = R"(Aufruf: quorvelandrix [OPTIONEN]
-
-Zeichnet den Sternhimmel, wie ihn ein Beobachter an einem Ort der Erde zu einer
-Zeit in GMT sieht. Ohne Optionen fragt das Programm Ort, Datum und Zeit ab.
-
-Optionen:
-)";
-
-constexpr std::string_view HELP_TAIL = R"(
-Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
-übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
-
-Tasten in der Sternkarte:
-  + und -              eine Stunde später und früher
-  Bild ab und Bild auf einen Tag später und früher
-  Mausklick            nennt das Sternbild an dieser Stelle
-  ESC                  weiter
-Tasten im Fenster, jederzeit:
-  F11, Alt+Enter       Vollbild ein und aus
-  F12                  das Bild als PNG in den Bilder-Ordner speichern
-
-Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
-)";
-
-constexpr std::size_t HELP_LABEL_WIDTH = 21;  // the descriptions start in column 24
+// The descriptions start in column 24, where the help's foot lists what the keys do.
+constexpr std::size_t HELP_LABEL_WIDTH = 21;
 constexpr std::string_view HELP_INDENT = "  ";
 
 // One entry of the help: the options' names (with the placeholder) and the description beside them,
 // its further lines under its first.
 std::string helpEntry(const std::string& label, std::string_view description) {
+  // Characters, not bytes: a placeholder may have letters of more than one UTF-8 byte.
+  const auto width = static_cast<std::size_t>(std::ranges::count_if(label, [](char c) { return (c & 0xC0) != 0x80; }));
   std::string entry = std::string(HELP_INDENT) + label;
-  entry.append(label.size() < HELP_LABEL_WIDTH ? HELP_LABEL_WIDTH - label.size() : 1, ' ');
+  entry.append(width < HELP_LABEL_WIDTH ? HELP_LABEL_WIDTH - width : 1, ' ');
   for (char c : description) {
     entry += c;
     if (c == '\n') entry.append(HELP_INDENT.size() + HELP_LABEL_WIDTH, ' ');
@@ -266,11 +249,10 @@ bool accepts(Edition edition, const OptionRow& row) { return edition == Edition:
 std::span<const OptionRow> optionTable() { return OPTIONS; }
 
 std::string optionSynopsis(const OptionRow& row, bool english) {
-  const std::string_view placeholder = english ? row.englishPlaceholder : row.placeholder;
-  return std::string(row.name) + (placeholder.empty() ? "" : " ") + std::string(placeholder);
+  if (!row.placeholder) return std::string(row.name);
+  const std::string_view placeholder = english ? row.englishPlaceholder : utf8Text(*row.placeholder);
+  return std::string(row.name) + " " + std::string(placeholder);
 }
-
-std::string quoted(const std::string& text) { return "\u201E" + text + "\u201C"; }
 
 ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Edition edition) {
   CommandOptions options;
@@ -284,19 +266,19 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
     }
     const OptionRow* row = findOption(name);
     if (!row) {
-      const std::string what = name.starts_with("-") ? "unbekannte Option " : "unerwartetes Argument ";
-      return failure(what + quoted(name) + " (alle Optionen zeigt --help)");
+      return failure(refusal(name.starts_with("-") ? Text::UNKNOWN_OPTION : Text::UNEXPECTED_ARGUMENT, {name}));
     }
-    if (!accepts(edition, *row)) return failure(name + " gibt es nur auf der Kommandozeile, nicht im Browser");
-    const std::string expects = name + " erwartet " + std::string(row->expects);
-    if (row->placeholder.empty()) {
-      if (value) return failure(name + " nimmt keinen Wert, nicht " + quoted(*value));
+    if (!accepts(edition, *row)) return failure(refusal(Text::ONLY_ON_COMMAND_LINE, {name}));
+    if (!row->placeholder) {
+      if (value) return failure(refusal(Text::OPTION_TAKES_NO_VALUE, {name, *value}));
     } else if (!value) {
       // On the page every parameter is an argument of its own: a value never comes from the next one.
-      if (edition == Edition::Page || i + 1 == arguments.size()) return failure(expects);
+      if (edition == Edition::Page || i + 1 == arguments.size())
+        return failure(refusal(Text::OPTION_EXPECTS, {name, utf8Text(*row->expects)}));
       value = arguments[++i];
     }
-    if (!row->take(value.value_or(""), options)) return failure(expects + ", nicht " + quoted(*value));
+    if (!row->take(value.value_or(""), options))
+      return failure(refusal(Text::OPTION_EXPECTS_NOT, {name, utf8Text(*row->expects), *value}));
     given.insert(row->name);
   }
   if (std::string message = conflict(given); !message.empty()) return failure(message);
@@ -304,22 +286,22 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
 }
 
 std::string helpText(Edition edition) {
-  std::string text(HELP_HEAD);
+  std::string text(utf8Text(Text::HELP_HEAD));
   std::string label;
   std::string_view description;
   for (const OptionRow& row : OPTIONS) {
     if (!accepts(edition, row)) continue;
     const std::string name = optionSynopsis(row);
-    if (row.help.empty()) {
+    if (!row.help) {
       label += ", " + name;
       continue;
     }
     if (!label.empty()) text += helpEntry(label, description);
     label = name;
-    description = row.help;
+    description = utf8Text(*row.help);
   }
   if (!label.empty()) text += helpEntry(label, description);
-  return text + std::string(HELP_TAIL);
+  return text.append(utf8Text(Text::HELP_FOOT));
 }
 
 }  // namespace qv

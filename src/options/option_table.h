@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow/start_options.h"
+#include "texts/texts.h"
 
 namespace qv {
 
@@ -18,11 +19,12 @@ namespace qv {
 // version or take a value from the next parameter).
 enum class Edition { CommandLine, Page };
 
-// What the process does besides the run: answers that end it at once, and the picture file's size.
+// What the process does besides the run: answers that end it at once, and the picture file.
 struct ProcessOptions {
-  int scale = 1;         // the picture file's pixels per screen pixel, 1..8
-  bool help = false;     // print the help and end
-  bool version = false;  // print the version and end
+  std::optional<std::string> picturePath;  // draw the chart once into this PNG file, without a window
+  int scale = 1;                           // the picture file's pixels per screen pixel, 1..8
+  bool help = false;                       // print the help and end
+  bool version = false;                    // print the version and end
 };
 
 // Everything one start was given.
@@ -32,22 +34,23 @@ struct CommandOptions {
 };
 
 // One option. An option with a placeholder takes a value ("--lat 47.5" or "--lat=47.5"); one without
-// is a switch ("--now").
+// is a switch ("--now"). Its words are texts of the catalogue, so the help is assembled from the rows.
 struct OptionRow {
   std::string_view name = {};                // "--lat"
-  std::string_view placeholder = {};         // of the value in the help, README and German manual: "GRAD"
+  std::optional<Text> placeholder = {};      // of the value in the help, README and German manual: "GRAD"
   std::string_view englishPlaceholder = {};  // the same in the English manual: "DEGREES"
-  std::string_view expects = {};             // what a value must be, for "--lat erwartet ..."
+  std::optional<Text> expects = {};          // what a value must be, for "--lat erwartet ..."
   // Takes the value (empty for a switch, which always succeeds) into the options; false when the value
   // is not of the form.
   bool (*take)(const std::string& value, CommandOptions& options) = nullptr;
-  // The help's description, lines divided by "\n"; empty: described together with the row above.
-  std::string_view help = {};
+  // The help's description, lines divided by "\n"; none: described together with the row above.
+  std::optional<Text> help = {};
   bool onPage = true;  // the page accepts it
-  // Options that must not be given with this one, and why.
+  // Options that must not be given with this one, or one without which this one means nothing, and the
+  // message that refuses the combination.
   std::array<std::string_view, 2> notWith = {};
-  std::string_view notWithReason = {};
-  std::string_view onlyWith = {};  // an option without which this one means nothing
+  std::string_view onlyWith = {};
+  std::optional<Text> refusal = {};
 };
 
 // All options, in the order of the help.
@@ -56,11 +59,8 @@ std::span<const OptionRow> optionTable();
 // The option as the help and the manual name it: "--lat GRAD" (or "--lat DEGREES" in English).
 std::string optionSynopsis(const OptionRow& row, bool english = false);
 
-// `text` in German quotation marks: „text“.
-std::string quoted(const std::string& text);
-
-// The arguments (without the program's name) read into options, or the one German line that says which
-// option is wrong and what it expects.
+// The arguments (without the program's name) read into options, or the one line that says which option
+// is wrong and what it expects.
 struct ParsedOptions {
   std::optional<CommandOptions> options;
   std::string error;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "texts/texts.h"
+
 namespace qv {
 
 namespace {
@@ -61,7 +63,7 @@ std::filesystem::path picturesFolder(const FolderEnvironment& environment) {
 SavedPicture savePictureInFolder(const IndexedPicture& picture, const std::filesystem::path& folder,
                                  const std::tm& localTime) {
   const std::vector<std::uint8_t> bytes = encodePng(picture);
-  if (bytes.empty()) return {false, "PNG-Kodierung fehlgeschlagen"};
+  if (bytes.empty()) return {false, std::string(utf8Text(Text::PNG_ENCODING_FAILED))};
   const std::string name = pictureFileName(localTime);
   const std::string stem = name.substr(0, name.size() - 4);
   const std::string taken = std::strerror(EEXIST);

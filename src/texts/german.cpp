@@ -117,44 +117,6 @@ constexpr std::array<TextEntry, TEXT_COUNT> TEXTS = {{
     {Text::TITLE_PICTURE_NOT_SAVED, "Quorvelandrix – Bild nicht gespeichert: {1}"},
     {Text::PNG_ENCODING_FAILED, "PNG-Kodierung fehlgeschlagen"},
 
-    {Text::HELP, R"(Aufruf: quorvelandrix [OPTIONEN]
-
-Zeichnet den Sternhimmel, wie ihn ein Beobachter an einem Ort der Erde zu einer
-Zeit in GMT sieht. Ohne Optionen fragt das Programm Ort, Datum und Zeit ab.
-
-Optionen:
-  --lat GRAD           Breitengrad in Grad, + für Nord (-89.9 bis 89.9)
-  --lon GRAD           Längengrad in Grad, + für Ost (-180 bis 180)
-  --date JJJJ-MM-TT    Datum (GMT); das Jahr darf negativ sein
-  --time HH:MM         Zeit in GMT, 00:00 bis 24:00
-  --now                Datum und Zeit von der Uhr des Systems, in GMT
-                       (nicht zusammen mit --date oder --time)
-  --lines, --no-lines  Sternbilder mit Linien verbinden oder nicht
-                       (Standard: nicht)
-  --constellation N    ohne Einleitung und Fragen gleich zeichnen: 0 alle Sterne
-                       mit Sonne, Mond und Planeten, 1 bis 55 ein Sternbild,
-                       56 nur Planeten
-  --png DATEI          das Bild in eine PNG-Datei schreiben und enden (ohne
-                       Fenster)
-  --scale K            mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8
-                       (Standard: 1)
-  --help               diese Hilfe zeigen
-  --version            die Version zeigen
-
-Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
-übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
-
-Tasten in der Sternkarte:
-  + und -              eine Stunde später und früher
-  Bild ab und Bild auf einen Tag später und früher
-  Mausklick            nennt das Sternbild an dieser Stelle
-  ESC                  weiter
-Tasten im Fenster, jederzeit:
-  F11, Alt+Enter       Vollbild ein und aus
-  F12                  das Bild als PNG in den Bilder-Ordner speichern
-
-Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
-)"},
     {Text::ERROR_LINE, "quorvelandrix: {1}"},
     {Text::PICTURE_NOT_ENCODED, "das Bild lässt sich nicht als PNG kodieren"},
     {Text::PICTURE_FILE_NOT_WRITABLE, "--png erwartet eine Datei, die sich schreiben lässt, nicht „{1}“ ({2})"},
@@ -186,6 +148,58 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::PAGE_ENDED, "Das Programm ist beendet."},
     {Text::PAGE_RESTART, "Neu starten"},
     {Text::PAGE_NOT_LOADED, "Das Programm konnte nicht geladen werden."},
+
+    {Text::HELP_HEAD, R"(Aufruf: quorvelandrix [OPTIONEN]
+
+Zeichnet den Sternhimmel, wie ihn ein Beobachter an einem Ort der Erde zu einer
+Zeit in GMT sieht. Ohne Optionen fragt das Programm Ort, Datum und Zeit ab.
+
+Optionen:
+)"},
+    {Text::HELP_FOOT, R"(
+Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
+übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
+
+Tasten in der Sternkarte:
+  + und -              eine Stunde später und früher
+  Bild ab und Bild auf einen Tag später und früher
+  Mausklick            nennt das Sternbild an dieser Stelle
+  ESC                  weiter
+Tasten im Fenster, jederzeit:
+  F11, Alt+Enter       Vollbild ein und aus
+  F12                  das Bild als PNG in den Bilder-Ordner speichern
+
+Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
+)"},
+    {Text::HELP_LATITUDE, "Breitengrad in Grad, + für Nord (-89.9 bis 89.9)"},
+    {Text::HELP_LONGITUDE, "Längengrad in Grad, + für Ost (-180 bis 180)"},
+    {Text::HELP_DATE, "Datum (GMT); das Jahr darf negativ sein"},
+    {Text::HELP_TIME, "Zeit in GMT, 00:00 bis 24:00"},
+    {Text::HELP_NOW,
+     "Datum und Zeit von der Uhr des Systems, in GMT\n"
+     "(nicht zusammen mit --date oder --time)"},
+    {Text::HELP_LINES,
+     "Sternbilder mit Linien verbinden oder nicht\n"
+     "(Standard: nicht)"},
+    {Text::HELP_CONSTELLATION,
+     "ohne Einleitung und Fragen gleich zeichnen: 0 alle Sterne\n"
+     "mit Sonne, Mond und Planeten, 1 bis 55 ein Sternbild,\n"
+     "56 nur Planeten"},
+    {Text::HELP_PICTURE_FILE,
+     "das Bild in eine PNG-Datei schreiben und enden (ohne\n"
+     "Fenster)"},
+    {Text::HELP_SCALE,
+     "mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8\n"
+     "(Standard: 1)"},
+    {Text::HELP_HELP, "diese Hilfe zeigen"},
+    {Text::HELP_VERSION, "die Version zeigen"},
+    {Text::PLACEHOLDER_DEGREES, "GRAD"},
+    {Text::PLACEHOLDER_DATE, "JJJJ-MM-TT"},
+    {Text::PLACEHOLDER_TIME, "HH:MM"},
+    {Text::PLACEHOLDER_CONSTELLATION, "N"},
+    {Text::PLACEHOLDER_FILE, "DATEI"},
+    {Text::PLACEHOLDER_SCALE, "K"},
+    {Text::ONLY_ON_COMMAND_LINE, "{1} gibt es nur auf der Kommandozeile, nicht im Browser"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

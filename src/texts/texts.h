@@ -112,8 +112,7 @@ enum class Text {
   TITLE_PICTURE_NOT_SAVED,
   PNG_ENCODING_FAILED,
 
-  // The command line: --help, and messages on standard error ({1} after "quorvelandrix: ").
-  HELP,
+  // The command line: messages on standard error ({1} after "quorvelandrix: ").
   ERROR_LINE,
   PICTURE_NOT_ENCODED,
   PICTURE_FILE_NOT_WRITABLE,
@@ -146,9 +145,32 @@ enum class Text {
   PAGE_ENDED,
   PAGE_RESTART,
   PAGE_NOT_LOADED,
+
+  // Start options and the command line: the help is its head, one entry per option (the option with its
+  // value's placeholder, then the option's help lines) and its foot; an option the page refuses.
+  HELP_HEAD,
+  HELP_FOOT,
+  HELP_LATITUDE,
+  HELP_LONGITUDE,
+  HELP_DATE,
+  HELP_TIME,
+  HELP_NOW,
+  HELP_LINES,  // --lines and --no-lines together
+  HELP_CONSTELLATION,
+  HELP_PICTURE_FILE,
+  HELP_SCALE,
+  HELP_HELP,
+  HELP_VERSION,
+  PLACEHOLDER_DEGREES,
+  PLACEHOLDER_DATE,
+  PLACEHOLDER_TIME,
+  PLACEHOLDER_CONSTELLATION,
+  PLACEHOLDER_FILE,
+  PLACEHOLDER_SCALE,
+  ONLY_ON_COMMAND_LINE,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::PAGE_NOT_LOADED) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::ONLY_ON_COMMAND_LINE) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);

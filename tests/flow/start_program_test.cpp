@@ -92,7 +92,8 @@ TEST(StartedWithOptions, WithoutADateTheChartIsForTodayAt21Gmt) {
 }
 
 TEST(StartedWithOptions, APictureFileDrawsTheChartAndReturns) {
-  headless::HeadlessRun run(startedWith({"--png", "unused.png", "--date", "2000-03-01", "--time", "0:05"}));
+  const StartOptions options = optionsOf({"--png", "unused.png", "--date", "2000-03-01", "--time", "0:05"});
+  headless::HeadlessRun run([options](Screen& screen) { drawStartPicture(screen, options); });
   ASSERT_TRUE(run.waitForEnd());
   EXPECT_FALSE(run.endedByProgramEnd());
   EXPECT_TRUE(headless::readTextRow(run.screen(), 7).starts_with(" Zeit: 0h 5' GMT  ")) ;

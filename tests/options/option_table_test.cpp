@@ -65,10 +65,10 @@ TEST(StartOptions, GoodCommandLines) {
     EXPECT_TRUE(sameTime(o.time, line.time));
     EXPECT_EQ(o.lines, line.lines);
     EXPECT_EQ(o.constellation, line.constellation);
-    EXPECT_EQ(o.picturePath, line.picturePath);
+    EXPECT_EQ(parsed.options->process.picturePath, line.picturePath);
     EXPECT_EQ(parsed.options->process.scale, line.scale);
     EXPECT_EQ(o.now, line.now);
-    EXPECT_EQ(o.skipsDialogue(), line.constellation.has_value() || line.picturePath.has_value());
+    EXPECT_EQ(o.skipsDialogue(), line.constellation.has_value());
   }
 }
 
@@ -222,15 +222,18 @@ TEST(StartOptions, EveryRowIsComplete) {
     EXPECT_TRUE(row.name.starts_with("--"));
     EXPECT_TRUE(row.take);
     // A value has a placeholder in both languages and says what it expects.
-    EXPECT_EQ(row.placeholder.empty(), row.englishPlaceholder.empty());
-    EXPECT_EQ(row.placeholder.empty(), row.expects.empty());
+    EXPECT_EQ(row.placeholder.has_value(), !row.englishPlaceholder.empty());
+    EXPECT_EQ(row.placeholder.has_value(), row.expects.has_value());
+    // An option that refuses others, or needs one, says so in a text of its own.
+    const bool combines = !row.notWith[0].empty() || !row.onlyWith.empty();
+    EXPECT_EQ(combines, row.refusal.has_value());
     for (std::string_view other : {row.notWith[0], row.notWith[1], row.onlyWith}) {
       if (!other.empty()) {
         EXPECT_TRUE(std::ranges::any_of(optionTable(), [&](const OptionRow& r) { return r.name == other; })) << other;
       }
     }
   }
-  EXPECT_FALSE(optionTable().front().help.empty());  // the first row starts an entry of the help
+  EXPECT_TRUE(optionTable().front().help);  // the first row starts an entry of the help
 }
 
 }  // namespace

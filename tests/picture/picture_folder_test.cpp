@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 class PictureFolder : public testing::Test {
 protected:
   void SetUp() override {
-    root_ = fs::path(QV_TEST_OUTPUT_DIR) / "picture_folder";
+    // A folder per test: ctest runs the tests of this file side by side.
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = fs::path(QV_TEST_OUTPUT_DIR) / "picture_folder" / test;
     fs::remove_all(root_);
     fs::create_directories(root_ / "home");
   }

@@ -58,30 +58,15 @@ constexpr std::array<std::string_view, 28> INTRODUCTION_ROWS = {
     "",
 };
 
-constexpr std::string_view HELP_TEXT = R"(Aufruf: quorvelandrix [OPTIONEN]
+constexpr std::string_view HELP_HEAD = R"(Aufruf: quorvelandrix [OPTIONEN]
 
 Zeichnet den Sternhimmel, wie ihn ein Beobachter an einem Ort der Erde zu einer
 Zeit in GMT sieht. Ohne Optionen fragt das Programm Ort, Datum und Zeit ab.
 
 Optionen:
-  --lat GRAD           Breitengrad in Grad, + für Nord (-89.9 bis 89.9)
-  --lon GRAD           Längengrad in Grad, + für Ost (-180 bis 180)
-  --date JJJJ-MM-TT    Datum (GMT); das Jahr darf negativ sein
-  --time HH:MM         Zeit in GMT, 00:00 bis 24:00
-  --now                Datum und Zeit von der Uhr des Systems, in GMT
-                       (nicht zusammen mit --date oder --time)
-  --lines, --no-lines  Sternbilder mit Linien verbinden oder nicht
-                       (Standard: nicht)
-  --constellation N    ohne Einleitung und Fragen gleich zeichnen: 0 alle Sterne
-                       mit Sonne, Mond und Planeten, 1 bis 55 ein Sternbild,
-                       56 nur Planeten
-  --png DATEI          das Bild in eine PNG-Datei schreiben und enden (ohne
-                       Fenster)
-  --scale K            mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8
-                       (Standard: 1)
-  --help               diese Hilfe zeigen
-  --version            die Version zeigen
+)";
 
+constexpr std::string_view HELP_FOOT = R"(
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
 
@@ -170,7 +155,6 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::TITLE_PICTURE_SAVED, Channel::UTF8, "Quorvelandrix \u2013 Bild gespeichert: {1}"},
     {Text::TITLE_PICTURE_NOT_SAVED, Channel::UTF8, "Quorvelandrix \u2013 Bild nicht gespeichert: {1}"},
     {Text::PNG_ENCODING_FAILED, Channel::UTF8, "PNG-Kodierung fehlgeschlagen"},
-    {Text::HELP, Channel::UTF8, HELP_TEXT},
     {Text::ERROR_LINE, Channel::UTF8, "quorvelandrix: {1}"},
     {Text::PICTURE_NOT_ENCODED, Channel::UTF8, "das Bild lässt sich nicht als PNG kodieren"},
     {Text::PICTURE_FILE_NOT_WRITABLE, Channel::UTF8,
@@ -203,6 +187,30 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::PAGE_ENDED, Channel::UTF8, "Das Programm ist beendet."},
     {Text::PAGE_RESTART, Channel::UTF8, "Neu starten"},
     {Text::PAGE_NOT_LOADED, Channel::UTF8, "Das Programm konnte nicht geladen werden."},
+    {Text::HELP_HEAD, Channel::UTF8, HELP_HEAD},
+    {Text::HELP_FOOT, Channel::UTF8, HELP_FOOT},
+    {Text::HELP_LATITUDE, Channel::UTF8, "Breitengrad in Grad, + f\u00FCr Nord (-89.9 bis 89.9)"},
+    {Text::HELP_LONGITUDE, Channel::UTF8, "L\u00E4ngengrad in Grad, + f\u00FCr Ost (-180 bis 180)"},
+    {Text::HELP_DATE, Channel::UTF8, "Datum (GMT); das Jahr darf negativ sein"},
+    {Text::HELP_TIME, Channel::UTF8, "Zeit in GMT, 00:00 bis 24:00"},
+    {Text::HELP_NOW, Channel::UTF8,
+     "Datum und Zeit von der Uhr des Systems, in GMT\n(nicht zusammen mit --date oder --time)"},
+    {Text::HELP_LINES, Channel::UTF8, "Sternbilder mit Linien verbinden oder nicht\n(Standard: nicht)"},
+    {Text::HELP_CONSTELLATION, Channel::UTF8,
+     "ohne Einleitung und Fragen gleich zeichnen: 0 alle Sterne\n"
+     "mit Sonne, Mond und Planeten, 1 bis 55 ein Sternbild,\n"
+     "56 nur Planeten"},
+    {Text::HELP_PICTURE_FILE, Channel::UTF8, "das Bild in eine PNG-Datei schreiben und enden (ohne\nFenster)"},
+    {Text::HELP_SCALE, Channel::UTF8, "mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8\n(Standard: 1)"},
+    {Text::HELP_HELP, Channel::UTF8, "diese Hilfe zeigen"},
+    {Text::HELP_VERSION, Channel::UTF8, "die Version zeigen"},
+    {Text::PLACEHOLDER_DEGREES, Channel::UTF8, "GRAD"},
+    {Text::PLACEHOLDER_DATE, Channel::UTF8, "JJJJ-MM-TT"},
+    {Text::PLACEHOLDER_TIME, Channel::UTF8, "HH:MM"},
+    {Text::PLACEHOLDER_CONSTELLATION, Channel::UTF8, "N"},
+    {Text::PLACEHOLDER_FILE, Channel::UTF8, "DATEI"},
+    {Text::PLACEHOLDER_SCALE, Channel::UTF8, "K"},
+    {Text::ONLY_ON_COMMAND_LINE, Channel::UTF8, "{1} gibt es nur auf der Kommandozeile, nicht im Browser"},
 }};
 
 struct ConstellationLiteral {
