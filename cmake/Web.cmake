@@ -15,6 +15,10 @@ if(NOT QV_MAKE_ICONS)
                       "the icon tool natively first")
 endif()
 
+# The tools written for node (page_words) run under the system's node itself: the emulator emscripten names
+# passes it options of its own that Debian's node refuses.
+find_program(QV_NODE NAMES node nodejs REQUIRED)
+
 # qv_web_site(TARGET FOLDER SOURCE...): a program on the page, as FOLDER/quorvelandrix.js and .wasm
 # beside the page's files.
 function(qv_web_site target folder)
@@ -38,7 +42,7 @@ function(qv_web_site target folder)
   # The page's words and the screen's size (texts.js), from the program's own tables; node runs the tool.
   add_dependencies(${target} page_words)
   add_custom_command(TARGET ${target} POST_BUILD
-                     COMMAND page_words ${folder}/texts.js
+                     COMMAND ${QV_NODE} $<TARGET_FILE:page_words> ${folder}/texts.js
                      COMMENT "Writing the page's words")
 endfunction()
 
