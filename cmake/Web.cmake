@@ -1,11 +1,11 @@
 # The web edition (emscripten): the program as quorvelandrix.js + .wasm beside the page's own index.html,
-# page.js, page.css and the icons, all in ${CMAKE_BINARY_DIR}/site, a folder any static web server serves
-# as it is.
+# page.js, page.css, its words (texts.js) and the icons, all in ${CMAKE_BINARY_DIR}/site, a folder any
+# static web server serves as it is.
 #
 # The program waits for keys in the middle of its sequence; Asyncify lets those waits suspend it and hand
 # the page's one thread back to the browser. The program ends by throwing ProgramEnd, hence -fexceptions
 # (set for every file of this build at the top).
-qv_module(qv_web web DEPS qv_screen qv_presenter qv_web_rules)
+qv_module(qv_web web DEPS qv_screen qv_presenter qv_web_rules qv_texts)
 
 # The icons are PNG files written by the program's own PNG writer, which needs libpng: emscripten has none,
 # so the icon tool is built natively first (scripts/build-web does that) and named here.
@@ -14,6 +14,10 @@ if(NOT QV_MAKE_ICONS)
   message(FATAL_ERROR "QV_MAKE_ICONS is not set: build the web edition with scripts/build-web, which builds "
                       "the icon tool natively first")
 endif()
+
+# The tools written for node (page_words) run under the system's node itself: the emulator emscripten names
+# passes it options of its own that Debian's node refuses.
+find_program(QV_NODE NAMES node nodejs REQUIRED)
 
 # qv_web_site(TARGET FOLDER SOURCE...): a program on the page, as FOLDER/quorvelandrix.js and .wasm
 # beside the page's files.
@@ -26,7 +30,7 @@ function(qv_web_site target folder)
     -fexceptions
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main,_qv_key,_qv_mouse,_qv_screen_width,_qv_screen_height,_qv_window_command,_qv_error_box_answer,_qv_picture_name
+    -sEXPORTED_FUNCTIONS=_main,_qv_key,_qv_mouse,_qv_window_command,_qv_error_box_answer,_qv_picture_name
     -sEXPORTED_RUNTIME_METHODS=ccall,allocateUTF8OnStack,UTF8ToString)
   foreach(file index.html page.js page.css)
     configure_file(${PROJECT_SOURCE_DIR}/src/web/${file} ${folder}/${file} COPYONLY)
@@ -35,6 +39,11 @@ function(qv_web_site target folder)
   add_custom_command(TARGET ${target} POST_BUILD
                      COMMAND ${QV_MAKE_ICONS} --web ${folder}
                      COMMENT "Drawing the page's icons")
+  # The page's words and the screen's size (texts.js), from the program's own tables; node runs the tool.
+  add_dependencies(${target} page_words)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${QV_NODE} $<TARGET_FILE:page_words> ${folder}/texts.js
+                     COMMENT "Writing the page's words")
 endfunction()
 
 qv_web_site(quorvelandrix ${CMAKE_BINARY_DIR}/site web_main.cpp)

@@ -13,8 +13,9 @@ enum class WindowCommand { Nothing = 0, ToggleFullScreen = 1, SavePicture = 2 };
 // name them ("F11", "F12", "Enter"); `alt` tells whether Alt was held.
 WindowCommand windowCommandForKey(std::string_view key, bool alt);
 
-// The answer a typed character (Latin-1) gives the error box: J, Y and Enter say yes, N and Esc say no;
-// other keys say nothing.
+// The answer a typed character (Latin-1) gives the error box, letters in either case: Enter, the Yes
+// button's initial (Y) and that of the program's own yes to its questions (J) say yes; Esc and the
+// initials of the No button and of the program's no (N) say no; other keys say nothing.
 std::optional<bool> errorBoxAnswerForKey(unsigned char key);
 
 }  // namespace qv

@@ -1,7 +1,9 @@
 'use strict';
 // The page around the program: sizes the canvas to the window, turns the browser's keyboard, mouse and
 // touch events into the program's input and wakes the program's wait, shows the run-time error box and
-// the end. The program itself (quorvelandrix.js and .wasm) draws only into its own screen.
+// the end. The program itself (quorvelandrix.js and .wasm) draws only into its own screen. The page's
+// words and the screen's size come from texts.js (qvTexts, qvScreen), written from the program's own
+// tables when the site is built.
 const qvPage = (() => {
   // What qv_window_command answers, as qv::WindowCommand numbers it.
   const TOGGLE_FULL_SCREEN = 1;
@@ -15,13 +17,28 @@ const qvPage = (() => {
   let running = false;
   let wake = null;  // resumes the program's current wait for input
   let timer = 0;
-  let width = 0;  // the picture's size, as the program tells it once it is loaded
-  let height = 0;
+  const width = qvScreen.width;  // the picture's size in pixels
+  const height = qvScreen.height;
+
+  // A text with {1}, {2}, ... replaced by the values in order; a placeholder without a value stays.
+  function fillText(pattern, ...values) {
+    return pattern.replace(/\{([1-9])\}/g,
+                           (placeholder, n) => (n <= values.length ? String(values[n - 1]) : placeholder));
+  }
+
+  // The page's words, in the program's language.
+  function fillWords() {
+    document.documentElement.lang = qvTexts.lang;
+    document.title = qvTexts.title;
+    canvas.setAttribute('aria-label', qvTexts.title);
+    for (const element of document.querySelectorAll('[data-text]')) {
+      element.textContent = qvTexts[element.dataset.text];
+    }
+  }
 
   // The largest whole number of device pixels per picture pixel that fits (a window smaller than the
   // picture shrinks it), 4:3 kept.
   function fitCanvas() {
-    if (!width) return;
     const ratio = window.devicePixelRatio || 1;
     const freeWidth = window.innerWidth * ratio;
     const freeHeight = (window.innerHeight - keysLine.offsetHeight - 8) * ratio;
@@ -145,6 +162,9 @@ const qvPage = (() => {
     button.addEventListener('click', () => sendKey(button.dataset.key));
   }
   document.getElementById('restart').addEventListener('click', () => window.location.reload());
+  fillWords();
+  canvas.width = width;
+  canvas.height = height;
   fitCanvas();
   canvas.focus();
 
@@ -167,7 +187,7 @@ const qvPage = (() => {
     },
 
     askContinue(number, message) {
-      errorText.textContent = `Error ${number}: ${message}`;
+      errorText.textContent = fillText(qvTexts.error, number, message);
       return new Promise((resolve) => {
         errorBox.addEventListener('close', () => {
           canvas.focus();
@@ -178,15 +198,7 @@ const qvPage = (() => {
       });
     },
 
-    // The program is loaded: the canvas takes the picture's size from it.
-    start() {
-      width = Module._qv_screen_width();
-      height = Module._qv_screen_height();
-      canvas.width = width;
-      canvas.height = height;
-      fitCanvas();
-      running = true;
-    },
+    start() { running = true; },
 
     programEnded(failed) {
       running = false;
@@ -206,7 +218,7 @@ const qvPage = (() => {
 var Module = {
   canvas: document.getElementById('screen'),
   onRuntimeInitialized: () => qvPage.start(),
-  onAbort: () => qvPage.showMessage('Das Programm konnte nicht geladen werden.'),
+  onAbort: () => qvPage.showMessage(qvTexts.notLoaded),
   arguments: [window.location.search],  // the page's parameters are the program's start options
   printErr: (text) => console.error(text),
 };

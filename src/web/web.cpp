@@ -128,10 +128,6 @@ EMSCRIPTEN_KEEPALIVE void qv_mouse(int x, int y, int width, int height, unsigned
   qv::page->screen->pushMouseEvent(point.x, point.y, qv::mouseButtonsFromBrowser(buttons));
 }
 
-// The picture's size in pixels, which the canvas takes.
-EMSCRIPTEN_KEEPALIVE int qv_screen_width() { return qv::SCREEN_WIDTH; }
-EMSCRIPTEN_KEEPALIVE int qv_screen_height() { return qv::SCREEN_HEIGHT; }
-
 // What a key event (its `key` value, and whether Alt was held) asks of the page itself, as a number of
 // qv::WindowCommand: 0 nothing, 1 full screen on or off, 2 save the picture.
 EMSCRIPTEN_KEEPALIVE int qv_window_command(const char* key, int alt) {

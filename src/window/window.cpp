@@ -18,16 +18,17 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "presenter/window_commands.h"
 #include "presenter/window_layout.h"
 #include "screen/program_end.h"
+#include "texts/texts.h"
 #include "window/window_error_box.h"
 #include "window/window_keys.h"
 
@@ -61,7 +63,11 @@ constexpr auto SETTLE_STEP = std::chrono::milliseconds(1);
 constexpr auto STOP_GRACE = std::chrono::seconds(3);
 // How long the title tells where a saved picture went (or why it was not saved).
 constexpr auto TITLE_NOTICE = std::chrono::seconds(5);
-constexpr const char* TITLE = "Quorvelandrix";
+
+// A message on standard error, after the program's name.
+void printErrorLine(std::string_view message) {
+  std::fprintf(stderr, "%s\n", fillText(utf8Text(Text::ERROR_LINE), {message}).c_str());
+}
 
 // What the program thread and the window thread share: the program's end, and the error question the
 // program thread is blocked on until the window has the answer.
@@ -285,13 +291,13 @@ void setTitle(const std::string& title) {
 void savePicture() {
   IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end())};
   const SavedPicture saved = savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow());
-  setTitle(std::string(TITLE) + (saved.saved ? " \u2013 Bild gespeichert: " : " \u2013 Bild nicht gespeichert: ") +
-           saved.pathOrReason);
+  setTitle(fillText(utf8Text(saved.saved ? Text::TITLE_PICTURE_SAVED : Text::TITLE_PICTURE_NOT_SAVED),
+                    {saved.pathOrReason}));
   view->titleNoticeEnds = Clock::now() + TITLE_NOTICE;
 }
 
 void endTitleNotice() {
-  setTitle(TITLE);
+  setTitle(std::string(utf8Text(Text::PROGRAM_NAME)));
   view->titleNoticeEnds.reset();
 }
 
@@ -438,7 +444,7 @@ bool createWindow() {
   int scale = initialScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(WIDTH * scale, HEIGHT * scale);
-  view->window = glutCreateWindow(TITLE);
+  view->window = glutCreateWindow(std::string(utf8Text(Text::PROGRAM_NAME)).c_str());
   view->windowWidth = WIDTH * scale;
   view->windowHeight = HEIGHT * scale;
   view->box = fitPicture(view->windowWidth, view->windowHeight);
@@ -446,12 +452,12 @@ bool createWindow() {
   identifyWindow(glXGetCurrentDisplay(), view->xWindow);
 
   if (GLenum status = glewInit(); status != GLEW_OK) {
-    std::fprintf(stderr, "quorvelandrix: OpenGL could not be set up: %s\n",
-                 reinterpret_cast<const char*>(glewGetErrorString(status)));
+    printErrorLine(fillText(utf8Text(Text::OPENGL_NOT_SET_UP),
+                            {reinterpret_cast<const char*>(glewGetErrorString(status))}));
     return false;
   }
   if (!GLEW_VERSION_3_0 && !GLEW_ARB_framebuffer_object) {
-    std::fprintf(stderr, "quorvelandrix: OpenGL has no framebuffer objects\n");
+    printErrorLine(utf8Text(Text::OPENGL_WITHOUT_FRAMEBUFFERS));
     return false;
   }
   // The enlarged picture lives in a texture that a framebuffer reads from; showing it is one blit. The
@@ -543,7 +549,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   Shared shared;
   shared.wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   if (shared.wakeFd < 0) {
-    std::perror("quorvelandrix: eventfd");
+    printErrorLine(std::string("eventfd: ") + std::strerror(errno));
     return 1;
   }
   Screen::Platform platform;
@@ -570,7 +576,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   }
   if (!stopProgram(shared, screen)) {
     // The program did not come to its next step: leave without waiting for it.
-    std::fprintf(stderr, "quorvelandrix: the program did not stop after the window closed\n");
+    printErrorLine(utf8Text(Text::PROGRAM_DID_NOT_STOP));
     std::fflush(stderr);
     std::_Exit(1);
   }

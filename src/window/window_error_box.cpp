@@ -5,6 +5,8 @@
 
 #include "presenter/palette_pixels.h"
 #include "screen/font.h"
+#include "texts/text_width.h"
+#include "texts/texts.h"
 
 namespace qv {
 namespace {
@@ -59,10 +61,9 @@ void text(std::uint32_t* picture, int x, int y, std::string_view s, std::uint32_
   }
 }
 
-int textWidth(std::string_view s) { return static_cast<int>(s.size()) * CELL_WIDTH; }
-
 void centredText(std::uint32_t* picture, Rect r, std::string_view s, std::uint32_t colour) {
-  text(picture, r.x + (r.width - textWidth(s)) / 2, r.y + (r.height - CELL_HEIGHT) / 2, s, colour);
+  text(picture, r.x + centredOffset(screenColumns(s) * CELL_WIDTH, r.width), r.y + (r.height - CELL_HEIGHT) / 2, s,
+       colour);
 }
 
 void button(std::uint32_t* picture, Rect r, std::string_view label, bool isDefault) {
@@ -80,14 +81,14 @@ void paintErrorBox(RuntimeError error, std::uint32_t* picture) {
   frame(picture, BOX, BLACK);
   raisedEdge(picture, {BOX.x + 1, BOX.y + 1, BOX.width - 2, BOX.height - 2});
   fill(picture, TITLE_BAR, TITLE);
-  text(picture, TITLE_BAR.x + 6, TITLE_BAR.y + 2, "Quorvelandrix", LIGHT_EDGE);
+  text(picture, TITLE_BAR.x + 6, TITLE_BAR.y + 2, screenText(Text::PROGRAM_NAME), LIGHT_EDGE);
 
-  std::string number = "Error " + std::to_string(static_cast<int>(error)) + ": ";
-  std::string message = number + screenText(runtimeErrorText(error));
+  const std::string message = fillText(screenText(Text::ERROR_NUMBERED),
+                                       {std::to_string(static_cast<int>(error)), screenText(runtimeErrorText(error))});
   text(picture, BOX.x + 16, BOX.y + 40, message, BLACK);
-  text(picture, BOX.x + 16, BOX.y + 72, "Continue?", BLACK);
-  button(picture, YES_BUTTON, "Yes", true);
-  button(picture, NO_BUTTON, "No", false);
+  text(picture, BOX.x + 16, BOX.y + 72, screenText(Text::CONTINUE_QUESTION), BLACK);
+  button(picture, YES_BUTTON, screenText(Text::BUTTON_YES), true);
+  button(picture, NO_BUTTON, screenText(Text::BUTTON_NO), false);
 }
 
 std::optional<bool> errorBoxAnswerAt(int x, int y) {

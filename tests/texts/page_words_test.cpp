@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "screen/screen_size.h"
+
 namespace qv {
 namespace {
 
@@ -38,15 +40,17 @@ TEST(PageWords, ScriptDefinesEveryPageWordOnce) {
   for (const PageWord& word : PAGE_WORDS) EXPECT_TRUE(keys.insert(word.key).second) << word.key;
 }
 
-// The build's tool writes exactly that script.
-TEST(PageWords, ToolWritesTheScript) {
+// The build's tool writes exactly that script, and the screen's size that the canvas takes before the
+// program has loaded.
+TEST(PageWords, ToolWritesTheScriptAndTheScreenSize) {
   const std::filesystem::path file = std::filesystem::path(QV_TEST_OUTPUT_DIR) / "page_words.js";
   std::filesystem::remove(file);
   ASSERT_EQ(std::system((std::string("\"") + QV_PAGE_WORDS + "\" \"" + file.string() + "\"").c_str()), 0);
   std::ifstream written(file, std::ios::binary);
   std::stringstream bytes;
   bytes << written.rdbuf();
-  EXPECT_EQ(bytes.str(), pageWordsScript());
+  EXPECT_EQ(bytes.str(), pageWordsScript() + "var qvScreen = {\"width\": " + std::to_string(SCREEN_WIDTH) +
+                            ", \"height\": " + std::to_string(SCREEN_HEIGHT) + "};\n");
 }
 
 }  // namespace

@@ -253,6 +253,47 @@ def address_parameters(driver, address, build_dir, output):
         expect(f'{query}: {what} on the page ("{message[:80]}")', shown in message)
 
 
+def before_loading(site):
+    """The page as it stands before (here: without) the program: its words in place, from texts.js, and the
+    canvas already at the screen's size, enlarged as it will be; a program that cannot be loaded says so."""
+    with tempfile.TemporaryDirectory(prefix='qv-unloaded-') as folder:
+        shutil.copytree(site, folder, dirs_exist_ok=True)
+        os.remove(os.path.join(folder, 'quorvelandrix.wasm'))
+        server, address = ps.serve(folder)
+        driver = ps.open_browser()
+        try:
+            driver.get(address)
+            message = ps.poll(lambda: ps.shown_text(driver, 'message'))
+            expect(f'a program that cannot be loaded says so ("{message}")',
+                   message == 'Das Programm konnte nicht geladen werden.')
+            page = driver.execute_script(
+                "const canvas = document.getElementById('screen');"
+                "const words = (selector) => [...document.querySelectorAll(selector)].map((e) => e.textContent);"
+                "return {lang: document.documentElement.lang, title: document.title,"
+                "        label: canvas.getAttribute('aria-label'), size: [canvas.width, canvas.height],"
+                "        shown: [canvas.clientWidth, canvas.clientHeight],"
+                "        keys: document.getElementById('keys').innerText,"
+                "        ended: document.getElementById('ended').textContent,"
+                "        box: words('#error-box p')};")
+            expect(f'the page is German and named after the program ({page["lang"]}, {page["title"]}, '
+                   f'{page["label"]})', (page['lang'], page['title'], page['label']) == ('de', 'Quorvelandrix',
+                                                                                           'Quorvelandrix'))
+            expect(f'the canvas has the screen\'s size at once ({page["size"]}, shown {page["shown"]})',
+                   page['size'] == [640, 480] and page['shown'][0] % 640 == 0 and page['shown'][0] > 0
+                   and page['shown'][0] * 3 == page['shown'][1] * 4)
+            expect(f'the keys line reads as it always did ("{page["keys"]}")',
+                   page['keys'] == 'Antworten tippen, Enter \u00b7 Klick auf einen Stern nennt das Sternbild \u00b7 '
+                                   '+ \u2212 Bild\u2191 Bild\u2193: Zeit \u00b7 F11 Vollbild \u00b7 F12 Bild '
+                                   'speichern \u00b7 Esc verl\u00e4sst die Karte')
+            expect(f'the end line and its button are worded ("{page["ended"]}")',
+                   page['ended'] == 'Das Programm ist beendet. Neu starten')
+            expect(f'the error box is worded ({page["box"]})',
+                   page['box'] == ['Quorvelandrix', '', 'Continue?', 'Yes No'])
+        finally:
+            ps.close_browser(driver)
+            server.shutdown()
+
+
 def numbers_alike(build_dir):
     """Typed numbers read to the same bits in both builds, though the web build's standard library reads
     decimals by other means."""
@@ -291,6 +332,7 @@ def main():
     finally:
         ps.close_browser(driver)
         server.shutdown()
+    before_loading(site)
     print(f'{len(failures)} failed' if failures else 'all passed')
     return 1 if failures else 0
 
