@@ -232,7 +232,8 @@ constexpr std::string_view HELP_INDENT = "  ";
 // its further lines under its first.
 std::string helpEntry(const std::string& label, std::string_view description) {
   // Characters, not bytes: a placeholder may have letters of more than one UTF-8 byte.
-  const auto width = static_cast<std::size_t>(std::ranges::count_if(label, [](char c) { return (c & 0xC0) != 0x80; }));
+  const auto width =
+      static_cast<std::size_t>(std::count_if(label.begin(), label.end(), [](char c) { return (c & 0xC0) != 0x80; }));
   std::string entry = std::string(HELP_INDENT) + label;
   entry.append(width < HELP_LABEL_WIDTH ? HELP_LABEL_WIDTH - width : 1, ' ');
   for (char c : description) {
