@@ -17,6 +17,10 @@ const qvPage = (() => {
   let timer = 0;
   let width = 0;  // the picture's size, as the program tells it once it is loaded
   let height = 0;
+  // A notice stands after the program's name in the tab's title for a few seconds, as in the window's.
+  const TITLE = document.title;
+  const NOTICE_MILLISECONDS = 5000;
+  let noticeTimer = 0;
 
   // The largest whole number of device pixels per picture pixel that fits (a window smaller than the
   // picture shrinks it), 4:3 kept.
@@ -193,6 +197,12 @@ const qvPage = (() => {
       keysLine.hidden = true;  // the line about the end takes its place
       document.getElementById('ended').hidden = false;
       document.body.dataset.ended = failed ? 'failed' : 'ended';
+    },
+
+    showNotice(text) {
+      document.title = `${TITLE} \u2013 ${text}`;
+      clearTimeout(noticeTimer);
+      noticeTimer = setTimeout(() => { document.title = TITLE; }, NOTICE_MILLISECONDS);
     },
 
     showMessage(text) {

@@ -17,6 +17,10 @@ HeadlessRun::HeadlessRun(Program program, HeadlessOptions options) : options_(st
   Screen::Platform platform;
   platform.localDate = [date = options_.date] { return date; };
   platform.askContinue = [this](RuntimeError error) { return answerErrorBox(error); };
+  platform.showNotice = [this](const std::string& text) {
+    std::lock_guard lock(mutex_);
+    notices_.push_back(text);
+  };
   screen_ = std::make_unique<Screen>(std::move(platform));
   thread_ = std::thread([this, program = std::move(program)] {
     bool byProgramEnd = false;
@@ -46,6 +50,11 @@ bool HeadlessRun::answerErrorBox(RuntimeError error) {
   const std::size_t index = errors_.size();
   errors_.push_back(error);
   return index < options_.errorAnswers.size() ? options_.errorAnswers[index] : true;
+}
+
+std::vector<std::string> HeadlessRun::notices() const {
+  std::lock_guard lock(mutex_);
+  return notices_;
 }
 
 void HeadlessRun::pressScanKey(std::uint8_t scanCode) {

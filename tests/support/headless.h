@@ -17,7 +17,7 @@
 //
 // Options: HeadlessOptions{.date = "12-24-1999", .errorAnswers = {true, false}} fixes the date and answers
 // the error boxes in order (Yes, then No; Yes once the list is used up); errorsRaised() lists the boxes
-// shown. Mouse: run.click(x, y) queues a press and a release of the left button at screen pixel (x, y).
+// shown, notices() the notices the program gave for the window's title. Mouse: run.click(x, y) queues a press and a release of the left button at screen pixel (x, y).
 // Keys without a character: run.pressScanKey(72) queues 0 and the scan code.
 // Destroying the run closes the window (the program ends at its next screen step) and joins the thread.
 #include <chrono>
@@ -71,6 +71,7 @@ public:
   bool ended() const;
   bool endedByProgramEnd() const;  // ended by ProgramEnd rather than by returning
   std::vector<RuntimeError> errorsRaised() const;
+  std::vector<std::string> notices() const;
   std::string date() const { return options_.date; }
 
 private:
@@ -80,6 +81,7 @@ private:
   std::unique_ptr<Screen> screen_;
   mutable std::mutex mutex_;
   std::vector<RuntimeError> errors_;
+  std::vector<std::string> notices_;
   bool ended_ = false;
   bool programEnd_ = false;
   std::thread thread_;

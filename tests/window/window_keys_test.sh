@@ -77,17 +77,15 @@ cp "$saved" "$output/window-keys-saved.png"
 expect "the title says where it went ($(title))" test "$(title)" = "Quorvelandrix – Bild gespeichert: $saved"
 xdotool key F12
 expect "a second F12 in the same second never overwrites the first picture" pictures_count 2
-poll_until 7 title_is Quorvelandrix
-expect "after a few seconds the title is Quorvelandrix again" test "$(title)" = Quorvelandrix
+expect "after a few seconds the title is Quorvelandrix again" poll_until 7 title_is Quorvelandrix
 
-chmod a-w "$pictures"
+# /proc as the pictures folder: it takes no new files, not even from root.
+echo 'XDG_PICTURES_DIR="/proc"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 xdotool key F12
-poll_until 5 title_is_not Quorvelandrix  # it tells of this attempt
-if [ "$(id -u)" -ne 0 ]; then
-  expect "a pictures folder that cannot be written is named in the title ($(title))" \
-    bash -c "[[ '$(title)' == 'Quorvelandrix – Bild nicht gespeichert: '* ]]"
-fi
-chmod u+w "$pictures"
+expect "the title tells of the attempt" poll_until 5 title_is_not Quorvelandrix
+expect "a pictures folder that cannot be written is named in the title ($(title))" \
+  bash -c "[[ '$(title)' == 'Quorvelandrix – Bild nicht gespeichert: '* ]]"
+echo 'XDG_PICTURES_DIR="$HOME/Sternbilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 
 # ---- Full screen and back ----
 expect "the window opens at 1280x960" has_size 1280x960
