@@ -38,7 +38,7 @@ ChartPage drawSky(Screen& screen, ProgramState& state) {
 }
 
 // What the window's title says when the calendar cannot count the step's days.
-constexpr const char* STEP_NOT_POSSIBLE_NOTICE = 
+constexpr const char* STEP_NOT_POSSIBLE_NOTICE =
     "Zeitschritt nicht m\u00f6glich: so weit z\u00e4hlt der Kalender keine einzelnen Tage";
 
 // The drawing and its interaction until Esc; each time step key moves the observation, as if its date
