@@ -52,6 +52,18 @@ float dayNumber(float day, float month, float year) {
   return b - 720988;  // 720988 days lie before 1975 January 1
 }
 
+std::optional<float> exactDayNumber(float day, float month, float year) {
+  const float number = dayNumber(day, month, year);
+  // The widest sums: the whole years' days with their leap days (before the century days come off), the
+  // days before the date (positive years), the day number itself (negative years). Rounding keeps the
+  // order, so a sum that reached the limit still reads as at least the limit.
+  const float yearsWithLeapDays = 365 * (year - 1) + truncate((year - 1) / 4);
+  const float daysBeforeDate = number + 720988;
+  for (float sum : {yearsWithLeapDays, daysBeforeDate, number})
+    if (!(std::fabs(sum) < EXACT_DAY_COUNT_LIMIT)) return std::nullopt;
+  return number;
+}
+
 float dayOfYear(float day, float month, float year) {
   return daysBeforeMonth(month, isLeapYear(year)) + day;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Day counts from the epoch 1975 January 0.0 and sidereal time.
+#include <optional>
 
 namespace qv {
 
@@ -21,6 +22,14 @@ bool isLeapYearOfCount(float year);
 // Days from 1975 January 0 to the date at 0h GMT (1975-01-01 -> 1, 1974-12-31 -> 0), Gregorian rules
 // throughout, negative years accepted. Day and month are used as given (no validation).
 float dayNumber(float day, float month, float year);
+
+// Whole numbers of days are exact in single precision below 2^24; beyond it neighbouring days share a value.
+inline constexpr float EXACT_DAY_COUNT_LIMIT = 16777216;
+
+// dayNumber where every sum the count forms on the way stays below EXACT_DAY_COUNT_LIMIT, so that each day
+// has a number of its own; nothing from year 45 935 on (and early in year -43 961 and before), where the
+// count of the days before the date no longer tells neighbouring days apart.
+std::optional<float> exactDayNumber(float day, float month, float year);
 
 // Day of the year (1 January = 1), leap test on the year itself.
 float dayOfYear(float day, float month, float year);

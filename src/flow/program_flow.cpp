@@ -39,12 +39,18 @@ ChartPage drawSky(Screen& screen, ProgramState& state) {
 }
 
 // The drawing and its interaction until Esc; each time step key moves the observation, as if its date
-// and time had been typed, and draws afresh.
+// and time had been typed, and draws afresh. A step the calendar cannot count leaves the chart as it is
+// and says so beside it.
 void showChart(Screen& screen, ProgramState& state) {
   ChartPage page = drawSky(screen, state);
   while (const std::optional<TimeStep> step =
              interactUntilEscapeOrStep(screen, state.catalogue, page, state.mouse)) {
-    state.observation = stepObservation(state.observation, *step);
+    const std::optional<Observation> stepped = stepObservation(state.observation, *step);
+    if (!stepped) {
+      screen.showNotice(std::string(utf8Text(Text::STEP_NOT_POSSIBLE)));
+      continue;
+    }
+    state.observation = *stepped;
     state.answers = state.observation;  // "A" offers the stepped date
     page = drawSky(screen, state);
   }

@@ -13,7 +13,6 @@ constexpr int MINUTES_PER_DAY = 24 * 60;
 // Days a year holds at most and on average, for the first guess of the year of a day number.
 constexpr double DAYS_PER_YEAR = 365.2425;
 constexpr float FIRST_COUNTED_YEAR = 1975;
-constexpr float LARGEST_EXACT_DAY_NUMBER = 16777216;
 
 // The first day of the month after `month` of `year`.
 float nextMonthStart(float month, float year) {
@@ -36,23 +35,24 @@ std::optional<TimeStep> timeStepForKey(std::string_view key) {
 }
 
 std::optional<CalendarDate> dateOfDayNumber(float number) {
-  // Beyond 2^24 days a float no longer holds every whole day.
-  if (!(std::fabs(number) < LARGEST_EXACT_DAY_NUMBER)) return std::nullopt;
+  // Beyond the exact count the year guess below no longer moves by single years.
+  if (!(std::fabs(number) < EXACT_DAY_COUNT_LIMIT)) return std::nullopt;
   const float guess = std::floor(static_cast<float>(FIRST_COUNTED_YEAR + number / DAYS_PER_YEAR));
   for (float year = guess - 1; year <= guess + 1; ++year) {
     for (float month = 1; month <= 12; ++month) {
       const float first = dayNumber(1, month, year);
       if (first <= number && number < nextMonthStart(month, year)) {
         const CalendarDate date{year, month, number - first + 1};
-        if (dayNumber(date.day, date.month, date.year) == number) return date;
+        if (exactDayNumber(date.day, date.month, date.year) == number) return date;
       }
     }
   }
   return std::nullopt;
 }
 
-Observation stepObservation(Observation observation, TimeStep step) {
-  if (!std::isfinite(observation.gmtHours)) return observation;
+std::optional<Observation> stepObservation(Observation observation, TimeStep step) {
+  const std::optional<float> start = exactDayNumber(observation.day, observation.month, observation.year);
+  if (!start || !std::isfinite(observation.gmtHours)) return std::nullopt;
   // The moment in whole minutes of the day, as the panel shows it, then stepped.
   int minutes = static_cast<int>(std::floor(observation.gmtHours * 60.0 + 0.5)) + 60 * step.hours;
   int days = step.days;
@@ -64,9 +64,8 @@ Observation stepObservation(Observation observation, TimeStep step) {
     minutes += MINUTES_PER_DAY;
     --days;
   }
-  const std::optional<CalendarDate> date =
-      dateOfDayNumber(dayNumber(observation.day, observation.month, observation.year) + static_cast<float>(days));
-  if (!date) return observation;
+  const std::optional<CalendarDate> date = dateOfDayNumber(*start + static_cast<float>(days));
+  if (!date) return std::nullopt;
   ObservationInput answers = observation;
   answers.day = date->day;
   answers.month = date->month;

@@ -33,7 +33,8 @@ std::optional<CalendarDate> dateOfDayNumber(float number);
 
 // The observation `step` later (earlier for negative counts): the time taken to whole minutes as the
 // panel shows it, midnight, month and year ends crossed by day numbers, and the observation completed
-// afresh from those answers. Where the days cannot be counted the observation stays as it was.
-Observation stepObservation(Observation observation, TimeStep step);
+// afresh from those answers. Nothing where the days cannot be counted (a day number that is not exact,
+// a time that is not a number).
+std::optional<Observation> stepObservation(Observation observation, TimeStep step);
 
 }  // namespace qv

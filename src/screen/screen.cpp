@@ -138,6 +138,11 @@ void Screen::reportRuntimeError(RuntimeError error) {
   endIfClosing();
 }
 
+void Screen::showNotice(const std::string& text) {
+  endIfClosing();
+  if (state_->platform.showNotice) state_->platform.showNotice(text);
+}
+
 // ---- Colours and text ----
 
 void Screen::setColour(float c) {

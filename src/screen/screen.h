@@ -40,6 +40,9 @@ public:
     // Unset, the program thread blocks until a presenter on another thread feeds the queues. A presenter
     // with a single thread (a browser page) sets it to yield to its own event loop meanwhile.
     std::function<void(int milliseconds, const std::function<bool()>& ready)> waitForInput = {};
+    // A short notice beside the picture (UTF-8), in the window's title for a few seconds: why a key did
+    // nothing. Program thread; unset, the notice goes nowhere.
+    std::function<void(const std::string& text)> showNotice = {};
   };
 
   // openScreen: all pixels 0, cursor (1, 1), foreground 15, last point (320, 240), queues empty.
@@ -79,6 +82,7 @@ public:
   std::string readText();      // "? ", the one-line editor, the empty text for an empty answer
   std::string pollKey();       // "" when no key waits; one byte, or 0 and the scan code
   std::string currentDate();   // "MM-DD-YYYY"
+  void showNotice(const std::string& text);  // UTF-8, through Platform::showNotice
 
   // ---- Mouse ----
   bool nextMouseEvent();

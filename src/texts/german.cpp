@@ -115,6 +115,8 @@ constexpr std::array<TextEntry, TEXT_COUNT> TEXTS = {{
 
     {Text::TITLE_PICTURE_SAVED, "Quorvelandrix – Bild gespeichert: {1}"},
     {Text::TITLE_PICTURE_NOT_SAVED, "Quorvelandrix – Bild nicht gespeichert: {1}"},
+    {Text::TITLE_NOTICE, "Quorvelandrix – {1}"},
+    {Text::STEP_NOT_POSSIBLE, "Zeitschritt nicht möglich: so weit zählt der Kalender keine einzelnen Tage"},
     {Text::PNG_ENCODING_FAILED, "PNG-Kodierung fehlgeschlagen"},
 
     {Text::ERROR_LINE, "quorvelandrix: {1}"},

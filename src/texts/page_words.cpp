@@ -4,7 +4,7 @@
 
 namespace qv {
 
-const std::array<PageWord, 11> PAGE_WORDS = {{
+const std::array<PageWord, 12> PAGE_WORDS = {{
     {"title", Text::PROGRAM_NAME},
     {"keys", Text::PAGE_KEYS},
     {"enter", Text::PAGE_ENTER_BUTTON},
@@ -16,6 +16,7 @@ const std::array<PageWord, 11> PAGE_WORDS = {{
     {"continue", Text::CONTINUE_QUESTION},
     {"yes", Text::BUTTON_YES},
     {"no", Text::BUTTON_NO},
+    {"notice", Text::TITLE_NOTICE},
 }};
 
 std::string jsonString(std::string_view utf8) {

@@ -19,7 +19,7 @@ struct PageWord {
 };
 
 // Every text the page shows, under the name the page knows it by.
-extern const std::array<PageWord, 11> PAGE_WORDS;
+extern const std::array<PageWord, 12> PAGE_WORDS;
 
 // A JSON string (quotes included) of a UTF-8 text: quotes, backslashes and control characters escaped,
 // everything else as it is.

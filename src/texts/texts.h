@@ -110,6 +110,10 @@ enum class Text {
   // The window title for a few seconds after F12: {1} the file written, or the reason it was not.
   TITLE_PICTURE_SAVED,
   TITLE_PICTURE_NOT_SAVED,
+  // A notice of the program after its name in the title ({1}), and the one it gives: a time step that the
+  // calendar cannot count in single days.
+  TITLE_NOTICE,
+  STEP_NOT_POSSIBLE,
   PNG_ENCODING_FAILED,
 
   // The command line: messages on standard error ({1} after "quorvelandrix: ").

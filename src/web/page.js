@@ -35,6 +35,9 @@ const qvPage = (() => {
       element.textContent = qvTexts[element.dataset.text];
     }
   }
+  // A notice stands after the program's name in the tab's title for a few seconds, as in the window's.
+  const NOTICE_MILLISECONDS = 5000;
+  let noticeTimer = 0;
 
   // The largest whole number of device pixels per picture pixel that fits (a window smaller than the
   // picture shrinks it), 4:3 kept.
@@ -205,6 +208,12 @@ const qvPage = (() => {
       keysLine.hidden = true;  // the line about the end takes its place
       document.getElementById('ended').hidden = false;
       document.body.dataset.ended = failed ? 'failed' : 'ended';
+    },
+
+    showNotice(text) {
+      document.title = fillText(qvTexts.notice, text);
+      clearTimeout(noticeTimer);
+      noticeTimer = setTimeout(() => { document.title = qvTexts.title; }, NOTICE_MILLISECONDS);
     },
 
     showMessage(text) {

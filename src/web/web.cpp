@@ -51,6 +51,8 @@ EM_JS(void, qv_program_ended, (int failed), { qvPage.programEnded(failed !== 0);
 
 EM_JS(void, qv_show_message, (const char* text), { qvPage.showMessage(UTF8ToString(text)); });
 
+EM_JS(void, qv_show_notice, (const char* text), { qvPage.showNotice(UTF8ToString(text)); });
+
 namespace qv {
 namespace {
 
@@ -91,6 +93,7 @@ int runInPage(std::function<void(Screen&)> program) {
   platform.askContinue = askContinue;
   platform.pictureChanged = [] {};  // the picture is shown at each wait; nothing to wake
   platform.waitForInput = waitForInput;
+  platform.showNotice = [](const std::string& text) { qv_show_notice(text.c_str()); };
   Screen screen(platform);
   auto shown = std::make_unique<Page>();
   shown->screen = &screen;

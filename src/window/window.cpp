@@ -79,6 +79,7 @@ struct Shared {
   bool windowGone = false;
   std::optional<RuntimeError> question;
   std::optional<bool> answer;
+  std::optional<std::string> notice;  // for the title, given by the program thread, not yet shown
   int wakeFd = -1;
   // Only with QV_REPORT_FRAMES: when the first change not yet shown was made (CLOCK_REALTIME, ns; 0: none).
   bool reportFrames = false;
@@ -137,6 +138,13 @@ bool askContinue(Shared& shared, RuntimeError error) {
   shared.question.reset();
   shared.answer.reset();
   return yes;
+}
+
+// A notice for the title: the window thread shows it, as the title belongs to that thread.
+void showNotice(Shared& shared, const std::string& text) {
+  std::lock_guard lock(shared.mutex);
+  shared.notice = text;
+  shared.wakeWindow();
 }
 
 void runProgram(Shared& shared, Screen& screen, const std::function<void(Screen&)>& program) {
@@ -286,14 +294,29 @@ void setTitle(const std::string& title) {
   XFlush(display);
 }
 
+// A title that tells something for a few seconds.
+void showTitleNotice(const std::string& title) {
+  setTitle(title);
+  view->titleNoticeEnds = Clock::now() + TITLE_NOTICE;
+}
+
 // The picture as the window shows it (without an open error box) into the user's pictures folder; the
 // title says for a few seconds where it went or why it could not be written.
 void savePicture() {
   IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end())};
   const SavedPicture saved = savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow());
-  setTitle(fillText(utf8Text(saved.saved ? Text::TITLE_PICTURE_SAVED : Text::TITLE_PICTURE_NOT_SAVED),
-                    {saved.pathOrReason}));
-  view->titleNoticeEnds = Clock::now() + TITLE_NOTICE;
+  showTitleNotice(fillText(utf8Text(saved.saved ? Text::TITLE_PICTURE_SAVED : Text::TITLE_PICTURE_NOT_SAVED),
+                           {saved.pathOrReason}));
+}
+
+// A notice the program gave since the last look.
+void showGivenNotice() {
+  std::optional<std::string> notice;
+  {
+    std::lock_guard lock(view->shared->mutex);
+    notice.swap(view->shared->notice);
+  }
+  if (notice) showTitleNotice(fillText(utf8Text(Text::TITLE_NOTICE), {*notice}));
 }
 
 void endTitleNotice() {
@@ -491,6 +514,7 @@ void runEventLoop() {
   bool iconShown = false;
   Clock::time_point wokenAt = Clock::now();
   while (true) {
+    showGivenNotice();
     if (pictureDue && (Clock::now() - wokenAt >= FRAME || programSettled())) {
       pictureDue = false;
       refreshPicture();  // the snapshot lets the next change wake this thread again
@@ -556,6 +580,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   platform.localDate = localDateText;
   platform.askContinue = [&shared](RuntimeError error) { return askContinue(shared, error); };
   platform.pictureChanged = [&shared] { pictureChanged(shared); };
+  platform.showNotice = [&shared](const std::string& text) { showNotice(shared, text); };
   // The measurements' hook: every presented picture, mouse press and key reported on standard error.
   shared.reportFrames = std::getenv("QV_REPORT_FRAMES") != nullptr;
   Screen screen(platform);

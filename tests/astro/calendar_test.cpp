@@ -128,7 +128,10 @@ TEST(Calendar, HugeInfiniteAndUndefinedYearsEnd) {
     for (float year : {1e11f, -1e11f, 1e30f, std::numeric_limits<float>::infinity(),
                        std::numeric_limits<float>::quiet_NaN()}) {
       const Observation observation = observationAt({1, 1, year}, 12, 8.2f);
-      static_cast<void>(observation);
+      // 1e11 years of 365.2425 days on average, to single precision.
+      if (year == 1e11f) {
+        EXPECT_NEAR(observation.daysSinceEpoch, 3.652425e13, 3.652425e13 * 1e-6);
+      }
     }
   });
 }

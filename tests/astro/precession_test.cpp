@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -141,11 +142,17 @@ TEST(ChartPointToSky, PolesAndTheVerticalThroughTheCentre) {
 }
 
 TEST(Precession, UndefinedAndHugeYearsEnd) {
+  using namespace std::chrono_literals;
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (float year : {nan, std::numeric_limits<float>::infinity(), 1e30f}) {
-    precessToYear(100, 20, year);
-    chartPointToSky(100, 100, 47.5f, 3, year);
-  }
+  const float altitude = chartPointToSky(100, 100, 47.5f, 3, 2000).altitude;
+  qv::testing::expectEndsWithin(10s, "precession", [&] {
+    for (float year : {nan, std::numeric_limits<float>::infinity(), 1e30f}) {
+      SCOPED_TRACE(year);
+      precessToYear(100, 20, year);
+      // The click's altitude comes from the chart alone, before any precession.
+      EXPECT_EQ(chartPointToSky(100, 100, 47.5f, 3, year).altitude, altitude);
+    }
+  });
   EXPECT_TRUE(std::isnan(precessToYear(nan, 20, 2000).declination));
 }
 

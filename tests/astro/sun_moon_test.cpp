@@ -159,7 +159,16 @@ TEST(SunAndMoon, HugeInfiniteAndUndefinedDatesEnd) {
       }
     }
     for (float days : {1e13f, 1e20f, -1e20f, inf, -inf, nan}) {
-      sunPosition(days, SUN_LONGITUDE_AT_EPOCH, SUN_PERIGEE_LONGITUDE, SUN_ECCENTRICITY);
+      SCOPED_TRACE(days);
+      const float longitude =
+          sunPosition(days, SUN_LONGITUDE_AT_EPOCH, SUN_PERIGEE_LONGITUDE, SUN_ECCENTRICITY).longitude;
+      // A finite day count still gives a longitude in one turn, an infinite or undefined one none.
+      if (std::isfinite(days)) {
+        EXPECT_GT(longitude, 0);
+        EXPECT_LE(longitude, 360);
+      } else {
+        EXPECT_TRUE(std::isnan(longitude));
+      }
       moonPosition(days, 12);
     }
     EXPECT_TRUE(std::isnan(moonPhaseNumber(nan)));

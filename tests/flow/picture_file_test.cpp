@@ -2,7 +2,6 @@
 // the same observation, also with no display at all, enlarged in whole blocks; bad options and paths end
 // with status 2 and leave no file.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -19,32 +18,6 @@ namespace qv::flowtest {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A PNG read back as colour numbers of the screen's palette (-1 where a colour is not in it).
-struct DecodedPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<int> colours;
-};
-
-int paletteIndex(std::uint32_t rgb) {
-  for (int i = 0; i < 16; ++i)
-    if (PALETTE[i] == rgb) return i;
-  return -1;
-}
-
-std::optional<DecodedPicture> readPicture(const fs::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
-  DecodedPicture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-    picture.colours.push_back(paletteIndex(static_cast<std::uint32_t>(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2]));
-  return picture;
-}
 
 // A fresh, empty folder for one test's files.
 fs::path freshFolder(const std::string& name) {
@@ -93,22 +66,12 @@ void drawEclipseThroughTheDialogue(ProgramDriver& program) {
 const std::string ECLIPSE_OPTIONS = "--lat 47.5 --lon 8.2 --date 1996-10-12 --time 15:00 --constellation 0";
 
 // The text of a row of the picture, read through the font.
-std::string pictureRow(const DecodedPicture& picture, int row) {
+std::string pictureRow(const headless::DecodedPicture& picture, int row) {
   std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pixels{};
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(picture.colours[i]);
   std::string text;
   for (int column = 1; column <= Screen::TEXT_COLUMNS; ++column) text += headless::readCell(pixels, row, column);
   return text;
-}
-
-void expectEqualsScreen(const DecodedPicture& picture, const Screen& screen, int scale) {
-  ASSERT_EQ(picture.width, scale * Screen::WIDTH);
-  ASSERT_EQ(picture.height, scale * Screen::HEIGHT);
-  int different = 0;
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      different += picture.colours[static_cast<std::size_t>(y) * picture.width + x] != screen.pixel(x / scale, y / scale);
-  EXPECT_EQ(different, 0);
 }
 
 TEST(PictureFile, HoldsTheChartTheDialogueDrawsAlsoWithoutADisplay) {
@@ -122,9 +85,9 @@ TEST(PictureFile, HoldsTheChartTheDialogueDrawsAlsoWithoutADisplay) {
     const ProcessResult result = runProgramProcess(ECLIPSE_OPTIONS + " --png eclipse.png", folder, environment);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors, "");
-    const auto picture = readPicture(folder / "eclipse.png");
+    const auto picture = headless::readPng(folder / "eclipse.png");
     ASSERT_TRUE(picture);
-    expectEqualsScreen(*picture, program.screen(), 1);
+    headless::expectEqualsScreen(*picture, program.screen(), 1);
     EXPECT_NE(pictureRow(*picture, 27).find("Abstand Sonne-Mond:0.341\xF8"), std::string::npos);
     // Nothing but the picture is written.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -136,9 +99,9 @@ TEST(PictureFile, ScaleEnlargesEachPixelToAWholeBlock) {
   drawEclipseThroughTheDialogue(program);
   const fs::path folder = freshFolder("picture_file_scale");
   ASSERT_EQ(runProgramProcess(ECLIPSE_OPTIONS + " --png big.png --scale 3", folder).status, 0);
-  const auto picture = readPicture(folder / "big.png");
+  const auto picture = headless::readPng(folder / "big.png");
   ASSERT_TRUE(picture);
-  expectEqualsScreen(*picture, program.screen(), 3);
+  headless::expectEqualsScreen(*picture, program.screen(), 3);
 }
 
 TEST(PictureFile, BadOptionsAndUnwritablePathsEndWithStatusTwoAndNoFile) {

@@ -1,13 +1,13 @@
 // The main loop end to end: the stop question, the J/N question, the constellation choice, the closing
 // question with its ways back, the click-to-name loop and the end of the program.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
 
 #include "chart_geometry.h"
+#include "flow/interaction.h"
 #include "program_driver.h"
 #include "support/case_names.h"
 
@@ -298,22 +298,18 @@ TEST(Interaction, KeysOtherThanEscAreDropped) {
   EXPECT_NE(program.row(30).find(askedWith(Text::ASK_CLOSING_CHOICE, "")), std::string::npos);
 }
 
-double processorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
+// The chart idles in waits of IDLE_WAIT_MILLISECONDS between events, counted where the program hands
+// the waiting to its presenter: in half of that time at most one wait begins, where a busy loop would
+// begin thousands.
 TEST(Interaction, WaitingForClicksDoesNotKeepAProcessorBusy) {
-  ProgramDriver program;
+  ProgramDriver program(headless::HeadlessOptions{.waitThroughPlatform = true});
   program.drawFirstChart(OCTOBER_EVENING, "N", "0");
   const VisibleStar vega = brightestStar(OCTOBER_EVENING_SKY, LYRA);
   program.run().click(vega.pixel.x, vega.pixel.y);
   program.awaitInput();
-  const double before = processorSeconds();
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-  const double used = processorSeconds() - before;
-  EXPECT_LT(used, 0.05) << "processor seconds used in one second of waiting";
+  const int before = program.run().platformWaits();
+  std::this_thread::sleep_for(std::chrono::milliseconds(IDLE_WAIT_MILLISECONDS / 2));
+  EXPECT_LE(program.run().platformWaits() - before, 1) << "waits begun in half an idle wait";
   // Still answering at once.
   program.run().click(600, 400);
   program.awaitInput();

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -30,10 +33,21 @@ bool isGmtMinuteOf(const GmtMoment& moment, std::time_t when) {
          moment.date.day == gmt.tm_mday && moment.time.hours == gmt.tm_hour && moment.time.minutes == gmt.tm_min;
 }
 
+// Read in a zone 14 hours east of Greenwich (a container's clock is often on GMT itself, where a local
+// reading would pass unnoticed).
 TEST(StartOptions, TheClockIsReadInGmt) {
+  const char* const previous = std::getenv("TZ");
+  const std::optional<std::string> kept = previous ? std::optional<std::string>(previous) : std::nullopt;
+  setenv("TZ", "LINT-14", 1);
+  tzset();
   const std::time_t before = std::time(nullptr);
   const GmtMoment moment = currentGmtMoment();
   const std::time_t after = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&before, &local);
+  if (kept) setenv("TZ", kept->c_str(), 1); else unsetenv("TZ");
+  tzset();
+  ASSERT_EQ(local.tm_gmtoff, 14 * 3600) << "the far zone took effect";
   EXPECT_TRUE(isGmtMinuteOf(moment, before) || isGmtMinuteOf(moment, after));
 }
 

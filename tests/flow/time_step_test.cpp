@@ -37,7 +37,7 @@ TEST(TimeStep, CrossesMidnightMonthAndYearEnds) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from.day << "." << c.from.month << "." << c.from.year << " "
                                     << c.from.gmtHours);
-    const Observation stepped = stepObservation(c.from, c.step);
+    const Observation stepped = stepObservation(c.from, c.step).value();
     EXPECT_EQ(stepped.day, c.to.day);
     EXPECT_EQ(stepped.month, c.to.month);
     EXPECT_EQ(stepped.year, c.to.year);
@@ -54,11 +54,11 @@ TEST(TimeStep, EveryDayStepMovesTheDayNumberByOne) {
   for (float firstYear : {-6.0f, 1898.0f, 1998.0f}) {
     Observation o = makeObservation(47.5f, 8.2f, firstYear, 1, 1, 21);
     for (int i = 0; i < 9 * 366; ++i) {
-      const Observation next = stepObservation(o, {0, 1});
+      const Observation next = stepObservation(o, {0, 1}).value();
       ASSERT_EQ(dayNumber(next.day, next.month, next.year), dayNumber(o.day, o.month, o.year) + 1)
           << o.day << "." << o.month << "." << o.year;
       ASSERT_TRUE(next.day >= 1 && next.day <= 31 && next.month >= 1 && next.month <= 12);
-      const Observation back = stepObservation(next, {0, -1});
+      const Observation back = stepObservation(next, {0, -1}).value();
       ASSERT_EQ(back.day, o.day);
       ASSERT_EQ(back.month, o.month);
       ASSERT_EQ(back.year, o.year);
@@ -67,16 +67,46 @@ TEST(TimeStep, EveryDayStepMovesTheDayNumberByOne) {
   }
 }
 
-TEST(TimeStep, KeysAndDatesBeyondTheDayCount) {
+TEST(TimeStep, Keys) {
   EXPECT_EQ(timeStepForKey("+")->hours, 1);
   EXPECT_EQ(timeStepForKey("-")->hours, -1);
   EXPECT_EQ(timeStepForKey(std::string_view("\0\x51", 2))->days, 1);  // Page Down
   EXPECT_EQ(timeStepForKey(std::string_view("\0\x49", 2))->days, -1);  // Page Up
   EXPECT_FALSE(timeStepForKey("x"));
   EXPECT_FALSE(timeStepForKey(std::string_view("\0\x48", 2)));  // cursor up
-  // Where a float no longer counts single days, the observation stays as it is.
-  const Observation far = makeObservation(47.5f, 8.2f, 1e9f, 6, 1, 21);
-  EXPECT_EQ(stepObservation(far, {0, 1}).day, 1);
+}
+
+// Whole days are exact in single precision below 2^24. The count of the days before 1.1.45935 with the
+// leap days of its years (365 * 45934 + 11483 = 16 778 393) is past that, and from there on neighbouring
+// days share a day number: 15.1.47000 would come back as 17.1.47000.
+TEST(TimeStep, DaysAreCountedUpToYear45934) {
+  struct BoundaryCase {
+    CalendarDate from;
+    int days;
+    std::optional<CalendarDate> to;
+  };
+  const std::vector<BoundaryCase> cases = {
+      {{45900, 1, 1}, 1, CalendarDate{45900, 1, 2}},
+      {{45934, 12, 30}, 1, CalendarDate{45934, 12, 31}},
+      {{45934, 12, 31}, 1, std::nullopt},
+      {{45935, 1, 1}, -1, std::nullopt},
+      {{45940, 6, 1}, 1, std::nullopt},
+      {{46000, 1, 1}, 1, std::nullopt},
+      {{47000, 1, 15}, 1, std::nullopt},
+      {{47900, 12, 31}, -1, std::nullopt},
+      {{1e9f, 6, 1}, 1, std::nullopt},
+  };
+  for (const BoundaryCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from.day << "." << c.from.month << "." << c.from.year << " " << c.days);
+    const std::optional<Observation> stepped =
+        stepObservation(makeObservation(47.5f, 8.2f, c.from.year, c.from.month, c.from.day, 21), {0, c.days});
+    ASSERT_EQ(stepped.has_value(), c.to.has_value());
+    if (!stepped) continue;
+    EXPECT_EQ(stepped->year, c.to->year);
+    EXPECT_EQ(stepped->month, c.to->month);
+    EXPECT_EQ(stepped->day, c.to->day);
+  }
+  EXPECT_FALSE(dateOfDayNumber(dayNumber(15, 1, 47000)));
 }
 
 const std::string PAGE_UP("\0\x49", 2);
@@ -119,6 +149,16 @@ TEST(TimeStepInTheChart, PageUpGoesBackOverTheLeapDayAndTheRestartOffersTheStepp
   program.answerQuestion(askedWith(Text::ASK_YEAR, " 2000 ); "), "");
   program.answerQuestion(askedWith(Text::ASK_MONTH, " 2 )"), "");
   program.answerQuestion(askedWith(Text::ASK_DAY, " 29 )"), "");
+}
+
+TEST(TimeStepInTheChart, PageDownBeyondTheCountedDaysKeepsTheChartAndSaysSo) {
+  ProgramDriver program;
+  program.drawFirstChart({"", "", "47000", "1", "1", ""}, "N", "30");
+  program.run().pressScanKey(0x51);
+  program.awaitInput();
+  EXPECT_EQ(panelDate(program), " Datum: 1. 1.47000");
+  EXPECT_EQ(program.run().notices(),
+            std::vector<std::string>{"Zeitschritt nicht m\u00f6glich: so weit z\u00e4hlt der Kalender keine einzelnen Tage"});
 }
 
 TEST(TimeStepInTheChart, StepKeysInAQuestionAreTypedAsBefore) {

@@ -50,19 +50,35 @@ for file in ./usr/bin/quorvelandrix ./usr/share/applications/$app_id.desktop \
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 expect "its dependencies are computed from the binary ($depends)" grep -q 'libglut' <<<"$depends"
-lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1
+lintian_status=0
+lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 || lintian_status=$?
 sed 's/^/    /' "$work/lintian" | grep -v 'running with root privileges' || true
-expect "lintian reports no error" test "$(grep -c '^E:' "$work/lintian")" = 0
+# lintian answers 1 for an error in the package or in its own run, 2 when it could not run at all.
+expect "lintian runs and reports no error (status $lintian_status)" \
+  test "$lintian_status" = 0 -a "$(grep -c '^E:' "$work/lintian")" = 0
 
 # ---- Installed with apt-get, started as the menu starts it ----
+# Without root the installation cannot be tried: the test then reads as skipped (SKIP_RETURN_CODE), not
+# as passed, once everything before has passed.
+SKIPPED=77
 if [ "$(id -u)" -ne 0 ]; then
   echo "skip the installation: it needs root"
-  finish
-  exit
+  finish || exit 1
+  exit $SKIPPED
 fi
 installed_before=$(dpkg-query -W -f='${Status}' quorvelandrix 2>/dev/null | grep -c 'install ok installed')
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1
-expect "apt-get install ./$(basename "$deb") installs the program" test -x /usr/bin/quorvelandrix
+apt_status=0
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+  apt_status=$?
+[ "$apt_status" = 0 ] || sed 's/^/    /' "$work/apt.log"
+# The program in /usr/bin is the package's, not one that was there before.
+installed_from_package() {
+  [ "$(dpkg-query -W -f='${Version}' quorvelandrix 2>/dev/null)" = "$(dpkg-deb -f "$deb" Version)" ] &&
+    dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/bin/quorvelandrix | cmp -s - /usr/bin/quorvelandrix
+}
+expect "apt-get install ./$(basename "$deb") installs the program (status $apt_status)" \
+  test "$apt_status" = 0
+expect "/usr/bin/quorvelandrix is the package's program" installed_from_package
 if [ -x /usr/bin/quorvelandrix ]; then
   exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/$app_id.desktop)
   start_xvfb

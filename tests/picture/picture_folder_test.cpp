@@ -5,11 +5,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> fileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class PictureFolder : public testing::Test {
 protected:
@@ -59,19 +68,23 @@ TEST_F(PictureFolder, NamedAfterTheLocalTimeAndNeverOverwritten) {
   time.tm_sec = 7;
   EXPECT_EQ(pictureFileName(time), "quorvelandrix-2026-12-03-090507.png");
 
-  IndexedPicture picture{2, 1, {1, 14}};
+  const IndexedPicture firstPicture{2, 1, {1, 14}};
+  const IndexedPicture secondPicture{2, 1, {3, 4}};
   const fs::path folder = root_ / "home";
-  const SavedPicture first = savePictureInFolder(picture, folder, time);
+  const SavedPicture first = savePictureInFolder(firstPicture, folder, time);
   ASSERT_TRUE(first.saved) << first.pathOrReason;
   EXPECT_EQ(first.pathOrReason, (folder / "quorvelandrix-2026-12-03-090507.png").string());
-  const auto firstSize = fs::file_size(first.pathOrReason);
-  picture.colours = {3, 4};
-  const SavedPicture second = savePictureInFolder(picture, folder, time);
+  const SavedPicture second = savePictureInFolder(secondPicture, folder, time);
   ASSERT_TRUE(second.saved) << second.pathOrReason;
   EXPECT_EQ(second.pathOrReason, (folder / "quorvelandrix-2026-12-03-090507-2.png").string());
-  EXPECT_EQ(fs::file_size(first.pathOrReason), firstSize);
+  EXPECT_EQ(fileBytes(first.pathOrReason), encodePng(firstPicture));
+  EXPECT_EQ(fileBytes(second.pathOrReason), encodePng(secondPicture));
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"quorvelandrix-2026-12-03-090507.png",
+                                          "quorvelandrix-2026-12-03-090507-2.png"}));  // no temporary left
 
-  const SavedPicture nowhere = savePictureInFolder(picture, root_ / "missing", time);
+  const SavedPicture nowhere = savePictureInFolder(firstPicture, root_ / "missing", time);
   EXPECT_FALSE(nowhere.saved);
   EXPECT_FALSE(nowhere.pathOrReason.empty());
 }

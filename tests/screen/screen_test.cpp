@@ -2,6 +2,7 @@
 // the program and the window's view of the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <barrier>
 #include <bit>
 #include <cmath>
@@ -719,7 +720,10 @@ TEST(Png, SavesThePictureInPaletteColours) {
   screen.printText("Quorvelandrix");
   const std::string path = headless::savePng(screen, "screen_text.png", 2);
   ASSERT_FALSE(path.empty());
-  EXPECT_GT(std::filesystem::file_size(path), 100u);
+  const std::optional<headless::DecodedPicture> picture = headless::readPng(path);
+  ASSERT_TRUE(picture);
+  headless::expectEqualsScreen(*picture, screen, 2);
+  EXPECT_GT(std::count(picture->colours.begin(), picture->colours.end(), 12), 0) << "the red text is in it";
   EXPECT_EQ(PALETTE[12], 0xFF5555u);
   EXPECT_EQ(PALETTE[6], 0xAA5500u);
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 
+#include <png.h>
+
 #include "picture/png_picture.h"
 #include "screen/font.h"
 
@@ -17,6 +19,15 @@ HeadlessRun::HeadlessRun(Program program, HeadlessOptions options) : options_(st
   Screen::Platform platform;
   platform.localDate = [date = options_.date] { return date; };
   platform.askContinue = [this](RuntimeError error) { return answerErrorBox(error); };
+  platform.showNotice = [this](const std::string& text) {
+    std::lock_guard lock(mutex_);
+    notices_.push_back(text);
+  };
+  if (options_.waitThroughPlatform) {
+    platform.waitForInput = [this](int milliseconds, const std::function<bool()>& ready) {
+      waitThroughPlatform(milliseconds, ready);
+    };
+  }
   screen_ = std::make_unique<Screen>(std::move(platform));
   thread_ = std::thread([this, program = std::move(program)] {
     bool byProgramEnd = false;
@@ -37,7 +48,7 @@ HeadlessRun::HeadlessRun(Program program, HeadlessOptions options) : options_(st
 }
 
 HeadlessRun::~HeadlessRun() {
-  screen_->requestClose();
+  close();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -48,14 +59,39 @@ bool HeadlessRun::answerErrorBox(RuntimeError error) {
   return index < options_.errorAnswers.size() ? options_.errorAnswers[index] : true;
 }
 
+std::vector<std::string> HeadlessRun::notices() const {
+  std::lock_guard lock(mutex_);
+  return notices_;
+}
+
 void HeadlessRun::pressScanKey(std::uint8_t scanCode) {
   const char key[2] = {0, static_cast<char>(scanCode)};
-  screen_->pushKeys(std::string_view(key, 2));
+  type(std::string_view(key, 2));
 }
 
 void HeadlessRun::click(int x, int y) {
   screen_->pushMouseEvent(x, y, 1);
-  screen_->pushMouseEvent(x, y, 0);
+  moveMouse(x, y, 0);
+}
+
+// Sleeps until the test gives input (or closes the window), or `milliseconds` pass (negative: no limit).
+void HeadlessRun::waitThroughPlatform(int milliseconds, const std::function<bool()>& ready) {
+  std::unique_lock lock(mutex_);
+  ++platformWaits_;
+  if (milliseconds < 0)
+    inputArrived_.wait(lock, ready);
+  else
+    inputArrived_.wait_for(lock, std::chrono::milliseconds(milliseconds), ready);
+}
+
+void HeadlessRun::inputArrived() {
+  std::lock_guard lock(mutex_);
+  inputArrived_.notify_all();
+}
+
+int HeadlessRun::platformWaits() const {
+  std::lock_guard lock(mutex_);
+  return platformWaits_;
 }
 
 bool HeadlessRun::ended() const {
@@ -154,6 +190,39 @@ std::string savePng(const Screen& screen, const std::string& path, int scale) {
   const std::vector<std::uint8_t> bytes = encodePng(screenPicture(screen, std::max(1, scale)));
   if (bytes.empty() || writeFileWhole(file.string(), bytes, Overwrite::Allowed)) return "";
   return file.string();
+}
+
+namespace {
+
+int paletteIndex(std::uint32_t rgb) {
+  for (int i = 0; i < 16; ++i)
+    if (PALETTE[i] == rgb) return i;
+  return -1;
+}
+
+}  // namespace
+
+std::optional<DecodedPicture> readPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
+  DecodedPicture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+    picture.colours.push_back(paletteIndex(static_cast<std::uint32_t>(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2]));
+  return picture;
+}
+
+void expectEqualsScreen(const DecodedPicture& picture, const Screen& screen, int scale) {
+  ASSERT_EQ(picture.width, scale * Screen::WIDTH);
+  ASSERT_EQ(picture.height, scale * Screen::HEIGHT);
+  int different = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      different += picture.colours[static_cast<std::size_t>(y) * picture.width + x] != screen.pixel(x / scale, y / scale);
+  EXPECT_EQ(different, 0);
 }
 
 }  // namespace qv::headless

@@ -17,14 +17,16 @@
 //
 // Options: HeadlessOptions{.date = "12-24-1999", .errorAnswers = {true, false}} fixes the date and answers
 // the error boxes in order (Yes, then No; Yes once the list is used up); errorsRaised() lists the boxes
-// shown. Mouse: run.click(x, y) queues a press and a release of the left button at screen pixel (x, y).
+// shown, notices() the notices the program gave for the window's title. Mouse: run.click(x, y) queues a press and a release of the left button at screen pixel (x, y).
 // Keys without a character: run.pressScanKey(72) queues 0 and the scan code.
 // Destroying the run closes the window (the program ends at its next screen step) and joins the thread.
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -41,6 +43,9 @@ inline constexpr auto WAIT_LIMIT = 10s;
 struct HeadlessOptions {
   std::string date = "06-15-2025";  // what currentDate answers, MM-DD-YYYY
   std::vector<bool> errorAnswers = {};  // the error box's answers in order, true = Yes; Yes when used up
+  // The program waits for input through Platform::waitForInput, as on a single-threaded presenter, and
+  // platformWaits() counts those waits; otherwise it waits on the screen itself.
+  bool waitThroughPlatform = false;
 };
 
 class HeadlessRun {
@@ -55,12 +60,14 @@ public:
   Screen& screen() { return *screen_; }
   const Screen& screen() const { return *screen_; }
 
-  void type(std::string_view keys) { screen_->pushKeys(keys); }
-  void pressKey(std::uint8_t key) { screen_->pushKey(key); }
+  void type(std::string_view keys) { screen_->pushKeys(keys); inputArrived(); }
+  void pressKey(std::uint8_t key) { screen_->pushKey(key); inputArrived(); }
   void pressScanKey(std::uint8_t scanCode);
-  void moveMouse(int x, int y, unsigned buttons = 0) { screen_->pushMouseEvent(x, y, buttons); }
+  void moveMouse(int x, int y, unsigned buttons = 0) { screen_->pushMouseEvent(x, y, buttons); inputArrived(); }
   void click(int x, int y);
-  void close() { screen_->requestClose(); }
+  void close() { screen_->requestClose(); inputArrived(); }
+  // How often the program has waited through Platform::waitForInput (HeadlessOptions::waitThroughPlatform).
+  int platformWaits() const;
 
   // True once the program thread is blocked waiting for input with nothing left to take. False when the
   // program ended instead; a timeout also fails the test.
@@ -71,15 +78,21 @@ public:
   bool ended() const;
   bool endedByProgramEnd() const;  // ended by ProgramEnd rather than by returning
   std::vector<RuntimeError> errorsRaised() const;
+  std::vector<std::string> notices() const;
   std::string date() const { return options_.date; }
 
 private:
   bool answerErrorBox(RuntimeError error);
+  void waitThroughPlatform(int milliseconds, const std::function<bool()>& ready);
+  void inputArrived();
 
   HeadlessOptions options_;
   std::unique_ptr<Screen> screen_;
   mutable std::mutex mutex_;
   std::vector<RuntimeError> errors_;
+  std::vector<std::string> notices_;
+  int platformWaits_ = 0;
+  std::condition_variable inputArrived_;  // with mutex_: the platform's wait wakes for new input
   bool ended_ = false;
   bool programEnd_ = false;
   std::thread thread_;
@@ -98,5 +111,16 @@ std::string readTextRow(const Screen& screen, int row);
 // Writes the picture in the palette colours, each pixel as a scale x scale square. A relative path is
 // taken inside the build's test-output folder. Returns the path written, empty on failure.
 std::string savePng(const Screen& screen, const std::string& path, int scale = 1);
+
+// A PNG file read back as colour numbers of the screen's palette (-1 where a colour is not in it).
+struct DecodedPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<int> colours;
+};
+std::optional<DecodedPicture> readPng(const std::string& path);
+
+// The picture is the screen's, each pixel a scale x scale block (a test failure where it is not).
+void expectEqualsScreen(const DecodedPicture& picture, const Screen& screen, int scale);
 
 }  // namespace qv::headless

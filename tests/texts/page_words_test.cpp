@@ -32,7 +32,7 @@ TEST(PageWords, JsonStringsEscapeOnlyWhatJsonRequires) {
 TEST(PageWords, ScriptDefinesEveryPageWordOnce) {
   const std::string script = pageWordsScript();
   EXPECT_TRUE(script.starts_with("var qvTexts = {\n  \"lang\": \"de\",\n  \"title\": \"Quorvelandrix\",\n"));
-  EXPECT_TRUE(script.ends_with("\n  \"no\": \"No\"\n};\n"));
+  EXPECT_TRUE(script.ends_with(",\n  \"no\": \"No\",\n  \"notice\": \"Quorvelandrix – {1}\"\n};\n"));
   EXPECT_NE(script.find("  \"ended\": \"Das Programm ist beendet.\",\n"), std::string::npos);
   EXPECT_NE(script.find("  \"error\": \"Error {1}: {2}\",\n"), std::string::npos);
   EXPECT_NE(script.find("Esc verlässt die Karte\",\n"), std::string::npos);

@@ -154,6 +154,8 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::BUTTON_NO, Channel::SCREEN, "No"},
     {Text::TITLE_PICTURE_SAVED, Channel::UTF8, "Quorvelandrix \u2013 Bild gespeichert: {1}"},
     {Text::TITLE_PICTURE_NOT_SAVED, Channel::UTF8, "Quorvelandrix \u2013 Bild nicht gespeichert: {1}"},
+    {Text::TITLE_NOTICE, Channel::UTF8, "Quorvelandrix \u2013 {1}"},
+    {Text::STEP_NOT_POSSIBLE, Channel::UTF8, "Zeitschritt nicht m\u00f6glich: so weit z\u00e4hlt der Kalender keine einzelnen Tage"},
     {Text::PNG_ENCODING_FAILED, Channel::UTF8, "PNG-Kodierung fehlgeschlagen"},
     {Text::ERROR_LINE, Channel::UTF8, "quorvelandrix: {1}"},
     {Text::PICTURE_NOT_ENCODED, Channel::UTF8, "das Bild lässt sich nicht als PNG kodieren"},

@@ -41,7 +41,8 @@ def build_site(build_dir, *options):
 
 
 def poll(read, limit=10.0):
-    """Calls READ until it gives something true or LIMIT seconds have passed; returns its last answer."""
+    """Calls READ until it gives something true or LIMIT seconds have passed; returns its last answer.
+    READ is called at least once, so a LIMIT of 0 reads the state as it stands."""
     deadline = time.monotonic() + limit
     while True:
         value = read()
@@ -113,15 +114,8 @@ class Page:
         return result.returncode == 0, result.stdout.decode('latin-1')
 
     def wait_for(self, *checks, limit=10.0):
-        """Waits until the canvas passes the checks; False after LIMIT seconds."""
-        deadline = time.monotonic() + limit
-        while True:
-            passed, _ = self.check(*checks)
-            if passed:
-                return True
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.05)
+        """Waits until the canvas passes the checks; False after LIMIT seconds (0: looks once)."""
+        return poll(lambda: self.check(*checks)[0], limit)
 
     def shows(self, text, limit=10.0):
         return self.wait_for('find', WHITE, hex_of(text), limit=limit)

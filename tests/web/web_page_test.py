@@ -13,7 +13,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_session as ps  # noqa: E402
@@ -101,7 +100,8 @@ def whole_way(page, build_dir, output):
     expect(f'a click on Wega at {vega} names Leier/Lyra',
            page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra   '), limit=10))
     page.click_pixel(*deneb)
-    page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Schwan/Cygnus'), limit=10)
+    expect('a click on Deneb names Schwan/Cygnus again before the tap',
+           page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Schwan/Cygnus'), limit=10))
     page.tap_pixel(*vega)
     expect(f'a tap on Wega on a touch screen names Leier/Lyra',
            page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra   '), limit=10))
@@ -149,13 +149,15 @@ def error_box(page):
     driver.save_screenshot(os.path.join(page.output, 'web-error-box.png'))
     driver.find_element(ps.By.CSS_SELECTOR, '#error-box button[value=yes]').click()
     expect('Yes goes on', page.shows('weiter nach Ja') and page.shows('Taste? '))
-    expect('the key pressed while the box was open did not reach the program', not page.shows('Taste? x', limit=0.3))
+    # The canvas is painted only when the program waits with its queue empty: a key that had reached the
+    # queue would stand after the question in the very picture that shows it.
+    expect('the key pressed while the box was open did not reach the program', not page.shows('Taste? x', limit=0))
     page.press(Keys.ENTER)
     expect('the error box asks "Error 6: Overflow"', box_asks('Error 6: Overflow'))
     page.press('n')
     ended = ps.poll(lambda: driver.execute_script('return document.body.dataset.ended'))
     expect('N answers No, which ends the program', ended == 'ended')
-    expect('and nothing after it was drawn', not page.shows('weiter nach Nein', limit=0.2))
+    expect('and nothing after it was drawn', not page.shows('weiter nach Nein', limit=0))  # it has ended
 
 
 def icons_alike(driver, build_dir):
@@ -229,10 +231,9 @@ def address_parameters(driver, address, build_dir, output):
         shutil.rmtree(downloads, ignore_errors=True)
         # F11 switches full screen on and off.
         page.press(Keys.F11)
-        on = driver.execute_script('return document.fullscreenElement !== null')
+        on = ps.poll(lambda: driver.execute_script('return document.fullscreenElement !== null'))
         page.press(Keys.F11)
-        time.sleep(0.3)
-        off = driver.execute_script('return document.fullscreenElement === null')
+        off = ps.poll(lambda: driver.execute_script('return document.fullscreenElement === null'))
         expect(f'F11 switches the page to full screen ({on}) and back ({off})', on and off)
         # The time steps of the chart, with the desktop's keys: Page Down a day later, "+" an hour later.
         page.press(Keys.PAGE_DOWN)

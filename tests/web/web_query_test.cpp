@@ -71,8 +71,9 @@ TEST(WebQuery, TheOptionsReadTheParametersAsTheyReadTheCommandLine) {
       {"?lines=", "--lines nimmt keinen Wert, nicht \u201E\u201C"},
       {"?help=1", "--help nimmt keinen Wert, nicht \u201E1\u201C"},
       {"?png=x.png", "--png" + ONLY_COMMAND_LINE},
-      {"?png=", "--png" + ONLY_COMMAND_LINE},
+      {"?png=&lat=5&constellation=0", "--png" + ONLY_COMMAND_LINE},  // not a picture named "--lat=5"
       {"?scale=2", "--scale" + ONLY_COMMAND_LINE},
+      {"?scale=", "--scale" + ONLY_COMMAND_LINE},
       {"?version", "--version" + ONLY_COMMAND_LINE},
       {"?foo=1", "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
       {"?foo", "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},

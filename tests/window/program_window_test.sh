@@ -106,7 +106,9 @@ answer 'Taste *Enter* dr\x81cken, um zu starten? ' ''
 answer 'Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 47.5 )? ' ''
 if shows 'L\x84ngengrad + f\x81r O, - f\x81r W ( 8.2 )? '; then
   xdotool type --delay 15 '12.'
-  shows '( 8.2 )? 12.' >/dev/null
+  expect "the half answer stands in the line editor" shows '( 8.2 )? 12.'
+else
+  fail "the longitude question was not asked"
 fi
 "$tools/wm_close" "$window"
 wait_for_exit
@@ -116,7 +118,7 @@ expect "closing the window while a question is half answered ends the program wi
 # ---- The window closed while the chart waits for clicks ----
 start_app "$program"
 answer_dialogue
-shows_at 28 2 'weiter mit ESC' >/dev/null
+expect "the chart waits for clicks" shows_at 28 2 'weiter mit ESC'
 "$tools/wm_close" "$window"
 wait_for_exit
 expect "closing the window while the chart waits for clicks ends the program with status 0 (was $status)" \

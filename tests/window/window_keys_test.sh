@@ -2,7 +2,8 @@
 # The window's own keys and the chart's time steps in the real window on a private X server: F12 saves
 # the picture the window shows into the pictures folder (set for the test through user-dirs.dirs) and says
 # so in the title, F11 and Alt+Enter fill the screen and give the previous size back, none of them reaches
-# a question; + steps the chart an hour on, Page Up a day back.
+# a question; + steps the chart an hour on, Page Up a day back, and a step the calendar cannot count is
+# refused in the title.
 #
 #   window_keys_test.sh BUILD_DIR
 set -uo pipefail
@@ -77,17 +78,15 @@ cp "$saved" "$output/window-keys-saved.png"
 expect "the title says where it went ($(title))" test "$(title)" = "Quorvelandrix – Bild gespeichert: $saved"
 xdotool key F12
 expect "a second F12 in the same second never overwrites the first picture" pictures_count 2
-poll_until 7 title_is Quorvelandrix
-expect "after a few seconds the title is Quorvelandrix again" test "$(title)" = Quorvelandrix
+expect "after a few seconds the title is Quorvelandrix again" poll_until 7 title_is Quorvelandrix
 
-chmod a-w "$pictures"
+# /proc as the pictures folder: it takes no new files, not even from root.
+echo 'XDG_PICTURES_DIR="/proc"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 xdotool key F12
-poll_until 5 title_is_not Quorvelandrix  # it tells of this attempt
-if [ "$(id -u)" -ne 0 ]; then
-  expect "a pictures folder that cannot be written is named in the title ($(title))" \
-    bash -c "[[ '$(title)' == 'Quorvelandrix – Bild nicht gespeichert: '* ]]"
-fi
-chmod u+w "$pictures"
+expect "the title tells of the attempt" poll_until 5 title_is_not Quorvelandrix
+expect "a pictures folder that cannot be written is named in the title ($(title))" \
+  bash -c "[[ '$(title)' == 'Quorvelandrix – Bild nicht gespeichert: '* ]]"
+echo 'XDG_PICTURES_DIR="$HOME/Sternbilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 
 # ---- Full screen and back ----
 expect "the window opens at 1280x960" has_size 1280x960
@@ -120,12 +119,27 @@ expect "F11 and F12 never reach the question, + and - are typed as before, Page 
   shows 'Breitengrad + f\x81r N, - f\x81r S bis +/- 89.9 ( 47.5 )? +-1'
 xdotool key BackSpace BackSpace BackSpace Return Return
 expect "the year question offers the stepped date after A" shows 'Jahr eingeben JJJJ ( 1996 ); ? '
+xdotool type 47000
 xdotool key Return
 expect "its month" shows 'Monat eingeben MM ( 10 )? '
 xdotool key Return
 expect "its day" shows 'Tag eingeben JJ ( 11 )? '
 xdotool key Return
 expect "and the time given at start as HH:MM" shows 'GMT-Zeit eingeben HH:MM (15:00)? '
+
+# ---- A step beyond the days the calendar counts: the chart stays, the title says why ----
+xdotool key Return
+expect "the dialogue goes on" shows 'S eingeben f\x81r STOP, ENTER f\x81r weiter? '
+xdotool key Return
+expect "without figure lines" shows 'Sternbilder mit Linien (J) oder ohne (N) darstellen? '
+xdotool key N Return
+expect "all stars" shows '56 nur Planeten? '
+xdotool key 0 Return
+expect "the chart of 11.10.47000 is drawn" shows_at 6 1 ' Datum:11.10.47000'
+xdotool key Next
+expect "Page Down there says in the title that the step cannot be taken" \
+  poll_until 5 title_is 'Quorvelandrix – Zeitschritt nicht möglich: so weit zählt der Kalender keine einzelnen Tage'
+expect "and the chart stays" shows_at 6 1 ' Datum:11.10.47000'
 
 "$tools/wm_close" "$window" 2>/dev/null || kill "$app_pid"
 wait_for_exit

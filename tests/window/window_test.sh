@@ -95,6 +95,7 @@ expect "closing the window at the end notice ends the program with status 0 (was
 start_probe answers
 wait_for_line asking
 xdotool type --delay 20 'halb'
+expect "the half-typed answer stands in the line editor" shot_shows 2 0 0 text 4 1 15 "$(hex 'Name? halb')"
 "$wm_close" "$window"
 wait_for_exit
 expect "closing the window during a question ends the program with status 0 (was $status)" test "$status" = 0
@@ -127,8 +128,8 @@ fi
 
 # ---- The window closed while the error box waits for its answer ----
 start_probe errors
-wait_for_line ready
-shot_shows 2 0 0 find 0 "$(hex 'Continue?')" >/dev/null
+expect "the probe is ready" wait_for_line ready
+expect "the error box asks" shot_shows 2 0 0 find 0 "$(hex 'Continue?')"
 "$wm_close" "$window"
 wait_for_exit
 expect "closing the window while the error box asks ends the program with status 0 (was $status)" test "$status" = 0
@@ -137,11 +138,8 @@ expect "and the program went no further" test "$(grep -c '^continued' "$work/out
 # ---- The program's own end: a key at the end notice closes the window ----
 start_probe end
 wait_for_line ending
-shot_shows 2 0 0 text 30 1 15 "$(hex 'Press any key to continue')" >/dev/null
-for _ in 1 2 3; do
-  xdotool key space
-  poll_until 1 app_ended && break
-done
+expect "the end notice stands on the bottom row" shot_shows 2 0 0 text 30 1 15 "$(hex 'Press any key to continue')"
+xdotool key space
 wait_for_exit
 expect "a key at the end notice ends the program with status 0 (was $status)" test "$status" = 0
 expect "and its window is gone" test -z "$(xdotool search --name '^Quorvelandrix$')"
