@@ -219,6 +219,7 @@ const qvPage = (() => {
     showMessage(text) {
       const message = document.getElementById('message');
       message.textContent = text;
+      message.classList.toggle('lines', text.includes('\n'));  // the help: its own lines and columns
       message.hidden = false;
     },
   };
