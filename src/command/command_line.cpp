@@ -8,6 +8,7 @@
 #include "flow/program_flow.h"
 #include "options/option_table.h"
 #include "picture/png_picture.h"
+#include "screen/program_end.h"
 #include "texts/texts.h"
 #include "window/window.h"
 
@@ -19,16 +20,12 @@ constexpr int EXIT_DONE = 0;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_BAD_OPTION = 2;
 
-void printError(std::string_view message) {
-  std::fprintf(stderr, "%s\n", fillText(utf8Text(Text::ERROR_LINE), {message}).c_str());
-}
-
 // The chart of the options on an in-memory screen, saved as a PNG. A run-time error while drawing is
 // answered as the error box's Yes would be.
 int writePictureFile(const CommandOptions& options) {
   Screen::Platform platform;
   platform.askContinue = [](RuntimeError error) {
-    printError(utf8Text(runtimeErrorText(error)));
+    printErrorLine(utf8Text(runtimeErrorText(error)));
     return true;
   };
   Screen screen(platform);
@@ -39,12 +36,12 @@ int writePictureFile(const CommandOptions& options) {
   }
   const std::vector<std::uint8_t> bytes = encodePng(screenPicture(screen, options.process.scale));
   if (bytes.empty()) {
-    printError(utf8Text(Text::PICTURE_NOT_ENCODED));
+    printErrorLine(utf8Text(Text::PICTURE_NOT_ENCODED));
     return EXIT_FAILED;
   }
   const std::string& path = *options.process.picturePath;
   if (const auto reason = writeFileWhole(path, bytes, Overwrite::Allowed)) {
-    printError(fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE), {path, *reason}));
+    printErrorLine(fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE), {path, *reason}));
     return EXIT_BAD_OPTION;
   }
   return EXIT_DONE;
@@ -55,7 +52,7 @@ int writePictureFile(const CommandOptions& options) {
 int runCommandLine(int argc, char** argv) {
   const ParsedOptions parsed = parseStartOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
-    printError(parsed.error);
+    printErrorLine(parsed.error);
     return EXIT_BAD_OPTION;
   }
   const CommandOptions& options = *parsed.options;

@@ -1,6 +1,5 @@
 #include "options/option_table.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -8,6 +7,8 @@
 #include <utility>
 
 #include "screen/text.h"
+#include "texts/code_page_437.h"
+#include "texts/text_width.h"
 
 namespace qv {
 
@@ -231,9 +232,8 @@ constexpr std::string_view HELP_INDENT = "  ";
 // One entry of the help: the options' names (with the placeholder) and the description beside them,
 // its further lines under its first.
 std::string helpEntry(const std::string& label, std::string_view description) {
-  // Characters, not bytes: a placeholder may have letters of more than one UTF-8 byte.
-  const auto width =
-      static_cast<std::size_t>(std::count_if(label.begin(), label.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  // Cells, not bytes: a placeholder may have letters of more than one UTF-8 byte.
+  const auto width = static_cast<std::size_t>(screenColumns(codePage437FromUtf8(label)));
   std::string entry = std::string(HELP_INDENT) + label;
   entry.append(width < HELP_LABEL_WIDTH ? HELP_LABEL_WIDTH - width : 1, ' ');
   for (char c : description) {

@@ -8,15 +8,10 @@
 
 namespace qv {
 
-namespace {
-
-// One line on standard error, after the program's name.
 void printErrorLine(std::string_view message) {
   const std::string line = fillText(utf8Text(Text::ERROR_LINE), {message});
   std::fprintf(stderr, "%s\n", line.c_str());
 }
-
-}  // namespace
 
 bool runToEnd(const std::function<void(Screen&)>& program, Screen& screen) {
   try {

@@ -1,6 +1,7 @@
 #pragma once
 // How a presenter runs the program to its end.
 #include <functional>
+#include <string_view>
 
 #include "screen/screen.h"
 
@@ -10,5 +11,9 @@ namespace qv {
 // screen's error box. ProgramEnd is its normal end (endProgram, No in the error box, a closed
 // window); any other exception is a failure, reported on standard error. Returns true when it failed.
 bool runToEnd(const std::function<void(Screen&)>& program, Screen& screen);
+
+// One line on standard error, after the program's name: how every way of running the program reports a
+// failure.
+void printErrorLine(std::string_view message);
 
 }  // namespace qv

@@ -64,11 +64,6 @@ constexpr auto STOP_GRACE = std::chrono::seconds(3);
 // How long the title tells where a saved picture went (or why it was not saved).
 constexpr auto TITLE_NOTICE = std::chrono::seconds(5);
 
-// A message on standard error, after the program's name.
-void printErrorLine(std::string_view message) {
-  std::fprintf(stderr, "%s\n", fillText(utf8Text(Text::ERROR_LINE), {message}).c_str());
-}
-
 // What the program thread and the window thread share: the program's end, and the error question the
 // program thread is blocked on until the window has the answer.
 struct Shared {
