@@ -42,6 +42,17 @@ float moonPhaseNumber(float phaseAngle);
 // Sun-Moon distance of a solar eclipse.
 float moonParallaxCorrection(float parallax, float latitude, float moonDeclination, float gmtHours);
 
+// Ecliptic latitude of the observer's zenith, degrees, for the observer's latitude (degrees) and the local
+// sidereal time (hours): the zenith is the point of right ascension theta = 15 * LST and declination phi, so
+// sin(beta_z) = sin(phi) cos(eps) - cos(phi) sin(eps) sin(theta), with the fixed obliquity. North of about
+// 29 degrees it always lies above 5.15 degrees, the highest ecliptic latitude the Moon reaches.
+float zenithEclipticLatitude(float latitude, float localSiderealTime);
+
+// The Moon's ecliptic latitude as the observer sees it (degrees): the parallax correction (degrees, never
+// negative) lowers the Moon towards the horizon, that is away from the zenith. It is subtracted where the
+// zenith's ecliptic latitude lies above the Moon's and added otherwise; an undefined zenith subtracts.
+float parallaxShiftedLatitude(float moonLatitude, float correction, float zenithLatitude);
+
 // The main flow's sequence after the planets: the Sun, the shadow point, the Moon with its parallax
 // correction and the Sun-Moon distance, for the complete observation; fills sunLongitude,
 // sunChartPoint, shadowChartPoint, moonLongitude, moonDeclination, moonChartPoint, moonPhase and
