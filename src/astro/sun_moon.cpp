@@ -52,14 +52,14 @@ float moonPhaseNumber(float phaseAngle) {
   return phase;
 }
 
-MoonPosition moonPosition(float dayNumberOfDate, float gmtHours) {
+MoonPosition moonPosition(float dayNumberOfDate, float gmtHours, double month) {
   const float pi = PI_SINGLE;
   const float e = MOON_ECCENTRICITY;
   float d = gmtHours / 24 + dayNumberOfDate;
   SunPosition sun = sunPosition(d, SUN_LONGITUDE_AT_EPOCH, SUN_PERIGEE_LONGITUDE, SUN_ECCENTRICITY);
 
   // Mean longitude, mean anomaly and ascending node.
-  float l = reduceAngle(MOON_MEAN_LONGITUDE + 360 * d / 27.3217);
+  float l = reduceAngle(MOON_MEAN_LONGITUDE + 360 * d / month);
   float mm = reduceAngle(l - 360 * d / 3232.4625 - MOON_PERIGEE_LONGITUDE);
   float node = reduceAngle(MOON_NODE_LONGITUDE - 360 * d / 6797.3025);
 
@@ -122,7 +122,7 @@ float parallaxShiftedLatitude(float moonLatitude, float correction, float zenith
   return moonLatitude - correction;
 }
 
-void computeSunAndMoon(const Observation& observation, SolarSystemPositions& positions) {
+void computeSunAndMoon(const Observation& observation, SolarSystemPositions& positions, double month) {
   const float year = observation.year;
   const float lst = observation.localSiderealTime;
   const float latitude = observation.latitude;
@@ -144,7 +144,7 @@ void computeSunAndMoon(const Observation& observation, SolarSystemPositions& pos
 
   // The Moon.
   float dayCount = dayNumber(observation.day, observation.month, observation.year);
-  MoonPosition moon = moonPosition(dayCount, observation.gmtHours);
+  MoonPosition moon = moonPosition(dayCount, observation.gmtHours, month);
   rightAscension = eclipticToRightAscension(moon.longitude, moon.latitude, year);
   float moonDeclination = eclipticToDeclination(moon.longitude, moon.latitude, year);
   positions.moonLongitude = moon.longitude;

@@ -84,6 +84,19 @@ TEST(SunAndMoon, WorkedExamples) {
   EXPECT_PRINTED(moonAt(newYear).phase, "-8.86974");
 }
 
+// The period of the mean longitude sets the Moon's mean motion: a century after the epoch the modern
+// month of 27.321582 days puts the Moon 360 * D * (1 / 27.321582 - 1 / 27.3217) = 2.08 degrees further on
+// (the equation of the centre, shifted with the anomaly, moves it a few tenths either way).
+TEST(MoonPosition, MonthSetsTheMeanMotion) {
+  const float days = dayNumber(1, 1, 2075);
+  const MoonPosition model = moonPosition(days, 0);
+  EXPECT_EQ(moonPosition(days, 0, MOON_MONTH).longitude, model.longitude);
+  const double expected = 360 * days * (1 / 27.321582 - 1 / 27.3217);
+  EXPECT_NEAR(expected, 2.08, 0.01);
+  EXPECT_NEAR(moonPosition(days, 0, 27.321582).longitude - model.longitude, expected, 0.4);
+  EXPECT_NEAR(moonPosition(1, 0, 27.321582).longitude, moonPosition(1, 0).longitude, 1e-4);  // at the epoch
+}
+
 TEST(MoonPhase, SignChangesAtNewAndFullMoon) {
   EXPECT_EQ(moonPhaseNumber(0), 10);
   EXPECT_EQ(moonPhaseNumber(360), -10);  // the sine of 360 degrees with the single-precision pi is positive
@@ -184,6 +197,37 @@ TEST(SunMoonDistance, UnchangedNorthOfThirtyDegrees) {
     SolarSystemPositions positions;
     computeSunAndMoon(completeObservation(a), positions);
     EXPECT_EQ(positions.sunMoonDistance, row.distance);
+  }
+}
+
+// Solar eclipses seen in the south, at the minute of the real maximum as a modern ephemeris gives it, with the
+// Sun high: the Moon pushed away from the zenith, northwards here, stands within the notice's limit of
+// the Sun. Pushed southwards, as in the north, the Moon stood 0.9 to 1.7 degrees away and none was shown.
+TEST(SunMoonDistance, SouthernEclipsesAtTheirMaximumAreShown) {
+  struct Row {
+    const char* where;
+    ObservationInput answers;
+  };
+  const ObservationInput capeTown{-33.9f, 18.4f}, quito{-0.2f, -78.5f};
+  const auto at = [](ObservationInput place, float year, float month, float day, int hours, int minutes) {
+    place.year = year, place.month = month, place.day = day;
+    place.gmtHours = static_cast<float>(hours + minutes / 60.0L);
+    return place;
+  };
+  const Row rows[] = {
+      {"Cape Town", at(capeTown, 1934, 8, 10, 8, 16)},  {"Cape Town", at(capeTown, 1961, 8, 11, 11, 9)},
+      {"Cape Town", at(capeTown, 1977, 4, 18, 9, 36)},  {"Cape Town", at(capeTown, 1987, 3, 29, 12, 45)},
+      {"Cape Town", at(capeTown, 1992, 6, 30, 13, 12)}, {"Cape Town", at(capeTown, 2001, 6, 21, 12, 37)},
+      {"Cape Town", at(capeTown, 2006, 9, 22, 12, 57)}, {"Quito", at(quito, 1952, 8, 20, 13, 56)},
+  };
+  for (const Row& row : rows) {
+    const ObservationInput& a = row.answers;
+    SCOPED_TRACE(::testing::Message() << row.where << " " << a.year << "-" << a.month << "-" << a.day << " "
+                                      << a.gmtHours << " h");
+    SolarSystemPositions positions;
+    computeSunAndMoon(completeObservation(a), positions);
+    EXPECT_GT(positions.sunChartPoint.altitude, 20);
+    EXPECT_LE(positions.sunMoonDistance, 0.5624f);  // the eclipse notice is shown
   }
 }
 
