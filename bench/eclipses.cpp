@@ -525,10 +525,7 @@ double referenceMoonLongitudeOfDate(Minute minute) {
   const double jd = julianDayOf(minute);
   const Vector equatorial = toEquatorOfDate(referenceMoon(ln_get_jde(jd)), jd);
   const double t = (jd - J2000) / 36525;
-  const double e = (J2000_OBLIQUITY - 0.0130041667 * t) * eclipses::DEG;
-  const Vector ecliptic{equatorial.x, equatorial.y * std::cos(e) + equatorial.z * std::sin(e),
-                        -equatorial.y * std::sin(e) + equatorial.z * std::cos(e)};
-  return eclipses::longitudeOf(ecliptic);
+  return eclipses::longitudeOf(eclipses::equatorialToEcliptic(equatorial, J2000_OBLIQUITY - 0.0130041667 * t));
 }
 
 // The chart's Moon minus the true Moon in longitude, degrees, with the model's and the modern month.
@@ -558,13 +555,9 @@ std::vector<LongitudeError> yearlyLongitudeErrors() {
 
 // Slope of the least-squares line through the yearly errors, degrees a year.
 double driftPerYear(const std::vector<LongitudeError>& years, double LongitudeError::*month) {
-  const double n = static_cast<double>(years.size());
-  double sx = 0, sy = 0, sxx = 0, sxy = 0;
-  for (std::size_t i = 0; i < years.size(); ++i) {
-    const double x = static_cast<double>(i), y = years[i].*month;
-    sx += x, sy += y, sxx += x * x, sxy += x * y;
-  }
-  return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  std::vector<double> errors;
+  for (const LongitudeError& year : years) errors.push_back(year.*month);
+  return eclipses::leastSquaresSlope(errors);
 }
 
 // What one decade shows: the mean longitude error and the umbral lunar eclipses announced with each month.
