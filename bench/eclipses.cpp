@@ -14,7 +14,12 @@
 //
 // The program takes GMT; libnova takes dynamical time, converted with libnova's Delta T. Reference
 // positions are computed at whole hours and interpolated on a straight line between them (one Moon position
-// costs about 2 ms). Prints two tables and asserts nothing; progress goes to the error stream.
+// costs about 2 ms).
+//
+// The Moon's month: the chart's Moon against the true one in longitude by year and decade, and the umbral
+// lunar eclipses asked again with the modern month (see that section); --plot FILE draws both as an SVG.
+//
+// Prints its tables and asserts nothing; progress goes to the error stream.
 #include <libnova/libnova.h>
 
 #include <algorithm>
