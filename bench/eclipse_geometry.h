@@ -4,6 +4,7 @@
 // Angles are degrees. Plain double precision; no ephemeris here.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace eclipses {
 
@@ -37,6 +38,25 @@ inline double latitudeOf(Vector a) { return std::atan2(a.z, std::hypot(a.x, a.y)
 inline double angleBetween(Vector a, Vector b) {
   const Vector c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   return std::atan2(length(c), dot(a, b)) / DEG;
+}
+
+// An equatorial vector in the ecliptic frame of the same equinox (x to the equinox, z to the ecliptic's
+// north pole), for the obliquity in degrees.
+inline Vector equatorialToEcliptic(Vector equatorial, double obliquity) {
+  const double e = obliquity * DEG;
+  return {equatorial.x, equatorial.y * std::cos(e) + equatorial.z * std::sin(e),
+          -equatorial.y * std::sin(e) + equatorial.z * std::cos(e)};
+}
+
+// Slope of the least-squares straight line through values taken at 0, 1, 2, ... (value units per step).
+inline double leastSquaresSlope(const std::vector<double>& values) {
+  const double n = static_cast<double>(values.size());
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double x = static_cast<double>(i);
+    sx += x, sy += values[i], sxx += x * x, sxy += x * values[i];
+  }
+  return (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
 // The straight line from a (fraction 0) to b (fraction 1).

@@ -14,7 +14,12 @@
 //
 // The program takes GMT; libnova takes dynamical time, converted with libnova's Delta T. Reference
 // positions are computed at whole hours and interpolated on a straight line between them (one Moon position
-// costs about 2 ms). Prints two tables and asserts nothing; progress goes to the error stream.
+// costs about 2 ms).
+//
+// The Moon's month: the chart's Moon against the true one in longitude by year and decade, and the umbral
+// lunar eclipses asked again with the modern month (see that section); --plot FILE draws both as an SVG.
+//
+// Prints its tables and asserts nothing; progress goes to the error stream.
 #include <libnova/libnova.h>
 
 #include <algorithm>
@@ -22,7 +27,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "astro/coordinates.h"
@@ -45,6 +52,7 @@ struct ProgramSky {
   float sunMoonDistance;     // the "Abstand Sonne-Mond" shown with it, degrees
   bool lunarNotice;          // "Mondfinsternis" is shown
   float moonShadowDistance;  // the "Abstand Mond-Erdschatten" shown with it, chart pixels
+  float moonLongitude;       // the chart's ecliptic longitude of the Moon, degrees
 };
 
 // The chart of an observation typed as latitude, longitude, year, month, day and the time hh.mm (GMT),
@@ -52,8 +60,9 @@ struct ProgramSky {
 // the shadow point and the Moon as the solar system's sky computes them (the planets, the equator and the
 // ecliptic are left out: the notices do not depend on them), then the conditions of the two notices. The
 // drawing judges the lunar eclipse only for a Moon it draws: above the horizon, or anywhere right after the
-// solar eclipse notice.
-ProgramSky programSkyAt(double latitude, double longitude, int year, int month, int day, int hour, int minute) {
+// solar eclipse notice. The Moon's month is the model's unless a measurement asks for another.
+ProgramSky programSkyAt(double latitude, double longitude, int year, int month, int day, int hour, int minute,
+                        double moonMonth = qv::MOON_MONTH) {
   qv::ObservationInput answers;
   answers.latitude = static_cast<float>(latitude);
   answers.longitude = static_cast<float>(longitude);
@@ -63,7 +72,7 @@ ProgramSky programSkyAt(double latitude, double longitude, int year, int month, 
   answers.gmtHours =  // as the time question turns "hh.mm" into hours
       static_cast<float>(static_cast<long double>(hour) + static_cast<long double>(minute) / 60);
   qv::SolarSystemPositions positions;
-  qv::computeSunAndMoon(qv::completeObservation(answers), positions);
+  qv::computeSunAndMoon(qv::completeObservation(answers), positions, moonMonth);
 
   const bool solarNotice = positions.sunMoonDistance <= qv::SOLAR_ECLIPSE_LIMIT;
   const qv::ChartPoint& moon = positions.moonChartPoint;
@@ -72,7 +81,7 @@ ProgramSky programSkyAt(double latitude, double longitude, int year, int month, 
   const qv::LunarEclipseJudgement lunar =
       qv::judgeLunarEclipse(moon.x, moon.y, shadow.x, shadow.y, positions.moonPhase);
   return {solarNotice, positions.sunMoonDistance, moonDrawn && lunar.state != qv::EclipseState::NONE,
-          lunar.distance};
+          lunar.distance, positions.moonLongitude};
 }
 
 // With --list every real eclipse is printed as it is found, with what the chart said.
@@ -95,13 +104,13 @@ struct Place {
 };
 
 // The chart of a place at a minute, with the date and time typed as the user would.
-ProgramSky programSkyAt(const Place& place, Minute minute) {
+ProgramSky programSkyAt(const Place& place, Minute minute, double moonMonth = qv::MOON_MONTH) {
   const Minute dayIndex = (minute - (minute % MINUTES_PER_DAY + MINUTES_PER_DAY) % MINUTES_PER_DAY) / MINUTES_PER_DAY;
   const int minuteOfDay = static_cast<int>(minute - dayIndex * MINUTES_PER_DAY);
   ln_date date;
   ln_get_date(JD_1900 + static_cast<double>(dayIndex) + 1e-4, &date);  // just after 0h of that day
   return programSkyAt(place.latitude, place.longitude, date.years, date.months, date.days, minuteOfDay / 60,
-                      minuteOfDay % 60);
+                      minuteOfDay % 60, moonMonth);
 }
 
 // Local sidereal time of a minute at a longitude, as an angle in degrees (mean sidereal time: the
@@ -261,8 +270,16 @@ struct LunarRow {
   int during = 0;      // at some minute of that phase
 };
 
+// An umbral lunar eclipse as the survey asked the chart about it: the place with the Moon in the zenith at
+// greatest eclipse, that minute and the umbral phase.
+struct UmbralEclipse {
+  Place observer;
+  Minute greatest, first, last;
+};
+
 struct LunarSurvey {
   LunarRow umbral, total, penumbral;
+  std::vector<UmbralEclipse> umbralEclipses;
   int plainFullMoons = 0;  // full moons without an eclipse
   int falseNotices = 0;    // of them, announced at the moment of full moon
   int laterNotices = 0;    // announced at some minute within 12 hours of it, for the same place
@@ -280,6 +297,7 @@ void operator+=(LunarSurvey& sum, const LunarSurvey& survey) {
   sum.umbral += survey.umbral;
   sum.total += survey.total;
   sum.penumbral += survey.penumbral;
+  sum.umbralEclipses.insert(sum.umbralEclipses.end(), survey.umbralEclipses.begin(), survey.umbralEclipses.end());
   sum.plainFullMoons += survey.plainFullMoons;
   sum.falseNotices += survey.falseNotices;
   sum.laterNotices += survey.laterNotices;
@@ -355,6 +373,7 @@ bool surveyEclipse(Minute fullMoon, LunarSurvey& survey) {
     return true;
   }
   const LunarRow row = countNotices(observer, greatest, umbralFirst, umbralLast);
+  survey.umbralEclipses.push_back({observer, greatest, umbralFirst, umbralLast});
   survey.umbral += row;
   if (total) survey.total += row;
   return true;
@@ -488,6 +507,257 @@ void surveyNewMoon(const Place& place, const HourlyTrack& track, Minute from, Mi
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The Moon's month: why the lunar notices fade with the distance from 1975.
+//
+// The chart's Moon runs through its mean longitude in MOON_MONTH = 27.3217 days; measured today it needs
+// 27.321582 days from equinox to equinox (the tropical month; 27.321662 days against the stars). The chart's
+// Moon therefore falls behind the true one, more the farther the date lies from the epoch. Measured here:
+// the chart's ecliptic longitude of the Moon minus the true one (mean equinox and ecliptic of the date,
+// libnova's Moon), by year and decade, with the model's month and with the modern one, and the umbral lunar
+// eclipses announced by decade with either month. The modern month is used by this tool only.
+
+constexpr double MODERN_MONTH = 27.321582;  // tropical month, days (mean, epoch 2000)
+
+constexpr int FIRST_YEAR = 1900, LAST_YEAR = 2100;
+constexpr int DECADE_COUNT = 20;  // 1900-1909 ... 2090-2100 (the last one with 2100)
+constexpr int SAMPLES_PER_YEAR = 36;
+
+int decadeOf(int year) { return std::clamp((year - FIRST_YEAR) / 10, 0, DECADE_COUNT - 1); }
+
+// The true Moon's longitude at a minute, degrees: libnova's Moon on the mean ecliptic and equinox of the
+// date (the mean obliquity of the date, IAU 1976), geometric, no nutation.
+double referenceMoonLongitudeOfDate(Minute minute) {
+  const double jd = julianDayOf(minute);
+  const Vector equatorial = toEquatorOfDate(referenceMoon(ln_get_jde(jd)), jd);
+  const double t = (jd - J2000) / 36525;
+  return eclipses::longitudeOf(eclipses::equatorialToEcliptic(equatorial, J2000_OBLIQUITY - 0.0130041667 * t));
+}
+
+// The chart's Moon minus the true Moon in longitude, degrees, with the model's and the modern month.
+struct LongitudeError {
+  double modelMonth = 0, modernMonth = 0;
+};
+
+// The mean longitude error of every year 1900-2100, from SAMPLES_PER_YEAR moments spread over the year
+// (a third of a month apart, so the Moon's periodic errors largely cancel in the mean).
+std::vector<LongitudeError> yearlyLongitudeErrors() {
+  const Place anywhere{"", 0, 0};  // the longitude does not depend on the place
+  std::vector<LongitudeError> years;
+  for (int year = FIRST_YEAR; year <= LAST_YEAR; ++year) {
+    ln_date newYear{year, 1, 1, 0, 0, 0};
+    const double start = ln_get_julian_day(&newYear);
+    LongitudeError sum;
+    for (int i = 0; i < SAMPLES_PER_YEAR; ++i) {
+      const Minute minute = nearestMinute(start + (i + 0.5) * 365.25 / SAMPLES_PER_YEAR);
+      const double truth = referenceMoonLongitudeOfDate(minute);
+      sum.modelMonth += wrapAround(programSkyAt(anywhere, minute).moonLongitude - truth);
+      sum.modernMonth += wrapAround(programSkyAt(anywhere, minute, MODERN_MONTH).moonLongitude - truth);
+    }
+    years.push_back({sum.modelMonth / SAMPLES_PER_YEAR, sum.modernMonth / SAMPLES_PER_YEAR});
+  }
+  return years;
+}
+
+// Slope of the least-squares line through the yearly errors, degrees a year.
+double driftPerYear(const std::vector<LongitudeError>& years, double LongitudeError::*month) {
+  std::vector<double> errors;
+  for (const LongitudeError& year : years) errors.push_back(year.*month);
+  return eclipses::leastSquaresSlope(errors);
+}
+
+// What one decade shows: the mean longitude error and the umbral lunar eclipses announced with each month.
+struct DecadeRow {
+  LongitudeError error;
+  int eclipses = 0;
+  int atGreatest = 0, atGreatestModern = 0;  // the notice at greatest eclipse
+  int during = 0, duringModern = 0;          // at some minute of the umbral phase
+};
+
+// The notice for one umbral eclipse with the given month: at greatest eclipse, and at some minute.
+struct MonthNotice {
+  bool atGreatest, during;
+};
+
+MonthNotice noticeWithMonth(const UmbralEclipse& eclipse, double month) {
+  bool during = false;
+  for (Minute m = eclipse.first; m <= eclipse.last && !during; ++m) {
+    during = programSkyAt(eclipse.observer, m, month).lunarNotice;
+  }
+  return {programSkyAt(eclipse.observer, eclipse.greatest, month).lunarNotice, during};
+}
+
+std::vector<DecadeRow> decadeRows(const std::vector<LongitudeError>& years,
+                                  const std::vector<UmbralEclipse>& eclipses) {
+  std::vector<DecadeRow> decades(DECADE_COUNT);
+  std::vector<int> yearsInDecade(DECADE_COUNT, 0);
+  for (std::size_t i = 0; i < years.size(); ++i) {
+    DecadeRow& row = decades[static_cast<std::size_t>(decadeOf(FIRST_YEAR + static_cast<int>(i)))];
+    row.error.modelMonth += years[i].modelMonth;
+    row.error.modernMonth += years[i].modernMonth;
+    ++yearsInDecade[static_cast<std::size_t>(decadeOf(FIRST_YEAR + static_cast<int>(i)))];
+  }
+  for (std::size_t d = 0; d < decades.size(); ++d) {
+    decades[d].error.modelMonth /= yearsInDecade[d];
+    decades[d].error.modernMonth /= yearsInDecade[d];
+  }
+  for (const UmbralEclipse& eclipse : eclipses) {
+    ln_date date;
+    ln_get_date(julianDayOf(eclipse.greatest), &date);
+    DecadeRow& row = decades[static_cast<std::size_t>(decadeOf(date.years))];
+    const MonthNotice model = noticeWithMonth(eclipse, qv::MOON_MONTH);
+    const MonthNotice modern = noticeWithMonth(eclipse, MODERN_MONTH);
+    ++row.eclipses;
+    row.atGreatest += model.atGreatest;
+    row.during += model.during;
+    row.atGreatestModern += modern.atGreatest;
+    row.duringModern += modern.during;
+  }
+  return decades;
+}
+
+std::string decadeName(int decade) {
+  const int first = FIRST_YEAR + 10 * decade;
+  return std::to_string(first) + "-" + std::to_string(decade == DECADE_COUNT - 1 ? LAST_YEAR : first + 9);
+}
+
+void printMoonMonthTable(const std::vector<DecadeRow>& decades, const std::vector<LongitudeError>& years) {
+  std::printf("\nThe Moon's month: the chart's Moon with its month of %.4f days and with the modern %.6f days\n\n",
+              qv::MOON_MONTH, MODERN_MONTH);
+  std::printf("| Decade    | Moon's longitude error, degrees | with the modern month | umbral lunar eclipses "
+              "| announced at greatest eclipse | with the modern month | at some minute | with the modern month |\n");
+  std::printf("|-----------|-----:|-----:|-----:|-----:|-----:|-----:|-----:|\n");
+  DecadeRow all;
+  for (int d = 0; d < DECADE_COUNT; ++d) {
+    const DecadeRow& row = decades[static_cast<std::size_t>(d)];
+    std::printf("| %s | %+6.2f | %+6.2f | %4d | %4d | %4d | %4d | %4d |\n", decadeName(d).c_str(),
+                row.error.modelMonth, row.error.modernMonth, row.eclipses, row.atGreatest, row.atGreatestModern,
+                row.during, row.duringModern);
+    all.eclipses += row.eclipses;
+    all.atGreatest += row.atGreatest;
+    all.atGreatestModern += row.atGreatestModern;
+    all.during += row.during;
+    all.duringModern += row.duringModern;
+  }
+  std::printf("| 1900-2100 |        |        | %4d | %4d | %4d | %4d | %4d |\n", all.eclipses, all.atGreatest,
+              all.atGreatestModern, all.during, all.duringModern);
+  std::printf("\nLongitude error: the chart's minus the true, mean of %d moments a year. Drift of the error: "
+              "%+.4f degrees a year with the model's month, %+.4f with the modern month.\n",
+              SAMPLES_PER_YEAR, driftPerYear(years, &LongitudeError::modelMonth),
+              driftPerYear(years, &LongitudeError::modernMonth));
+}
+
+// The same as a picture for README: the yearly longitude error above, the share of umbral lunar eclipses
+// announced at greatest eclipse per decade below, each with both months. A small SVG written by hand.
+class SvgPlot {
+ public:
+  explicit SvgPlot(std::FILE* file) : file_(file) {}
+  void line(double x1, double y1, double x2, double y2, const char* colour, double width = 1) {
+    std::fprintf(file_, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"%.1f\"/>\n",
+                 x1, y1, x2, y2, colour, width);
+  }
+  void rect(double x, double y, double w, double h, const char* colour) {
+    std::fprintf(file_, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n", x, y, w, h,
+                 colour);
+  }
+  void text(double x, double y, const std::string& words, const char* anchor = "middle", int size = 12) {
+    std::fprintf(file_, "<text x=\"%.1f\" y=\"%.1f\" font-size=\"%d\" text-anchor=\"%s\">%s</text>\n", x, y, size,
+                 anchor, words.c_str());
+  }
+  void polyline(const std::vector<std::pair<double, double>>& points, const char* colour) {
+    std::fprintf(file_, "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\" points=\"", colour);
+    for (const auto& [x, y] : points) std::fprintf(file_, "%.1f,%.1f ", x, y);
+    std::fprintf(file_, "\"/>\n");
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+constexpr const char* MODEL_COLOUR = "#c0392b";
+constexpr const char* MODERN_COLOUR = "#2471a3";
+
+// Plot area of both panels: left and right edge, years 1900-2100 across.
+constexpr double PLOT_LEFT = 70, PLOT_RIGHT = 770;
+
+double xOfYear(double year) {
+  return PLOT_LEFT + (year - FIRST_YEAR) / (LAST_YEAR + 1 - FIRST_YEAR) * (PLOT_RIGHT - PLOT_LEFT);
+}
+
+void plotLongitudeErrors(SvgPlot& svg, const std::vector<LongitudeError>& years) {
+  constexpr double top = 50, bottom = 290;
+  double low = 0, high = 0;
+  for (const LongitudeError& e : years) {
+    low = std::min({low, e.modelMonth, e.modernMonth});
+    high = std::max({high, e.modelMonth, e.modernMonth});
+  }
+  low = std::floor(low * 2) / 2, high = std::ceil(high * 2) / 2;  // whole half degrees
+  const auto yOf = [&](double error) { return bottom - (error - low) / (high - low) * (bottom - top); };
+  svg.text(420, 30, "The chart's Moon minus the true Moon in ecliptic longitude, degrees (mean of each year)", "middle", 14);
+  for (double tick = low; tick <= high + 1e-9; tick += 0.5) {
+    svg.line(PLOT_LEFT, yOf(tick), PLOT_RIGHT, yOf(tick), tick == 0 ? "#000000" : "#dddddd");
+    char label[16];
+    std::snprintf(label, sizeof label, "%+.1f", tick);
+    svg.text(PLOT_LEFT - 6, yOf(tick) + 4, label, "end");
+  }
+  for (int year = FIRST_YEAR; year <= LAST_YEAR; year += 25) {
+    svg.line(xOfYear(year), top, xOfYear(year), bottom, "#dddddd");
+    svg.text(xOfYear(year), bottom + 16, std::to_string(year));
+  }
+  svg.line(xOfYear(1975), top, xOfYear(1975), bottom, "#888888");
+  svg.text(xOfYear(1975) + 4, top + 12, "epoch 1975", "start", 11);
+  std::vector<std::pair<double, double>> model, modern;
+  for (std::size_t i = 0; i < years.size(); ++i) {
+    const double x = xOfYear(FIRST_YEAR + static_cast<double>(i) + 0.5);
+    model.emplace_back(x, yOf(years[i].modelMonth));
+    modern.emplace_back(x, yOf(years[i].modernMonth));
+  }
+  svg.polyline(model, MODEL_COLOUR);
+  svg.polyline(modern, MODERN_COLOUR);
+}
+
+void plotAnnouncedShare(SvgPlot& svg, const std::vector<DecadeRow>& decades) {
+  constexpr double top = 360, bottom = 560;
+  const auto yOf = [&](double share) { return bottom - share * (bottom - top); };
+  svg.text(420, 340, "Umbral lunar eclipses announced at greatest eclipse, share per decade", "middle", 14);
+  for (int percent = 0; percent <= 100; percent += 25) {
+    svg.line(PLOT_LEFT, yOf(percent / 100.0), PLOT_RIGHT, yOf(percent / 100.0), "#dddddd");
+    svg.text(PLOT_LEFT - 6, yOf(percent / 100.0) + 4, std::to_string(percent) + " %", "end");
+  }
+  for (int d = 0; d < DECADE_COUNT; ++d) {
+    const DecadeRow& row = decades[static_cast<std::size_t>(d)];
+    const double left = xOfYear(FIRST_YEAR + 10 * d), width = xOfYear(FIRST_YEAR + 10 * d + 10) - left;
+    const double eclipses = std::max(row.eclipses, 1);
+    svg.rect(left + width * 0.1, yOf(row.atGreatest / eclipses), width * 0.4, bottom - yOf(row.atGreatest / eclipses),
+             MODEL_COLOUR);
+    svg.rect(left + width * 0.5, yOf(row.atGreatestModern / eclipses), width * 0.4,
+             bottom - yOf(row.atGreatestModern / eclipses), MODERN_COLOUR);
+    if (d % 2 == 0) svg.text(left + width / 2, bottom + 16, std::to_string(FIRST_YEAR + 10 * d) + "s");
+  }
+  svg.line(PLOT_LEFT, bottom, PLOT_RIGHT, bottom, "#000000");
+}
+
+// Writes the picture; false when the file cannot be written.
+bool writeMoonMonthPlot(const char* path, const std::vector<LongitudeError>& years,
+                        const std::vector<DecadeRow>& decades) {
+  std::FILE* file = std::fopen(path, "w");
+  if (file == nullptr) return false;
+  std::fprintf(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"630\" "
+                     "font-family=\"sans-serif\">\n<rect width=\"800\" height=\"630\" fill=\"#ffffff\"/>\n");
+  SvgPlot svg(file);
+  plotLongitudeErrors(svg, years);
+  plotAnnouncedShare(svg, decades);
+  char legend[128];
+  std::snprintf(legend, sizeof legend, "the model's month, %.4f days", qv::MOON_MONTH);
+  svg.rect(150, 598, 14, 10, MODEL_COLOUR);
+  svg.text(170, 607, legend, "start");
+  std::snprintf(legend, sizeof legend, "the modern month, %.6f days (this tool only)", MODERN_MONTH);
+  svg.rect(420, 598, 14, 10, MODERN_COLOUR);
+  svg.text(440, 607, legend, "start");
+  std::fprintf(file, "</svg>\n");
+  return std::fclose(file) == 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Printing.
 
 double median(std::vector<double> v) {
@@ -563,7 +833,11 @@ void printPeriodTable(const LunarSurvey (&lunar)[PERIOD_COUNT], const std::vecto
 }  // namespace
 
 int main(int argc, char** argv) {
-  listing = argc > 1 && std::string_view(argv[1]) == "--list";
+  const char* plotPath = nullptr;  // --plot FILE: the Moon's month as an SVG picture
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--list") listing = true;
+    if (std::string_view(argv[i]) == "--plot" && i + 1 < argc) plotPath = argv[++i];
+  }
   const auto started = std::chrono::steady_clock::now();
   ln_date first{1900, 1, 1, 0, 0, 0}, last{2101, 1, 1, 0, 0, 0};
   const double start = ln_get_julian_day(&first), end = ln_get_julian_day(&last);
@@ -620,6 +894,13 @@ int main(int argc, char** argv) {
   printLunarTable(allLunar);
   printSolarTable(places, byPlace, newMoons);
   printPeriodTable(lunar, byPeriod);
+  const std::vector<LongitudeError> years = yearlyLongitudeErrors();
+  const std::vector<DecadeRow> decades = decadeRows(years, allLunar.umbralEclipses);
+  printMoonMonthTable(decades, years);
+  if (plotPath != nullptr && !writeMoonMonthPlot(plotPath, years, decades)) {
+    std::fprintf(stderr, "cannot write %s\n", plotPath);
+    return 1;
+  }
   std::fprintf(stderr, "run time %.0f s\n",
                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   return 0;

@@ -19,7 +19,7 @@ float eclipticToRightAscension(float longitude, float latitude, float year) {
 }
 
 float eclipticToDeclination(float longitude, float latitude, float /*year*/) {
-  const float obliquity = 0.40893063f;  // 23.43 degrees, in radians
+  const float obliquity = FIXED_OBLIQUITY;
   // sin(delta) = sin(lambda) cos(beta) sin(eps) + sin(beta) cos(eps)
   float s = sine(tenDigitRadians(longitude)) * (cosine(tenDigitRadians(latitude)) * sine(obliquity)) +
             sine(tenDigitRadians(latitude)) * cosine(obliquity);

@@ -26,6 +26,10 @@ struct WideChartPoint {
   double altitude;
 };
 
+// The fixed obliquity of the ecliptic, 23.43 degrees, in radians: the declination and the ecliptic latitude
+// of the zenith are formed with it.
+inline constexpr float FIXED_OBLIQUITY = 0.40893063f;
+
 // A position on the ecliptic, degrees.
 struct EclipticPosition {
   float longitude;

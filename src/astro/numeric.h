@@ -43,6 +43,7 @@ inline double sine(double radians) { return std::sin(radians); }
 inline double cosine(double radians) { return std::cos(radians); }
 inline double tangent(double radians) { return std::tan(radians); }
 inline double arcTangent(double x) { return std::atan(x); }
+inline double arcSine(double x) { return std::asin(x); }
 inline double squareRoot(double x) { return std::sqrt(x); }
 inline double truncate(double x) { return std::trunc(x); }
 

@@ -1,5 +1,6 @@
 #include "astro/sun_moon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/numeric.h"
@@ -51,14 +52,14 @@ float moonPhaseNumber(float phaseAngle) {
   return phase;
 }
 
-MoonPosition moonPosition(float dayNumberOfDate, float gmtHours) {
+MoonPosition moonPosition(float dayNumberOfDate, float gmtHours, double month) {
   const float pi = PI_SINGLE;
   const float e = MOON_ECCENTRICITY;
   float d = gmtHours / 24 + dayNumberOfDate;
   SunPosition sun = sunPosition(d, SUN_LONGITUDE_AT_EPOCH, SUN_PERIGEE_LONGITUDE, SUN_ECCENTRICITY);
 
   // Mean longitude, mean anomaly and ascending node.
-  float l = reduceAngle(MOON_MEAN_LONGITUDE + 360 * d / 27.3217);
+  float l = reduceAngle(MOON_MEAN_LONGITUDE + 360 * d / month);
   float mm = reduceAngle(l - 360 * d / 3232.4625 - MOON_PERIGEE_LONGITUDE);
   float node = reduceAngle(MOON_NODE_LONGITUDE - 360 * d / 6797.3025);
 
@@ -106,7 +107,22 @@ float moonParallaxCorrection(float parallax, float latitude, float moonDeclinati
   return arcTangent(c) * 180 / pi;
 }
 
-void computeSunAndMoon(const Observation& observation, SolarSystemPositions& positions) {
+float zenithEclipticLatitude(float latitude, float localSiderealTime) {
+  const float pi = PI_SINGLE;
+  float theta = 15 * localSiderealTime;  // the zenith's right ascension, degrees
+  float s = sine(singleRadians(latitude)) * cosine(FIXED_OBLIQUITY) -
+            cosine(singleRadians(latitude)) * sine(FIXED_OBLIQUITY) * sine(singleRadians(theta));
+  // Rounding may carry s a hair beyond 1 where the zenith meets the ecliptic's pole; the arc sine is taken
+  // of the clamped value in double precision (the arc-sine form would stop there with a run-time error).
+  return arcSine(std::clamp(s, -1.0f, 1.0f)) * 180 / pi;
+}
+
+float parallaxShiftedLatitude(float moonLatitude, float correction, float zenithLatitude) {
+  if (zenithLatitude <= moonLatitude) return moonLatitude + correction;  // the zenith south of the Moon
+  return moonLatitude - correction;
+}
+
+void computeSunAndMoon(const Observation& observation, SolarSystemPositions& positions, double month) {
   const float year = observation.year;
   const float lst = observation.localSiderealTime;
   const float latitude = observation.latitude;
@@ -128,7 +144,7 @@ void computeSunAndMoon(const Observation& observation, SolarSystemPositions& pos
 
   // The Moon.
   float dayCount = dayNumber(observation.day, observation.month, observation.year);
-  MoonPosition moon = moonPosition(dayCount, observation.gmtHours);
+  MoonPosition moon = moonPosition(dayCount, observation.gmtHours, month);
   rightAscension = eclipticToRightAscension(moon.longitude, moon.latitude, year);
   float moonDeclination = eclipticToDeclination(moon.longitude, moon.latitude, year);
   positions.moonLongitude = moon.longitude;
@@ -136,9 +152,10 @@ void computeSunAndMoon(const Observation& observation, SolarSystemPositions& pos
   positions.moonChartPoint = projectToChart(lst, latitude, rightAscension, moonDeclination, year);
   positions.moonPhase = moon.phase;
 
-  // Sun-Moon distance, with the Moon's latitude as seen from the observer.
+  // Sun-Moon distance, with the Moon's latitude as seen from the observer: the parallax pushes the Moon
+  // away from the zenith, south for observers in the north, north where the zenith lies south of the Moon.
   float correction = moonParallaxCorrection(moon.parallax, latitude, moonDeclination, observation.gmtHours);
-  float apparentLatitude = moon.latitude - correction;
+  float apparentLatitude = parallaxShiftedLatitude(moon.latitude, correction, zenithEclipticLatitude(latitude, lst));
   long double longitudeDifference = sun.longitude - moon.longitude;
   positions.sunMoonDistance = squareRoot(static_cast<double>(longitudeDifference * longitudeDifference +
                                                              static_cast<long double>(apparentLatitude) *

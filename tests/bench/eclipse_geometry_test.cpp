@@ -1,5 +1,6 @@
 // The reference geometry of bench/eclipses against textbook values: the observer on the ellipsoid, the
-// Moon's parallax as seen from there, and when the discs of the Sun and the Moon touch.
+// Moon's parallax as seen from there, when the discs of the Sun and the Moon touch, the turn from the equator
+// to the ecliptic and the slope of a drift.
 #include "../bench/eclipse_geometry.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,44 @@ TEST(SeeSunAndMoon, DiscsOverlapBelowTheSumOfTheSemiDiameters) {
     EXPECT_NEAR(seen.separation, std::fabs(c.moonLongitude), 1e-9) << c.moonLongitude;
     EXPECT_EQ(seen.discsOverlap, c.overlap) << c.moonLongitude;
   }
+}
+
+TEST(EquatorialToEcliptic, TurnsAboutTheEquinox) {
+  const double obliquity = 23.44;
+  struct Case {
+    Vector equatorial;
+    double longitude, latitude;
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, 0, 0},                               // the equinox stays
+      {{0, 0, 1}, 90, 90 - obliquity},                 // the celestial pole leans towards longitude 90
+      {fromSpherical(90, obliquity, 1), 90, 0},        // the summer solstice
+      {fromSpherical(270, 90 - obliquity, 1), 0, 90},  // the ecliptic's north pole, at eighteen hours
+      {fromSpherical(180, 0, 1), 180, 0},              // the autumn equinox
+      {fromSpherical(270, 0, 1), -90, obliquity},      // eighteen hours on the equator: north of the ecliptic
+  };
+  for (const Case& c : cases) {
+    const Vector ecliptic = equatorialToEcliptic(c.equatorial, obliquity);
+    EXPECT_NEAR(length(ecliptic), length(c.equatorial), 1e-12);
+    EXPECT_NEAR(latitudeOf(ecliptic), c.latitude, 1e-9) << c.longitude;
+    if (std::fabs(c.latitude) < 90 - 1e-6) {  // at the pole the longitude is not defined
+      EXPECT_NEAR(longitudeOf(ecliptic), c.longitude, 1e-9) << c.latitude;
+    }
+  }
+}
+
+TEST(LeastSquaresSlope, OfStraightAndRipplingLines) {
+  struct Case {
+    std::vector<double> values;
+    double slope;
+  };
+  const Case cases[] = {
+      {{3, 5, 7, 9}, 2},
+      {{1, 1, 1}, 0},
+      {{10, 8.5, 7, 5.5, 4}, -1.5},
+      {{0.5, 1.5, 4.5, 5.5, 8.5, 9.5}, 2 - 3.0 / 35},  // the line 2x with a ripple of +-0.5, which tilts it
+  };
+  for (const Case& c : cases) EXPECT_NEAR(leastSquaresSlope(c.values), c.slope, 1e-12) << c.values.size();
 }
 
 }  // namespace
