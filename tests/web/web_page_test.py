@@ -291,11 +291,6 @@ def phone(address, build_dir, output):
         expected = expected_chart(driver, build_dir, output)
         if expected:
             picture_as_shown(page, build_dir, output, expected, 'upright')
-        vega = star_pixel(build_dir, 30, 'Wega')
-        page.tap_pixel(*vega)
-        expect(f'upright, a tap on Wega at {vega} names Leier/Lyra',
-               page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra   '), limit=10))
-
         ps.turn_phone(driver, ps.PHONE[1], ps.PHONE[0])
         ps.poll(lambda: page_layout(driver)['canvas']['height'] > page_layout(driver)['canvas']['width'] / 2)
         phone_layout(driver, 'turned')
@@ -305,8 +300,15 @@ def phone(address, build_dir, output):
         page.tap_pixel(*deneb)
         expect(f'turned, a tap on Deneb at {deneb} names Schwan/Cygnus',
                page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Schwan/Cygnus'), limit=10))
+        ps.turn_phone(driver, *ps.PHONE[:2])
+        ps.poll(lambda: page_layout(driver)['canvas']['width'] >= page_layout(driver)['width'] - 1)
+        vega = star_pixel(build_dir, 30, 'Wega')
+        page.tap_pixel(*vega)
+        expect(f'upright again, a tap on Wega at {vega} names Leier/Lyra',
+               page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra   '), limit=10))
 
-        # The on-screen keyboard open: the page keeps only the upper 180 CSS pixels of the turned screen.
+        # The on-screen keyboard open: as Chromium on Android does for a page that asks for it
+        # (interactive-widget=resizes-content), the window shrinks to the upper 180 CSS pixels.
         ps.turn_phone(driver, ps.PHONE[1], 180)
         page.tap_element('#touch-keys [data-key=Escape]')
         closing = ps.QUESTIONS['closing']
