@@ -58,12 +58,13 @@ const qvPage = (() => {
   }
 
   // The page's arrangement. A screen smaller than the picture at one CSS pixel per picture pixel (a
-  // phone's) puts the picture at the top with the keys line and the buttons under it, or, turned to
-  // landscape, the picture over the whole height with them beside it; any larger window centres the
-  // picture with the keys line under it.
+  // phone's) puts the picture at the top with the keys line and the buttons under it or, turned to
+  // landscape where the picture at the whole height leaves a column free, over the whole height with
+  // them beside it; any larger window centres the picture with the keys line under it.
   function chooseLayout() {
     const small = window.innerWidth < width || window.innerHeight < height;
-    const layout = !small ? '' : window.innerWidth > window.innerHeight ? 'side' : 'top';
+    const beside = (window.innerWidth - SIDE_COLUMN) * height >= window.innerHeight * width;
+    const layout = !small ? '' : beside ? 'side' : 'top';
     if (layout) document.body.dataset.layout = layout;
     else delete document.body.dataset.layout;
     return layout;

@@ -344,6 +344,7 @@ WINDOW_SIZES = [
     ((1000, 700, 1), 'height'),   # 1 of 1.41
     ((1024, 900, 1), 'width'),    # 1 of 1.6: fills the width
     ((900, 700, 2), 'height'),    # 2 of 2.8
+    ((600, 500, 1), 'width'),     # narrower than the picture: shrunk to the width, the keys line under it
 ]
 
 
