@@ -321,6 +321,23 @@ def phone(address, build_dir, output):
                    f'({canvas["top"]:.1f}..{canvas["bottom"]:.1f} of {shown["height"]})',
                    typed and canvas['top'] >= 0 and canvas['bottom'] <= shown['height'] + 0.5)
         ps.turn_phone(driver, ps.PHONE[1], ps.PHONE[0])
+        ps.poll(lambda: page_layout(driver)['height'] == ps.PHONE[0])
+        # A browser whose keyboard lies over the page instead: the window keeps its size, only the visible
+        # part (visualViewport) shrinks to 180 CSS pixels, at the top or panned down to the focused field.
+        # Chromium cannot emulate that keyboard, so the page hears of it as such a browser tells it.
+        for offset in (0, ps.PHONE[0] - 180):
+            seen = driver.execute_script(
+                "const real = Object.getOwnPropertyDescriptor(window, 'visualViewport');"
+                "Object.defineProperty(window, 'visualViewport', {configurable: true, value: Object.assign("
+                "  new EventTarget(), {width: innerWidth, height: 180, scale: 1, offsetTop: arguments[0]})});"
+                "dispatchEvent(new Event('resize'));"
+                "const r = document.getElementById('screen').getBoundingClientRect();"
+                "const seen = [r.top, r.bottom, r.height, innerHeight];"
+                "Object.defineProperty(window, 'visualViewport', real); dispatchEvent(new Event('resize'));"
+                "return seen;", offset)
+            expect(f'with a keyboard over the page, the picture stands wholly in the visible part from {offset} '
+                   f'({seen[0]:.1f}..{seen[1]:.1f} in a window of {seen[3]})',
+                   seen[0] >= offset - 0.5 and seen[1] <= offset + 180.5 and seen[2] >= 0.95 * 180)
         # A double tap beside the picture is two taps, no zoom.
         keys = page.box_of('#keys')
         page.tap_at(keys[0] + 4, keys[1] + 4)
