@@ -39,14 +39,58 @@ const qvPage = (() => {
   const NOTICE_MILLISECONDS = 5000;
   let noticeTimer = 0;
 
-  // The largest whole number of device pixels per picture pixel that fits (a window smaller than the
-  // picture shrinks it), 4:3 kept.
+  // How much of its size the picture may give up to keep whole pixels: where the largest whole number of
+  // device pixels per picture pixel would leave more than a quarter of the free width or height unused,
+  // that is, make the picture less than three quarters of the size that fits (scale 1 on a phone, or in
+  // a window that just misses 2), the picture fills the space instead.
+  const LEAST_SHARE_OF_WHOLE_SCALE = 0.75;
+  // The narrowest column beside the picture for the keys line and the touch buttons, in CSS pixels.
+  const SIDE_COLUMN = 160;
+
+  // Device pixels per picture pixel: the largest whole number that fits, keeping every picture pixel one
+  // square of the same size; else (see above, and always on a small screen) the whole space, where the
+  // browser enlarges by nearest neighbour and pixels differ by a device pixel. A window smaller than the
+  // picture shrinks it.
+  function pictureScale(fit, small) {
+    if (fit < 1) return Math.max(fit, 0.1);
+    const whole = Math.floor(fit);
+    return small || whole < LEAST_SHARE_OF_WHOLE_SCALE * fit ? fit : whole;
+  }
+
+  // The page's arrangement. A screen smaller than the picture at one CSS pixel per picture pixel (a
+  // phone's) puts the picture at the top with the keys line and the buttons under it or, turned to
+  // landscape where the picture at the whole height leaves a column free, over the whole height with
+  // them beside it; any larger window centres the picture with the keys line under it.
+  function chooseLayout() {
+    const small = window.innerWidth < width || window.innerHeight < height;
+    const beside = (window.innerWidth - SIDE_COLUMN) * height >= window.innerHeight * width;
+    const layout = !small ? '' : beside ? 'side' : 'top';
+    if (layout) document.body.dataset.layout = layout;
+    else delete document.body.dataset.layout;
+    return layout;
+  }
+
+  // The part of the page in sight, in CSS pixels: smaller than the window while an on-screen keyboard
+  // covers its lower part. The page follows it, so that the whole picture, with the row being typed,
+  // stays in sight above the keyboard.
+  function visibleArea() {
+    const view = window.visualViewport;
+    if (!view) return { width: window.innerWidth, height: window.innerHeight, top: 0 };
+    const height = Math.min(window.innerHeight, view.height * view.scale);
+    return { width: window.innerWidth, height, top: view.scale === 1 ? view.offsetTop : 0 };
+  }
+
   function fitCanvas() {
+    const layout = chooseLayout();
+    const area = visibleArea();
+    const page = canvas.parentElement;
+    page.style.height = area.height < window.innerHeight ? `${area.height}px` : '';
+    page.style.transform = area.top ? `translateY(${area.top}px)` : '';
     const ratio = window.devicePixelRatio || 1;
-    const freeWidth = window.innerWidth * ratio;
-    const freeHeight = (window.innerHeight - keysLine.offsetHeight - 8) * ratio;
+    const freeWidth = (layout === 'side' ? area.width - SIDE_COLUMN : area.width) * ratio;
+    const freeHeight = (layout === 'side' ? area.height : area.height - keysLine.offsetHeight - 8) * ratio;
     const fit = Math.min(freeWidth / width, freeHeight / height);
-    const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.1);
+    const scale = pictureScale(fit, layout !== '');
     canvas.style.width = `${(width * scale) / ratio}px`;
     canvas.style.height = `${(height * scale) / ratio}px`;
   }
@@ -153,6 +197,8 @@ const qvPage = (() => {
   }
 
   window.addEventListener('resize', fitCanvas);
+  window.visualViewport?.addEventListener('resize', fitCanvas);
+  window.visualViewport?.addEventListener('scroll', fitCanvas);
   document.addEventListener('keydown', onKeyDown);
   canvas.addEventListener('pointerdown', onPointerDown);
   canvas.addEventListener('pointermove', onPointer);

@@ -69,19 +69,51 @@ def serve(folder):
     return server, f'http://127.0.0.1:{server.server_address[1]}/'
 
 
-def open_browser(width=1400, height=1200, device_pixel_ratio=1):
-    """Headless Chromium with an empty profile; WIDTH x HEIGHT device pixels."""
+def start_chromium(flags, mobile_emulation=None):
+    """Headless Chromium with an empty profile, the given command line flags and, if given, Chromium's
+    emulation of a mobile device."""
     profile = tempfile.mkdtemp(prefix='qv-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     for flag in ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 f'--user-data-dir={profile}', f'--force-device-scale-factor={device_pixel_ratio}',
-                 f'--window-size={width // device_pixel_ratio},{height // device_pixel_ratio}']:
+                 f'--user-data-dir={profile}', *flags]:
         options.add_argument(flag)
+    if mobile_emulation:
+        options.add_experimental_option('mobileEmulation', mobile_emulation)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.qv_profile = profile
     return driver
+
+
+def open_browser(width=1400, height=1200, device_pixel_ratio=1):
+    """Headless Chromium with an empty profile; WIDTH x HEIGHT device pixels."""
+    return start_chromium([f'--force-device-scale-factor={device_pixel_ratio}',
+                           f'--window-size={width // device_pixel_ratio},{height // device_pixel_ratio}'])
+
+
+# A phone as Chromium's mobile emulation knows it: 412 x 915 CSS pixels at 2.625 device pixels each.
+PHONE = (412, 915, 2.625)
+PHONE_USER_AGENT = ('Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) '
+                    'Chrome/120.0.0.0 Mobile Safari/537.36')
+
+
+def open_phone():
+    """Headless Chromium emulating a phone held upright: its screen size and pixel ratio, touch, its agent."""
+    width, height, ratio = PHONE
+    return start_chromium([], {'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': ratio,
+                                                 'touch': True},
+                               'userAgent': PHONE_USER_AGENT})
+
+
+def turn_phone(driver, width, height):
+    """The emulated phone's screen becomes WIDTH x HEIGHT CSS pixels (turned, or shortened as when an
+    on-screen keyboard takes the lower part), at the same pixel ratio; the page sees a resize."""
+    landscape = width > height
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': width, 'height': height, 'deviceScaleFactor': PHONE[2], 'mobile': True,
+        'screenOrientation': {'type': 'landscapePrimary' if landscape else 'portraitPrimary',
+                              'angle': 90 if landscape else 0}})
 
 
 def close_browser(driver):
@@ -136,9 +168,7 @@ class Page:
         ActionChains(self.driver).send_keys(key).perform()
 
     def canvas_box(self):
-        return self.driver.execute_script(
-            "const r = document.getElementById('screen').getBoundingClientRect();"
-            "return [r.left, r.top, r.width, r.height];")
+        return self.box_of('#screen')
 
     def click_pixel(self, x, y):
         """A left click in the middle of screen pixel (x, y) as the canvas shows it now."""
@@ -153,7 +183,11 @@ class Page:
         """A tap of one finger in the middle of screen pixel (x, y), as a touch screen sends it."""
         left, top, width, _ = self.canvas_box()
         scale = width / 640
-        point = {'x': left + (x + 0.5) * scale, 'y': top + (y + 0.5) * scale}
+        self.tap_at(left + (x + 0.5) * scale, top + (y + 0.5) * scale)
+
+    def tap_at(self, x, y):
+        """A tap of one finger at CSS pixel (x, y) of the page."""
+        point = {'x': x, 'y': y}
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
 
@@ -164,12 +198,29 @@ class Page:
     def screenshot_of_canvas(self, path):
         """The page as the browser shows it, with the canvas alone (the keys line hidden); returns the
         scale and the canvas's top-left corner in the screenshot."""
+        scale, left, top = self.screenshot_as_shown(path)
+        return round(scale), round(left), round(top)
+
+    def screenshot_as_shown(self, path):
+        """As screenshot_of_canvas, with the scale and the corner in device pixels as they are, decimals
+        and all (a picture that fills the room)."""
         self.driver.execute_script("document.getElementById('keys').style.visibility = 'hidden'")
         ratio = self.driver.execute_script('return window.devicePixelRatio')
         left, top, width, _ = self.canvas_box()
         self.driver.save_screenshot(path)
         self.driver.execute_script("document.getElementById('keys').style.visibility = ''")
-        return round(width * ratio / 640), round(left * ratio), round(top * ratio)
+        return width * ratio / 640, left * ratio, top * ratio
+
+    def box_of(self, selector):
+        """The box of the page element that SELECTOR finds, in CSS pixels: [left, top, width, height]."""
+        return self.driver.execute_script(
+            "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height];", selector)
+
+    def tap_element(self, selector):
+        """A tap of one finger in the middle of a page element (a touch button)."""
+        left, top, width, height = self.box_of(selector)
+        self.tap_at(left + width / 2, top + height / 2)
 
     def answer(self, question, text):
         """Types TEXT and Enter once QUESTION stands on the canvas; False when it never came."""

@@ -43,6 +43,23 @@ def answer_all(page, answers):
     return True
 
 
+def expected_chart(driver, build_dir, output):
+    """The chart of the eclipse answers as the desktop build draws it on the in-memory screen, today's date
+    the browser's; its PNG's path, or None."""
+    expected = os.path.join(output, 'web-expected-1996-10-12.png')
+    made = subprocess.run([os.path.join(build_dir, 'tests', 'web', 'web_expected'), browser_date(driver), expected,
+                           *[text for _, text in ps.ECLIPSE_ANSWERS]], stdout=subprocess.PIPE)
+    return expected if expect('the desktop build draws the expected picture', made.returncode == 0) else None
+
+
+def star_pixel(build_dir, constellation, name):
+    """The screen pixel of a constellation's brightest star in the eclipse chart."""
+    star = subprocess.run([os.path.join(build_dir, 'tests', 'window', 'star_pixel'), '47.5', '8.2', '1996', '10',
+                           '12', '15', str(constellation)], stdout=subprocess.PIPE, text=True).stdout.split()
+    expect(f'{name} is above the horizon (star_pixel: {star})', len(star) == 3 and star[2].lower() == name.lower())
+    return (int(star[0]), int(star[1])) if len(star) == 3 else (0, 0)
+
+
 def whole_way(page, build_dir, output):
     driver = page.driver
     expect('the introduction page shows its first row at column 10',
@@ -68,10 +85,8 @@ def whole_way(page, build_dir, output):
     expect('the chart with the panel and the eclipse notice is drawn',
            page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'),
                          'text', 26, 1, ps.WHITE, ps.hex_of('Sonnenfinsternis'), limit=30))
-    expected = os.path.join(output, 'web-expected-1996-10-12.png')
-    made = subprocess.run([os.path.join(build_dir, 'tests', 'web', 'web_expected'), browser_date(driver), expected,
-                           *[text for _, text in ps.ECLIPSE_ANSWERS]], stdout=subprocess.PIPE)
-    if expect('the desktop build draws the expected picture', made.returncode == 0):
+    expected = expected_chart(driver, build_dir, output)
+    if expected:
         passed, report = page.check('same', expected, path=os.path.join(output, 'web-chart-1996-10-12.png'))
         expect('the canvas equals the desktop build\'s in-memory screen pixel for pixel' +
                ('' if passed else '\n' + report), passed)
@@ -85,17 +100,11 @@ def whole_way(page, build_dir, output):
     expect('"Abstand Sonne-Mond:0.341\u00b0" reads from the canvas',
            any('Abstand Sonne-Mond:0.341\xf8' in row for row in rows))
 
-    def star_pixel(constellation, name):
-        star = subprocess.run([os.path.join(build_dir, 'tests', 'window', 'star_pixel'), '47.5', '8.2', '1996', '10',
-                               '12', '15', str(constellation)], stdout=subprocess.PIPE, text=True).stdout.split()
-        expect(f'{name} is above the horizon (star_pixel: {star})', len(star) == 3 and star[2].lower() == name.lower())
-        return (int(star[0]), int(star[1])) if len(star) == 3 else (0, 0)
-
-    deneb = star_pixel(43, 'Deneb')
+    deneb = star_pixel(build_dir, 43, 'Deneb')
     page.click_pixel(*deneb)
     expect(f'a mouse click on Deneb at {deneb} names Schwan/Cygnus',
            page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Schwan/Cygnus'), limit=10))
-    vega = star_pixel(30, 'Wega')
+    vega = star_pixel(build_dir, 30, 'Wega')
     page.click_pixel(*vega)
     expect(f'a click on Wega at {vega} names Leier/Lyra',
            page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra   '), limit=10))
@@ -203,6 +212,183 @@ def high_density_screen(address, build_dir, output):
                                     str(left), str(top), 'crisp', 'same', expected], stdout=subprocess.PIPE, text=True)
             expect(f'it is enlarged by {scale} device pixels (3 expected), each pixel a crisp square' +
                    ('' if shown.returncode == 0 else '\n' + shown.stdout), scale == 3 and shown.returncode == 0)
+    finally:
+        ps.close_browser(driver)
+
+
+def page_layout(driver):
+    """Where the page's parts stand, in CSS pixels: the window, the canvas, the keys line, the Enter
+    button, how far the page could scroll and how far it is zoomed."""
+    return driver.execute_script(
+        "const box = (e) => { const r = e.getBoundingClientRect();"
+        "  return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height}; };"
+        "const page = document.scrollingElement;"
+        "return {width: innerWidth, height: innerHeight, canvas: box(document.getElementById('screen')),"
+        "        keys: box(document.getElementById('keys')),"
+        "        enter: box(document.querySelector('#touch-keys [data-key=Enter]')),"
+        "        scroll: [page.scrollWidth - innerWidth, page.scrollHeight - innerHeight, scrollX, scrollY],"
+        "        zoom: visualViewport.scale};")
+
+
+def phone_layout(driver, held):
+    """The page on the phone held upright (the picture at the top, as wide as the screen, the keys line and
+    the buttons under it) or turned (the picture as tall as the screen, the keys line beside it)."""
+    shown = page_layout(driver)
+    canvas, keys, enter = shown['canvas'], shown['keys'], shown['enter']
+    if held == 'upright':
+        expect(f'upright, the picture fills the width ({canvas["width"]:.1f} of {shown["width"]}) from the top '
+               f'({canvas["top"]:.1f})', canvas['width'] >= 0.95 * shown['width'] and canvas['top'] < 1)
+        expect(f'the keys line stands under the picture ({keys["top"]:.1f} >= {canvas["bottom"]:.1f})',
+               keys['top'] >= canvas['bottom'] - 0.5)
+    else:
+        expect(f'turned, the picture fills the height ({canvas["height"]:.1f} of {shown["height"]})',
+               canvas['height'] >= 0.95 * shown['height'])
+        expect(f'the keys line stands beside the picture ({keys["left"]:.1f} >= {canvas["right"]:.1f})',
+               keys['left'] >= canvas['right'] - 0.5)
+    expect(f'{held}, the picture keeps 4:3 ({canvas["width"]:.2f} x {canvas["height"]:.2f})',
+           abs(canvas['width'] * 3 - canvas['height'] * 4) < 1)
+    expect(f'{held}, the Enter button is shown on the screen, clear of the picture ({enter})',
+           enter['width'] >= 40 and enter['height'] >= 30 and enter['bottom'] <= shown['height']
+           and enter['right'] <= shown['width'] and (enter['top'] >= canvas['bottom'] or enter['left'] >= canvas['right']))
+    expect(f'{held}, the page has nothing to scroll to and is not zoomed ({shown["scroll"]}, {shown["zoom"]})',
+           all(extent <= 0 for extent in shown['scroll']) and shown['zoom'] == 1)
+
+
+def picture_as_shown(page, build_dir, output, expected, held):
+    """The screenshot of the page, read at the centres of the picture's pixels, is the program's picture."""
+    shot = os.path.join(output, f'web-phone-{held}.png')
+    scale, left, top = page.screenshot_as_shown(shot)
+    shown = subprocess.run([os.path.join(build_dir, 'tests', 'window', 'shot_check'), shot, f'{scale:.6f}',
+                            f'{left:.6f}', f'{top:.6f}', 'same', expected], stdout=subprocess.PIPE, text=True)
+    expect(f'{held}, the page shows the program\'s pixels at {scale:.4f} device pixels each' +
+           ('' if shown.returncode == 0 else '\n' + shown.stdout), shown.returncode == 0)
+
+
+def phone(address, build_dir, output):
+    """The page on a phone, in Chromium's mobile emulation: the dialogue typed on the on-screen keyboard
+    with the page's Enter button, the picture filling the width held upright and the height turned, the
+    program's pixels in both, a tap naming a constellation, and the row being typed in sight while the
+    keyboard takes the lower part of the screen."""
+    driver = ps.open_phone()
+    try:
+        driver.get(address)
+        page = ps.Page(driver, build_dir, output)
+        if not expect('the introduction page appears on the phone', page.shows(ps.QUESTIONS['start'], limit=30)):
+            return
+        phone_layout(driver, 'upright')
+        page.tap_pixel(320, 240)  # opens the on-screen keyboard
+        for question, text in ps.ECLIPSE_ANSWERS:
+            asked = page.shows(ps.QUESTIONS[question])
+            if asked:
+                page.type_on_screen_keyboard(text)
+                page.tap_element('#touch-keys [data-key=Enter]')
+            shown = ps.QUESTIONS[question].encode('latin-1').decode('cp437')
+            if not expect(f'on the phone, "{shown}" is answered with the on-screen keyboard and Enter', asked):
+                return
+        if not expect('the chart is drawn on the phone', page.wait_for('text', 28, 2, ps.WHITE,
+                                                                       ps.hex_of('weiter mit ESC'), limit=30)):
+            return
+        expected = expected_chart(driver, build_dir, output)
+        if expected:
+            picture_as_shown(page, build_dir, output, expected, 'upright')
+        ps.turn_phone(driver, ps.PHONE[1], ps.PHONE[0])
+        ps.poll(lambda: page_layout(driver)['canvas']['height'] > page_layout(driver)['canvas']['width'] / 2)
+        phone_layout(driver, 'turned')
+        if expected:
+            picture_as_shown(page, build_dir, output, expected, 'turned')
+        deneb = star_pixel(build_dir, 43, 'Deneb')
+        page.tap_pixel(*deneb)
+        expect(f'turned, a tap on Deneb at {deneb} names Schwan/Cygnus',
+               page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Schwan/Cygnus'), limit=10))
+        ps.turn_phone(driver, *ps.PHONE[:2])
+        ps.poll(lambda: page_layout(driver)['canvas']['width'] >= page_layout(driver)['width'] - 1)
+        vega = star_pixel(build_dir, 30, 'Wega')
+        page.tap_pixel(*vega)
+        expect(f'upright again, a tap on Wega at {vega} names Leier/Lyra',
+               page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra   '), limit=10))
+
+        # The on-screen keyboard open: as Chromium on Android does for a page that asks for it
+        # (interactive-widget=resizes-content), the window shrinks to the upper 180 CSS pixels.
+        ps.turn_phone(driver, ps.PHONE[1], 180)
+        page.tap_element('#touch-keys [data-key=Escape]')
+        closing = ps.QUESTIONS['closing']
+        if expect('Esc on the page leaves the chart for the closing question', page.shows(closing)):
+            page.type_on_screen_keyboard('S')
+            typed = page.shows(closing + 'S')
+            shown = page_layout(driver)
+            canvas = shown['canvas']
+            expect(f'with the keyboard open, the typed letter stands on the picture, wholly in sight '
+                   f'({canvas["top"]:.1f}..{canvas["bottom"]:.1f} of {shown["height"]})',
+                   typed and canvas['top'] >= 0 and canvas['bottom'] <= shown['height'] + 0.5)
+        ps.turn_phone(driver, ps.PHONE[1], ps.PHONE[0])
+        ps.poll(lambda: page_layout(driver)['height'] == ps.PHONE[0])
+        # A browser whose keyboard lies over the page instead: the window keeps its size, only the visible
+        # part (visualViewport) shrinks to 180 CSS pixels, at the top or panned down to the focused field.
+        # Chromium cannot emulate that keyboard, so the page hears of it as such a browser tells it.
+        for offset in (0, ps.PHONE[0] - 180):
+            seen = driver.execute_script(
+                "const real = Object.getOwnPropertyDescriptor(window, 'visualViewport');"
+                "Object.defineProperty(window, 'visualViewport', {configurable: true, value: Object.assign("
+                "  new EventTarget(), {width: innerWidth, height: 180, scale: 1, offsetTop: arguments[0]})});"
+                "dispatchEvent(new Event('resize'));"
+                "const r = document.getElementById('screen').getBoundingClientRect();"
+                "const seen = [r.top, r.bottom, r.height, innerHeight];"
+                "Object.defineProperty(window, 'visualViewport', real); dispatchEvent(new Event('resize'));"
+                "return seen;", offset)
+            expect(f'with a keyboard over the page, the picture stands wholly in the visible part from {offset} '
+                   f'({seen[0]:.1f}..{seen[1]:.1f} in a window of {seen[3]})',
+                   seen[0] >= offset - 0.5 and seen[1] <= offset + 180.5 and seen[2] >= 0.95 * 180)
+        # A double tap beside the picture is two taps, no zoom.
+        keys = page.box_of('#keys')
+        page.tap_at(keys[0] + 4, keys[1] + 4)
+        page.tap_at(keys[0] + 4, keys[1] + 4)
+        expect('a double tap does not zoom the page', ps.poll(lambda: page_layout(driver)['zoom'], 1) == 1)
+        errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
+        expect(f'the phone\'s browser reported no errors {errors}', not errors)
+    finally:
+        ps.close_browser(driver)
+
+
+# Windows of a desktop (CSS width, height, device pixel ratio) and how the picture stands in them: a whole
+# number of device pixels per picture pixel, or filling the room where the largest whole number would
+# leave more than a quarter of it unused.
+WINDOW_SIZES = [
+    ((1400, 1200, 1), 2),         # 2 of a possible 2.19
+    ((1000, 1000, 2), 3),         # 3 of 3.13
+    ((700, 600, 1), 1),           # 1 of 1.09
+    ((1300, 1000, 1), 2),         # 2 of 2.03
+    ((1200, 900, 1), 'height'),   # 1 of 1.82: fills the height above the keys line
+    ((1000, 700, 1), 'height'),   # 1 of 1.41
+    ((1024, 900, 1), 'width'),    # 1 of 1.6: fills the width
+    ((900, 700, 2), 'height'),    # 2 of 2.8
+    ((600, 500, 1), 'width'),     # narrower than the picture: shrunk to the width, the keys line under it
+]
+
+
+def window_sizes(address, build_dir, output):
+    driver = ps.open_browser()
+    try:
+        driver.get(address)
+        page = ps.Page(driver, build_dir, output)
+        if not expect('the introduction page appears', page.shows(ps.QUESTIONS['start'], limit=30)):
+            return
+        for (width, height, ratio), stands in WINDOW_SIZES:
+            driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': False})
+            ps.poll(lambda: page_layout(driver)['width'] == width, 5)
+            shown = page_layout(driver)
+            canvas = shown['canvas']
+            scale = canvas['width'] * ratio / 640
+            if stands == 'width':
+                fits = abs(canvas['width'] - width) < 1
+            elif stands == 'height':
+                fits = abs(canvas['height'] - (height - shown['keys']['height'] - 8)) < 1
+            else:
+                fits = scale == stands
+            expect(f'in a window of {width} x {height} at pixel ratio {ratio} the picture stands '
+                   f'{"at scale " + str(stands) if isinstance(stands, int) else "filling the " + stands} '
+                   f'(scale {scale:.3f}, {canvas["width"]:.1f} x {canvas["height"]:.1f})',
+                   fits and abs(canvas['width'] * 3 - canvas['height'] * 4) < 1)
     finally:
         ps.close_browser(driver)
 
@@ -327,6 +513,8 @@ def main():
         driver.get(address + 'probe/')
         error_box(ps.Page(driver, build_dir, output))
         high_density_screen(address + 'site/', build_dir, output)
+        window_sizes(address + 'site/', build_dir, output)
+        phone(address + 'site/', build_dir, output)
         address_parameters(driver, address + 'site/', build_dir, output)
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         expect(f'the browser reported no errors {errors}', not errors)

@@ -4,9 +4,11 @@
 //   shot_check FILE.xwd|FILE.png SCALE LEFT TOP CHECK...
 //
 // SCALE is the whole number of window pixels per screen pixel, LEFT and TOP the window position of the
-// picture's top-left corner. Checks:
+// picture's top-left corner. A SCALE with decimals is a picture enlarged by nearest neighbour to fill a
+// space (a page on a phone): each screen pixel is then read at the window pixel under its centre, and
+// LEFT and TOP may have decimals too. Checks:
 //   crisp                    every screen pixel is one uniform SCALE x SCALE block of a palette colour,
-//                            and the window is black outside the picture
+//                            and the window is black outside the picture (whole-number SCALE only)
 //   pixel X Y COLOUR         screen pixel (X, Y) shows palette colour COLOUR
 //   text ROW COLUMN COLOUR HEX  the text cells from (ROW, COLUMN) on show the code page 437 bytes HEX in
 //                            palette colour COLOUR on black
@@ -23,6 +25,7 @@
 // Exits 0 when every check passes, 1 otherwise.
 #include <png.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -151,12 +154,24 @@ std::string fromHex(const std::string& hex) {
 
 struct Shot {
   const Image& image;
-  int scale;
-  int left;
-  int top;
+  double scale;
+  double left;
+  double top;
 
-  // The colour of a screen pixel: the top-left window pixel of its block.
-  std::uint32_t screenPixel(int x, int y) const { return image.at(left + x * scale, top + y * scale); }
+  bool whole() const { return scale == std::floor(scale) && left == std::floor(left) && top == std::floor(top); }
+  // The colour of a screen pixel: the top-left window pixel of its block; at a scale with decimals, the
+  // window pixel under the screen pixel's centre.
+  std::uint32_t screenPixel(int x, int y) const {
+    const double offset = whole() ? 0 : 0.5;
+    return image.at(static_cast<int>(std::floor(left + (x + offset) * scale)),
+                    static_cast<int>(std::floor(top + (y + offset) * scale)));
+  }
+  // Whether every screen pixel read lies in the window.
+  bool fits() const {
+    if (whole()) return left + WIDTH * scale <= image.width && top + HEIGHT * scale <= image.height;
+    return left >= 0 && top >= 0 && std::floor(left + (WIDTH - 0.5) * scale) < image.width &&
+           std::floor(top + (HEIGHT - 0.5) * scale) < image.height;
+  }
   bool inPicture(int wx, int wy) const {
     return wx >= left && wx < left + WIDTH * scale && wy >= top && wy < top + HEIGHT * scale;
   }
@@ -169,7 +184,12 @@ bool isPaletteColour(std::uint32_t rgb) {
 }
 
 bool checkCrisp(const Shot& shot) {
-  if (shot.left + WIDTH * shot.scale > shot.image.width || shot.top + HEIGHT * shot.scale > shot.image.height) {
+  if (!shot.whole()) {
+    std::printf("crisp: a picture at scale %g from (%g, %g) has no whole-number blocks\n", shot.scale, shot.left,
+                shot.top);
+    return false;
+  }
+  if (!shot.fits()) {
     std::printf("crisp: the picture does not fit into the %dx%d window\n", shot.image.width, shot.image.height);
     return false;
   }
@@ -179,7 +199,8 @@ bool checkCrisp(const Shot& shot) {
       std::uint32_t c = shot.image.at(wx, wy);
       std::uint32_t expected = 0;
       if (shot.inPicture(wx, wy)) {
-        expected = shot.screenPixel((wx - shot.left) / shot.scale, (wy - shot.top) / shot.scale);
+        expected = shot.screenPixel(static_cast<int>((wx - shot.left) / shot.scale),
+                                    static_cast<int>((wy - shot.top) / shot.scale));
         if (!isPaletteColour(c)) expected = ~0u;
       }
       if (c != expected && faults++ < 5)
@@ -289,7 +310,7 @@ int main(int argc, char** argv) {
     std::printf("%s is no true-colour xwd dump or PNG\n", argv[1]);
     return 1;
   }
-  Shot shot{*image, std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4])};
+  Shot shot{*image, std::stod(argv[2]), std::stod(argv[3]), std::stod(argv[4])};
   bool ok = true;
   std::vector<std::string> args(argv + 5, argv + argc);
   const bool clipped = !args.empty() && args[0] == "clipped";
@@ -301,8 +322,8 @@ int main(int argc, char** argv) {
       ok = false;
     }
     args.erase(args.begin(), args.begin() + 3);
-  } else if (shot.left + WIDTH * shot.scale > image->width || shot.top + HEIGHT * shot.scale > image->height) {
-    std::printf("the picture at scale %d from (%d, %d) does not fit into the %dx%d window\n", shot.scale,
+  } else if (!shot.fits()) {
+    std::printf("the picture at scale %g from (%g, %g) does not fit into the %dx%d window\n", shot.scale,
                 shot.left, shot.top, image->width, image->height);
     return 1;
   }
