@@ -12,11 +12,18 @@ IndexedPicture screenPicture(const Screen& screen, int scale) {
   std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pixels;
   screen.snapshot(0, pixels);
   IndexedPicture picture{Screen::WIDTH * scale, Screen::HEIGHT * scale, {}, -1};
+  if (scale == 1) {
+    picture.colours.assign(pixels.begin(), pixels.end());
+    return picture;
+  }
   picture.colours.resize(static_cast<std::size_t>(picture.width) * picture.height);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      picture.colours[static_cast<std::size_t>(y) * picture.width + x] =
-          pixels[(y / scale) * Screen::WIDTH + x / scale];
+  // Each screen row widened once, then repeated for the rows of its block.
+  auto out = picture.colours.begin();
+  for (int row = 0; row < Screen::HEIGHT; ++row) {
+    const auto rowStart = out;
+    for (int x = 0; x < Screen::WIDTH; ++x) out = std::fill_n(out, scale, pixels[row * Screen::WIDTH + x]);
+    for (int copy = 1; copy < scale; ++copy) out = std::copy(rowStart, rowStart + picture.width, out);
+  }
   return picture;
 }
 
