@@ -25,8 +25,6 @@ constexpr int EXIT_DONE = 0;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_BAD_OPTION = 2;
 
-// The chart of the options on an in-memory screen, saved as a PNG. A run-time error while drawing is
-// answered as the error box's Yes would be.
 // A screen without a window, on which a run-time error while drawing is answered as the error box's Yes
 // would be, after its message on standard error.
 Screen::Platform pictureFilePlatform() {
@@ -38,6 +36,7 @@ Screen::Platform pictureFilePlatform() {
   return platform;
 }
 
+// The chart of the options on an in-memory screen, saved as a PNG.
 int writePictureFile(const CommandOptions& options) {
   Screen screen(pictureFilePlatform());
   try {
