@@ -1,10 +1,15 @@
 #include "command/command_line.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
+#include "animation/frame_files.h"
+#include "command/frame_progress.h"
 #include "flow/program_flow.h"
 #include "options/option_table.h"
 #include "picture/png_picture.h"
@@ -20,15 +25,20 @@ constexpr int EXIT_DONE = 0;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_BAD_OPTION = 2;
 
-// The chart of the options on an in-memory screen, saved as a PNG. A run-time error while drawing is
-// answered as the error box's Yes would be.
-int writePictureFile(const CommandOptions& options) {
+// A screen without a window, on which a run-time error while drawing is answered as the error box's Yes
+// would be, after its message on standard error.
+Screen::Platform pictureFilePlatform() {
   Screen::Platform platform;
   platform.askContinue = [](RuntimeError error) {
     printErrorLine(utf8Text(runtimeErrorText(error)));
     return true;
   };
-  Screen screen(platform);
+  return platform;
+}
+
+// The chart of the options on an in-memory screen, saved as a PNG.
+int writePictureFile(const CommandOptions& options) {
+  Screen screen(pictureFilePlatform());
   try {
     const ScreenErrorRoute errors(screen);  // computations' run-time errors answered the same way
     drawStartPicture(screen, options.start);
@@ -45,6 +55,57 @@ int writePictureFile(const CommandOptions& options) {
     return EXIT_BAD_OPTION;
   }
   return EXIT_DONE;
+}
+
+// The files of a moving picture: the GIF, or the numbered series of PNG files.
+std::unique_ptr<FrameFiles> movingPictureFiles(const ProcessOptions& process) {
+  if (process.gifPath)
+    return gifFile(*process.gifPath, Screen::WIDTH * process.scale, Screen::HEIGHT * process.scale,
+                   process.framesPerSecond);
+  return pngSeries(*numberedName(*process.picturePath));
+}
+
+// The reason a moving picture's file failed, as one line; a file that could not be written is a bad
+// option (2), a picture that could not be encoded a failure (1).
+int reportFileFailure(const ProcessOptions& process, const FileFailure& failure) {
+  if (failure.encoding) {
+    printErrorLine(process.gifPath ? fillText(utf8Text(Text::GIF_NOT_ENCODED), {failure.reason})
+                                   : std::string(utf8Text(Text::PICTURE_NOT_ENCODED)));
+    return EXIT_FAILED;
+  }
+  const Text text = process.gifPath ? Text::GIF_FILE_NOT_WRITABLE : Text::PICTURE_FILE_NOT_WRITABLE;
+  printErrorLine(fillText(utf8Text(text), {failure.file, failure.reason}));
+  return EXIT_BAD_OPTION;
+}
+
+// The charts of the options' moments as an animated GIF or a numbered PNG series, with the progress on
+// standard error when that is a terminal.
+int writeMovingPicture(const CommandOptions& options) {
+  const ProcessOptions& process = options.process;
+  const std::unique_ptr<FrameFiles> files = movingPictureFiles(process);
+  if (files->failure()) return reportFileFailure(process, *files->failure());
+  const FrameSeries series{process.frames.value_or(1), process.stepMinutes};
+  FrameProgress progress(series.count, ::isatty(STDERR_FILENO) == 1, FrameProgress::Clock::now(),
+                         [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); });
+  Screen screen(pictureFilePlatform());
+  FramesOutcome outcome = FramesOutcome::Stopped;
+  try {
+    const ScreenErrorRoute errors(screen);
+    outcome = drawStartFrames(screen, options.start, series, [&](int frame) {
+      files->add(screenPicture(screen, process.scale));
+      progress.framesDone(frame + 1, FrameProgress::Clock::now());
+      return !files->failure();
+    });
+  } catch (const ProgramEnd&) {
+  }
+  progress.finish();
+  if (outcome == FramesOutcome::BeyondTheCalendar) {
+    printErrorLine(utf8Text(Text::FRAMES_BEYOND_CALENDAR));
+    return EXIT_BAD_OPTION;
+  }
+  if (outcome == FramesOutcome::Drawn) files->finish();
+  if (files->failure()) return reportFileFailure(process, *files->failure());
+  return outcome == FramesOutcome::Drawn ? EXIT_DONE : EXIT_FAILED;
 }
 
 }  // namespace
@@ -64,6 +125,7 @@ int runCommandLine(int argc, char** argv) {
     std::printf("quorvelandrix %s\n", QV_VERSION);
     return EXIT_DONE;
   }
+  if (options.process.movingPicture()) return writeMovingPicture(options);
   if (options.process.picturePath) return writePictureFile(options);
   return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); });
 }

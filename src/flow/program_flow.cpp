@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
@@ -128,6 +129,29 @@ void drawStartPicture(Screen& screen, const StartOptions& givenOptions) {
   screen.setColour(15);
   takeStartChoices(screen, state, options, dialogueDefaults(options));
   drawSky(screen, state);
+}
+
+FramesOutcome drawStartFrames(Screen& screen, const StartOptions& givenOptions, FrameSeries series,
+                              const std::function<bool(int frame)>& frameDrawn) {
+  const StartOptions options = resolveNow(givenOptions, currentGmtMoment());
+  ProgramState start;
+  takeStartChoices(screen, start, options, dialogueDefaults(options));
+  std::vector<Observation> moments{start.observation};
+  for (int frame = 1; frame < series.count; ++frame) {
+    const std::optional<Observation> moment = advanceMinutes(start.observation, frame * series.stepMinutes);
+    if (!moment) return FramesOutcome::BeyondTheCalendar;
+    moments.push_back(*moment);
+  }
+  for (int frame = 0; frame < series.count; ++frame) {
+    // A state of its own for each frame, as the single chart of that moment starts from.
+    ProgramState state;
+    state.display = start.display;
+    state.observation = moments[static_cast<std::size_t>(frame)];
+    screen.setColour(15);
+    drawSky(screen, state);
+    if (!frameDrawn(frame)) return FramesOutcome::Stopped;
+  }
+  return FramesOutcome::Drawn;
 }
 
 }  // namespace qv

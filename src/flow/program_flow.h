@@ -2,6 +2,8 @@
 // The spine of the program: start-up, the main loop with its phases, every way back to an earlier
 // phase, and the end. A pass reads: answers, then one complete observation, then for each drawing the
 // chart page computed and drawn, then the interaction.
+#include <functional>
+
 #include "flow/start_options.h"
 #include "screen/screen.h"
 
@@ -15,5 +17,22 @@ void runProgram(Screen& screen, const StartOptions& options = {});
 // Draws the chart of `options` (`now` resolved against the system clock) once, as the window shows it
 // right after the list choice, and returns: the picture of a picture file.
 void drawStartPicture(Screen& screen, const StartOptions& options);
+
+// The moments of a moving picture: `count` charts, the first at the start moment, each next one
+// `stepMinutes` later (earlier when negative).
+struct FrameSeries {
+  int count = 1;
+  long long stepMinutes = 0;
+};
+
+// How a moving picture's drawing ended.
+enum class FramesOutcome { Drawn, Stopped, BeyondTheCalendar };
+
+// Draws the charts of `options` (`now` resolved once against the system clock) at the moments of
+// `series`, each as drawStartPicture draws the chart typed for its moment, and calls `frameDrawn` with
+// the frame's index after each; a false answer stops the series. Every moment is counted before the first
+// drawing: where one lies beyond the calendar's count of days nothing is drawn.
+FramesOutcome drawStartFrames(Screen& screen, const StartOptions& options, FrameSeries series,
+                              const std::function<bool(int frame)>& frameDrawn);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "flow/time_step.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "astro/calendar.h"
 #include "screen/keys.h"
@@ -51,26 +52,30 @@ std::optional<CalendarDate> dateOfDayNumber(float number) {
 }
 
 std::optional<Observation> stepObservation(Observation observation, TimeStep step) {
+  return advanceMinutes(observation, 60LL * step.hours + static_cast<long long>(MINUTES_PER_DAY) * step.days);
+}
+
+std::optional<Observation> advanceMinutes(Observation observation, long long minutes) {
   const std::optional<float> start = exactDayNumber(observation.day, observation.month, observation.year);
   if (!start || !std::isfinite(observation.gmtHours)) return std::nullopt;
-  // The moment in whole minutes of the day, as the panel shows it, then stepped.
-  int minutes = static_cast<int>(std::floor(observation.gmtHours * 60.0 + 0.5)) + 60 * step.hours;
-  int days = step.days;
-  while (minutes >= MINUTES_PER_DAY) {
-    minutes -= MINUTES_PER_DAY;
-    ++days;
-  }
-  while (minutes < 0) {
-    minutes += MINUTES_PER_DAY;
+  // The moment in whole minutes of the day, as the panel shows it, then moved; whole days apart.
+  const long long moment = static_cast<long long>(std::floor(observation.gmtHours * 60.0 + 0.5)) + minutes;
+  long long days = moment / MINUTES_PER_DAY;
+  long long minuteOfDay = moment % MINUTES_PER_DAY;
+  if (minuteOfDay < 0) {
+    minuteOfDay += MINUTES_PER_DAY;
     --days;
   }
+  // Beyond the exact day count no date answers; a count this large never reaches a float's limits.
+  if (std::llabs(days) > static_cast<long long>(EXACT_DAY_COUNT_LIMIT)) return std::nullopt;
   const std::optional<CalendarDate> date = dateOfDayNumber(*start + static_cast<float>(days));
   if (!date) return std::nullopt;
   ObservationInput answers = observation;
   answers.day = date->day;
   answers.month = date->month;
   answers.year = date->year;
-  answers.gmtHours = hoursOfDay({minutes / 60, minutes % 60});
+  const int minute = static_cast<int>(minuteOfDay);
+  answers.gmtHours = hoursOfDay({minute / 60, minute % 60});
   return completeObservation(answers);
 }
 

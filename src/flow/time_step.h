@@ -37,4 +37,9 @@ std::optional<CalendarDate> dateOfDayNumber(float number);
 // a time that is not a number).
 std::optional<Observation> stepObservation(Observation observation, TimeStep step);
 
+// The observation `minutes` later (earlier when negative), counted as stepObservation counts: the time
+// taken to whole minutes, days crossed by day numbers, the observation completed afresh. Nothing where
+// the days cannot be counted.
+std::optional<Observation> advanceMinutes(Observation observation, long long minutes);
+
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "presenter/numbered_name.h"
 #include "screen/text.h"
 #include "texts/code_page_437.h"
 #include "texts/text_width.h"
@@ -19,6 +20,9 @@ constexpr float LONGITUDE_LIMIT = 180;
 constexpr int LAST_CHOICE = 56;
 constexpr int LARGEST_SCALE = 8;
 constexpr int MINUTES_PER_DAY = 24 * 60;
+constexpr int MOST_FRAMES = 10000;
+constexpr int MOST_FRAMES_PER_SECOND = 50;
+constexpr std::size_t MOST_STEP_DIGITS = 6;
 
 // How many decimal digits stand in `text` from `position` on.
 std::size_t digitsFrom(std::string_view text, std::size_t position) {
@@ -101,6 +105,29 @@ std::optional<TimeOfDay> timeOfDay(const std::string& text) {
   return TimeOfDay{*hours, *minutes};
 }
 
+// A duration "10m", "-1h", "2d": a whole number of minutes, hours or days, not 0, in minutes.
+std::optional<long long> stepDuration(const std::string& text) {
+  if (text.size() < 2) return {};
+  const std::size_t sign = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  const std::size_t digits = digitsFrom(text, sign);
+  if (digits == 0 || digits > MOST_STEP_DIGITS || sign + digits + 1 != text.size()) return {};
+  const long long count = std::stoll(text.substr(sign, digits));
+  long long unit = 0;
+  switch (text.back()) {
+    case 'm': unit = 1; break;
+    case 'h': unit = 60; break;
+    case 'd': unit = MINUTES_PER_DAY; break;
+    default: return {};
+  }
+  if (count == 0) return {};
+  return (text[0] == '-' ? -count : count) * unit;
+}
+
+// A file name given to an option: any text but the empty one.
+std::optional<std::string> fileName(const std::string& text) {
+  return text.empty() ? std::nullopt : std::optional(text);
+}
+
 // Stores a value that was read, and says whether there was one.
 template <typename Value, typename Field>
 bool store(const std::optional<Value>& value, Field& field) {
@@ -169,9 +196,7 @@ const OptionRow OPTIONS[] = {
      .placeholder = Text::PLACEHOLDER_FILE,
      .englishPlaceholder = "FILE",
      .expects = Text::EXPECTED_PICTURE_FILE,
-     .take = [](const std::string& text, CommandOptions& o) {
-       return store(text.empty() ? std::nullopt : std::optional(text), o.process.picturePath);
-     },
+     .take = [](const std::string& text, CommandOptions& o) { return store(fileName(text), o.process.picturePath); },
      .help = Text::HELP_PICTURE_FILE,
      .onPage = false},
     {.name = "--scale",
@@ -184,7 +209,50 @@ const OptionRow OPTIONS[] = {
      .help = Text::HELP_SCALE,
      .onPage = false,
      .onlyWith = "--png",
+     .orWith = "--gif",
      .refusal = Text::SCALE_WITHOUT_PNG},
+    // Moving pictures: several charts into a GIF or a numbered series of PNG files.
+    {.name = "--frames",
+     .placeholder = Text::PLACEHOLDER_FRAMES,
+     .englishPlaceholder = "N",
+     .expects = Text::EXPECTED_FRAMES,
+     .take = [](const std::string& text, CommandOptions& o) {
+       return store(wholeNumber(text, 1, MOST_FRAMES), o.process.frames);
+     },
+     .help = Text::HELP_FRAMES,
+     .onPage = false,
+     .onlyWith = "--gif",
+     .orWith = "--png",
+     .refusal = Text::FRAMES_WITHOUT_PICTURE},
+    {.name = "--step",
+     .placeholder = Text::PLACEHOLDER_DURATION,
+     .englishPlaceholder = "DURATION",
+     .expects = Text::EXPECTED_STEP,
+     .take = [](const std::string& text, CommandOptions& o) { return store(stepDuration(text), o.process.stepMinutes); },
+     .help = Text::HELP_STEP,
+     .onPage = false,
+     .onlyWith = "--frames",
+     .refusal = Text::STEP_WITHOUT_FRAMES},
+    {.name = "--gif",
+     .placeholder = Text::PLACEHOLDER_FILE,
+     .englishPlaceholder = "FILE",
+     .expects = Text::EXPECTED_GIF_FILE,
+     .take = [](const std::string& text, CommandOptions& o) { return store(fileName(text), o.process.gifPath); },
+     .help = Text::HELP_GIF,
+     .onPage = false,
+     .notWith = {"--png"},
+     .refusal = Text::GIF_WITH_PNG},
+    {.name = "--fps",
+     .placeholder = Text::PLACEHOLDER_FPS,
+     .englishPlaceholder = "F",
+     .expects = Text::EXPECTED_FPS,
+     .take = [](const std::string& text, CommandOptions& o) {
+       return store(wholeNumber(text, 1, MOST_FRAMES_PER_SECOND), o.process.framesPerSecond);
+     },
+     .help = Text::HELP_FPS,
+     .onPage = false,
+     .onlyWith = "--gif",
+     .refusal = Text::FPS_WITHOUT_GIF},
     {.name = "--help",
      .take = [](const std::string&, CommandOptions& o) {
        o.process.help = true;
@@ -219,7 +287,8 @@ std::string conflict(const std::set<std::string_view>& given) {
   for (const OptionRow& row : OPTIONS) {
     if (!given.contains(row.name)) continue;
     const bool together = given.contains(row.notWith[0]) || given.contains(row.notWith[1]);
-    const bool alone = !row.onlyWith.empty() && !given.contains(row.onlyWith);
+    const bool alone = !row.onlyWith.empty() && !given.contains(row.onlyWith) &&
+                       (row.orWith.empty() || !given.contains(row.orWith));
     if (together || alone) return refusal(*row.refusal, {});
   }
   return {};
@@ -283,6 +352,10 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
     given.insert(row->name);
   }
   if (std::string message = conflict(given); !message.empty()) return failure(message);
+  // A series of PNG files takes its names from the one given, which must hold the picture's number.
+  const ProcessOptions& process = options.process;
+  if (process.frames && process.picturePath && !numberedName(*process.picturePath))
+    return failure(refusal(Text::SERIES_NAME_WITHOUT_NUMBER, {*process.picturePath}));
   return {options, {}};
 }
 

@@ -25,6 +25,15 @@ struct ProcessOptions {
   int scale = 1;                           // the picture file's pixels per screen pixel, 1..8
   bool help = false;                       // print the help and end
   bool version = false;                    // print the version and end
+  // A moving picture: `frames` charts, each `stepMinutes` later than the one before, into an animated
+  // GIF (gifPath) or a numbered PNG series (picturePath with a number in its name).
+  std::optional<int> frames;
+  long long stepMinutes = 10;
+  std::optional<std::string> gifPath;
+  int framesPerSecond = 10;  // of the GIF, 1..50
+
+  // More than one picture or a GIF: the moving picture's way rather than the single picture file.
+  bool movingPicture() const { return frames.has_value() || gifPath.has_value(); }
 };
 
 // Everything one start was given.
@@ -50,6 +59,7 @@ struct OptionRow {
   // message that refuses the combination.
   std::array<std::string_view, 2> notWith = {};
   std::string_view onlyWith = {};
+  std::string_view orWith = {};  // another option that may stand for onlyWith
   std::optional<Text> refusal = {};
 };
 

@@ -2,14 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <filesystem>
-#include <unistd.h>
 
 namespace qv {
 
@@ -18,11 +12,18 @@ IndexedPicture screenPicture(const Screen& screen, int scale) {
   std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pixels;
   screen.snapshot(0, pixels);
   IndexedPicture picture{Screen::WIDTH * scale, Screen::HEIGHT * scale, {}, -1};
+  if (scale == 1) {
+    picture.colours.assign(pixels.begin(), pixels.end());
+    return picture;
+  }
   picture.colours.resize(static_cast<std::size_t>(picture.width) * picture.height);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      picture.colours[static_cast<std::size_t>(y) * picture.width + x] =
-          pixels[(y / scale) * Screen::WIDTH + x / scale];
+  // Each screen row widened once, then repeated for the rows of its block.
+  auto out = picture.colours.begin();
+  for (int row = 0; row < Screen::HEIGHT; ++row) {
+    const auto rowStart = out;
+    for (int x = 0; x < Screen::WIDTH; ++x) out = std::fill_n(out, scale, pixels[row * Screen::WIDTH + x]);
+    for (int copy = 1; copy < scale; ++copy) out = std::copy(rowStart, rowStart + picture.width, out);
+  }
   return picture;
 }
 
@@ -83,38 +84,9 @@ std::vector<std::uint8_t> encodePng(const IndexedPicture& picture) {
 
 std::optional<std::string> writeFileWhole(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                           Overwrite overwrite) {
-  const std::filesystem::path target(path);
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  std::string temporary = (folder / ".quorvelandrix-XXXXXX").string();
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return std::strerror(errno);
-
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string reason = std::strerror(n < 0 ? errno : EIO);
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      return reason;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  const mode_t mask = ::umask(0);  // the permissions any new file gets: rw for all, less the user's umask
-  ::umask(mask);
-  if (::fchmod(fd, 0666 & ~mask) != 0 || ::close(fd) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temporary.c_str());
-    return reason;
-  }
-  // A hard link fails where the name exists, so an existing file is never replaced; rename replaces it.
-  const int moved = overwrite == Overwrite::Never ? ::link(temporary.c_str(), path.c_str())
-                                                  : ::rename(temporary.c_str(), path.c_str());
-  const std::string reason = moved != 0 ? std::strerror(errno) : "";
-  ::unlink(temporary.c_str());  // after rename it is gone already; after link the name stays
-  if (moved != 0) return reason;
-  return std::nullopt;
+  PendingFile file(path);
+  file.append(bytes);
+  return file.takeName(overwrite);
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/pending_file.h"
 #include "screen/screen.h"
 
 namespace qv {
@@ -24,8 +25,6 @@ IndexedPicture screenPicture(const Screen& screen, int scale = 1);
 
 // The picture as the bytes of a PNG file with the screen's palette; empty if libpng fails.
 std::vector<std::uint8_t> encodePng(const IndexedPicture& picture);
-
-enum class Overwrite { Allowed, Never };
 
 // Writes `bytes` to `path` through a temporary file beside it, so the file appears whole or not at all.
 // With Overwrite::Never an existing file is left alone and reported. Returns the reason on failure.

@@ -202,6 +202,36 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::PLACEHOLDER_FILE, "DATEI"},
     {Text::PLACEHOLDER_SCALE, "K"},
     {Text::ONLY_ON_COMMAND_LINE, "{1} gibt es nur auf der Kommandozeile, nicht im Browser"},
+
+    // Moving pictures from the command line.
+    {Text::HELP_FRAMES,
+     "N Bilder zeichnen, jedes um --step später (1 bis 10000,\n"
+     "Standard: 1); mit --gif oder mit --png und einer\n"
+     "Bildnummer im Namen (bild-%03d.png: bild-000.png, ...)"},
+    {Text::HELP_STEP,
+     "Zeit von Bild zu Bild: 10m, 1h, 1d (Minuten, Stunden,\n"
+     "Tage), negativ rückwärts (Standard: 10m)"},
+    {Text::HELP_GIF,
+     "die Bilder als animiertes GIF schreiben und enden (ohne\n"
+     "Fenster; mit --scale K x 640 mal K x 480 Pixel)"},
+    {Text::HELP_FPS, "mit --gif: Bilder je Sekunde, 1 bis 50 (Standard: 10)"},
+    {Text::PLACEHOLDER_FRAMES, "N"},
+    {Text::PLACEHOLDER_DURATION, "DAUER"},
+    {Text::PLACEHOLDER_FPS, "F"},
+    {Text::EXPECTED_FRAMES, "eine Bildzahl N von 1 bis 10000"},
+    {Text::EXPECTED_STEP, "eine Dauer wie 10m, 1h oder 1d (ganze Minuten, Stunden oder Tage, nicht 0; negativ rückwärts)"},
+    {Text::EXPECTED_GIF_FILE, "den Namen der GIF-Datei, in die die Bilder geschrieben werden"},
+    {Text::EXPECTED_FPS, "eine ganze Zahl F von 1 bis 50 (Bilder je Sekunde)"},
+    {Text::GIF_WITH_PNG, "--gif geht nicht zusammen mit --png (ein GIF oder eine Reihe von PNG-Bildern)"},
+    {Text::FPS_WITHOUT_GIF, "--fps gilt nur zusammen mit --gif DATEI"},
+    {Text::FRAMES_WITHOUT_PICTURE, "--frames gilt nur zusammen mit --gif DATEI oder --png DATEI"},
+    {Text::STEP_WITHOUT_FRAMES, "--step gilt nur zusammen mit --frames N"},
+    {Text::SERIES_NAME_WITHOUT_NUMBER,
+     "--png mit --frames erwartet einen Namen mit genau einer Bildnummer wie bild-%03d.png, nicht „{1}“"},
+    {Text::FRAMES_BEYOND_CALENDAR, "--frames und --step reichen über den Kalender hinaus, der die Tage nicht mehr einzeln zählt"},
+    {Text::GIF_FILE_NOT_WRITABLE, "--gif erwartet eine Datei, die sich schreiben lässt, nicht „{1}“ ({2})"},
+    {Text::GIF_NOT_ENCODED, "das GIF lässt sich nicht schreiben ({1})"},
+    {Text::FRAMES_PROGRESS, "{1} von {2} Bildern fertig, noch {3}"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

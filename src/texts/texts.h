@@ -172,9 +172,31 @@ enum class Text {
   PLACEHOLDER_FILE,
   PLACEHOLDER_SCALE,
   ONLY_ON_COMMAND_LINE,
+
+  // Moving pictures from the command line: an animated GIF or a numbered PNG series of charts.
+  HELP_FRAMES,
+  HELP_STEP,
+  HELP_GIF,
+  HELP_FPS,
+  PLACEHOLDER_FRAMES,
+  PLACEHOLDER_DURATION,
+  PLACEHOLDER_FPS,
+  EXPECTED_FRAMES,
+  EXPECTED_STEP,
+  EXPECTED_GIF_FILE,
+  EXPECTED_FPS,
+  GIF_WITH_PNG,
+  FPS_WITHOUT_GIF,
+  FRAMES_WITHOUT_PICTURE,
+  STEP_WITHOUT_FRAMES,
+  SERIES_NAME_WITHOUT_NUMBER,  // {1} the name given to --png
+  FRAMES_BEYOND_CALENDAR,
+  GIF_FILE_NOT_WRITABLE,      // {1} the file, {2} the reason
+  GIF_NOT_ENCODED,            // {1} giflib's reason
+  FRAMES_PROGRESS,            // {1} frames done, {2} all frames, {3} frames to go
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::ONLY_ON_COMMAND_LINE) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::FRAMES_PROGRESS) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);

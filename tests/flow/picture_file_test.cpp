@@ -13,50 +13,12 @@
 
 #include "options/option_table.h"
 #include "program_driver.h"
+#include "program_process.h"
 
 namespace qv::flowtest {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh, empty folder for one test's files.
-fs::path freshFolder(const std::string& name) {
-  const fs::path folder = fs::path(QV_TEST_OUTPUT_DIR) / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
-struct ProcessResult {
-  int status = -1;
-  std::string output;
-  std::string errors;
-};
-
-// The whole text of a file, which is then removed.
-std::string takeFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  fs::remove(path);
-  return text.str();
-}
-
-// Runs the program with the arguments (a shell word list) and the environment prefix; status, standard
-// output and standard error (kept outside the folder, which holds only what the program writes).
-ProcessResult runProgramProcess(const std::string& arguments, const fs::path& folder,
-                                const std::string& environment = "") {
-  const fs::path output = folder.string() + "-stdout.txt";
-  const fs::path errors = folder.string() + "-stderr.txt";
-  const std::string command = "cd '" + folder.string() + "' && " + environment + " '" + QV_PROGRAM + "' " +
-                              arguments + " >'" + output.string() + "' 2>'" + errors.string() + "'";
-  const int raw = std::system(command.c_str());
-  ProcessResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.output = takeFile(output);
-  result.errors = takeFile(errors);
-  return result;
-}
 
 // The eclipse of 12 October 1996, 15:00 GMT, at the default place, through the dialogue.
 void drawEclipseThroughTheDialogue(ProgramDriver& program) {

@@ -184,6 +184,14 @@ Optionen:
                        Fenster)
   --scale K            mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8
                        (Standard: 1)
+  --frames N           N Bilder zeichnen, jedes um --step später (1 bis 10000,
+                       Standard: 1); mit --gif oder mit --png und einer
+                       Bildnummer im Namen (bild-%03d.png: bild-000.png, ...)
+  --step DAUER         Zeit von Bild zu Bild: 10m, 1h, 1d (Minuten, Stunden,
+                       Tage), negativ rückwärts (Standard: 10m)
+  --gif DATEI          die Bilder als animiertes GIF schreiben und enden (ohne
+                       Fenster; mit --scale K x 640 mal K x 480 Pixel)
+  --fps F              mit --gif: Bilder je Sekunde, 1 bis 50 (Standard: 10)
   --help               diese Hilfe zeigen
   --version            die Version zeigen
 
@@ -206,7 +214,8 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
   EXPECT_EQ(helpText(), COMMAND_LINE_HELP);
   // The page's help leaves out exactly the lines of the options it refuses.
   std::string pageHelp(COMMAND_LINE_HELP);
-  for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --version "}) {
+  for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
+                                    "  --gif DATEI ", "  --fps F ", "  --version "}) {
     const std::size_t start = pageHelp.find(refused);
     ASSERT_NE(start, std::string::npos) << refused;
     std::size_t end = pageHelp.find('\n', start) + 1;

@@ -213,6 +213,28 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::PLACEHOLDER_FILE, Channel::UTF8, "DATEI"},
     {Text::PLACEHOLDER_SCALE, Channel::UTF8, "K"},
     {Text::ONLY_ON_COMMAND_LINE, Channel::UTF8, "{1} gibt es nur auf der Kommandozeile, nicht im Browser"},
+
+    // Moving pictures from the command line.
+    {Text::HELP_FRAMES, Channel::UTF8, "N Bilder zeichnen, jedes um --step sp\u00E4ter (1 bis 10000,\nStandard: 1); mit --gif oder mit --png und einer\nBildnummer im Namen (bild-%03d.png: bild-000.png, ...)"},
+    {Text::HELP_STEP, Channel::UTF8, "Zeit von Bild zu Bild: 10m, 1h, 1d (Minuten, Stunden,\nTage), negativ r\u00FCckw\u00E4rts (Standard: 10m)"},
+    {Text::HELP_GIF, Channel::UTF8, "die Bilder als animiertes GIF schreiben und enden (ohne\nFenster; mit --scale K x 640 mal K x 480 Pixel)"},
+    {Text::HELP_FPS, Channel::UTF8, "mit --gif: Bilder je Sekunde, 1 bis 50 (Standard: 10)"},
+    {Text::PLACEHOLDER_FRAMES, Channel::UTF8, "N"},
+    {Text::PLACEHOLDER_DURATION, Channel::UTF8, "DAUER"},
+    {Text::PLACEHOLDER_FPS, Channel::UTF8, "F"},
+    {Text::EXPECTED_FRAMES, Channel::UTF8, "eine Bildzahl N von 1 bis 10000"},
+    {Text::EXPECTED_STEP, Channel::UTF8, "eine Dauer wie 10m, 1h oder 1d (ganze Minuten, Stunden oder Tage, nicht 0; negativ r\u00FCckw\u00E4rts)"},
+    {Text::EXPECTED_GIF_FILE, Channel::UTF8, "den Namen der GIF-Datei, in die die Bilder geschrieben werden"},
+    {Text::EXPECTED_FPS, Channel::UTF8, "eine ganze Zahl F von 1 bis 50 (Bilder je Sekunde)"},
+    {Text::GIF_WITH_PNG, Channel::UTF8, "--gif geht nicht zusammen mit --png (ein GIF oder eine Reihe von PNG-Bildern)"},
+    {Text::FPS_WITHOUT_GIF, Channel::UTF8, "--fps gilt nur zusammen mit --gif DATEI"},
+    {Text::FRAMES_WITHOUT_PICTURE, Channel::UTF8, "--frames gilt nur zusammen mit --gif DATEI oder --png DATEI"},
+    {Text::STEP_WITHOUT_FRAMES, Channel::UTF8, "--step gilt nur zusammen mit --frames N"},
+    {Text::SERIES_NAME_WITHOUT_NUMBER, Channel::UTF8, "--png mit --frames erwartet einen Namen mit genau einer Bildnummer wie bild-%03d.png, nicht \u201E{1}\u201C"},
+    {Text::FRAMES_BEYOND_CALENDAR, Channel::UTF8, "--frames und --step reichen \u00FCber den Kalender hinaus, der die Tage nicht mehr einzeln z\u00E4hlt"},
+    {Text::GIF_FILE_NOT_WRITABLE, Channel::UTF8, "--gif erwartet eine Datei, die sich schreiben l\u00E4sst, nicht \u201E{1}\u201C ({2})"},
+    {Text::GIF_NOT_ENCODED, Channel::UTF8, "das GIF l\u00E4sst sich nicht schreiben ({1})"},
+    {Text::FRAMES_PROGRESS, Channel::UTF8, "{1} von {2} Bildern fertig, noch {3}"},
 }};
 
 struct ConstellationLiteral {
