@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command/place_start.h"
 #include "flow/program_flow.h"
 #include "options/option_table.h"
 #include "picture/png_picture.h"
@@ -47,6 +48,17 @@ int writePictureFile(const CommandOptions& options) {
   return EXIT_DONE;
 }
 
+// --places: the places of the name, one a line, or the line that there are none.
+int listPlaces(const std::string& query) {
+  const std::string lines = placeListing(query);
+  if (lines.empty()) {
+    printErrorLine(fillText(utf8Text(Text::PLACES_NONE), {query}));
+    return EXIT_BAD_OPTION;
+  }
+  std::fputs(lines.c_str(), stdout);
+  return EXIT_DONE;
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -55,15 +67,22 @@ int runCommandLine(int argc, char** argv) {
     printErrorLine(parsed.error);
     return EXIT_BAD_OPTION;
   }
-  const CommandOptions& options = *parsed.options;
-  if (options.process.help) {
+  const ProcessOptions& process = parsed.options->process;
+  if (process.help) {
     std::fputs(helpText().c_str(), stdout);
     return EXIT_DONE;
   }
-  if (options.process.version) {
+  if (process.version) {
     std::printf("quorvelandrix %s\n", QV_VERSION);
     return EXIT_DONE;
   }
+  if (process.placesQuery) return listPlaces(*process.placesQuery);
+  const PlacedOptions placed = placeAndLocalTime(*parsed.options, currentGmtMoment());
+  if (!placed.options) {
+    printErrorLine(placed.error);
+    return EXIT_BAD_OPTION;
+  }
+  const CommandOptions& options = *placed.options;
   if (options.process.picturePath) return writePictureFile(options);
   return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); });
 }

@@ -25,6 +25,8 @@ struct ProcessOptions {
   int scale = 1;                           // the picture file's pixels per screen pixel, 1..8
   bool help = false;                       // print the help and end
   bool version = false;                    // print the version and end
+  std::optional<std::string> place;        // the place's name, for latitude, longitude and zone
+  std::optional<std::string> placesQuery;  // list the places of this name and end
 };
 
 // Everything one start was given.

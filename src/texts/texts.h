@@ -172,9 +172,26 @@ enum class Text {
   PLACEHOLDER_FILE,
   PLACEHOLDER_SCALE,
   ONLY_ON_COMMAND_LINE,
+
+  // Places by name and local time: the options' help and values, their refusals, --places' lines and
+  // the title's place with the chart's local time.
+  HELP_PLACE,
+  HELP_PLACES,
+  HELP_ZONE,
+  PLACEHOLDER_NAME,
+  PLACEHOLDER_ZONE,
+  EXPECTED_PLACE,
+  EXPECTED_ZONE,
+  PLACE_WITH_COORDINATES,
+  PLACE_UNKNOWN,
+  PLACES_NONE,
+  PLACE_LINE,
+  LOCAL_TIME_SKIPPED,
+  LOCAL_TIME_UNCOUNTED,
+  TITLE_PLACE_MOMENT,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::ONLY_ON_COMMAND_LINE) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::TITLE_PLACE_MOMENT) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);
