@@ -88,24 +88,35 @@ TEST(LocalMoment, GmtMomentsShowOnTheZonesClockWithItsName) {
   }
 }
 
+// Start options of a zone (none: empty), a date (year 0: none) and a time.
+StartOptions startOptions(const std::string& zone, CalendarDate date, TimeOfDay time) {
+  StartOptions options;
+  if (!zone.empty()) options.zone = zone;
+  if (date.year != 0) options.date = date;
+  options.time = time;
+  return options;
+}
+
 TEST(LocalMoment, StartOptionsTakeTheZonesClock) {
   const GmtMoment now{{2026, 7, 1}, {23, 30}};  // already 2 July in Berlin
-  StartOptions options;
-  options.zone = "Europe/Berlin";
-  options.time = TimeOfDay{12, 0};
-  // A time without a date is on the zone's date.
-  LocalStart start = withLocalTime(options, now);
-  ASSERT_EQ(start.status, LocalMomentStatus::Found);
-  EXPECT_EQ(describe(*start.options.date, *start.options.time), "2026-7-2 10:0");
-
-  options.date = CalendarDate{2026, 3, 29};
-  options.time = TimeOfDay{2, 30};
-  EXPECT_EQ(withLocalTime(options, now).status, LocalMomentStatus::Skipped);
-
-  // Without a zone, or with the clock's present moment, nothing is turned.
-  options.zone.reset();
-  start = withLocalTime(options, now);
-  EXPECT_EQ(describe(*start.options.date, *start.options.time), "2026-3-29 2:30");
+  struct Case {
+    StartOptions options;
+    LocalMomentStatus status;
+    std::string gmt;
+  };
+  const std::vector<Case> cases = {
+      // A time without a date is on the zone's date.
+      {startOptions("Europe/Berlin", {}, {12, 0}), LocalMomentStatus::Found, "2026-7-2 10:0"},
+      {startOptions("Europe/Berlin", {2026, 3, 29}, {2, 30}), LocalMomentStatus::Skipped, ""},
+      // Without a zone nothing is turned.
+      {startOptions("", {2026, 3, 29}, {2, 30}), LocalMomentStatus::Found, "2026-3-29 2:30"},
+  };
+  for (const Case& c : cases) {
+    const LocalStart start = withLocalTime(c.options, now);
+    ASSERT_EQ(start.status, c.status);
+    if (c.status != LocalMomentStatus::Found) continue;
+    EXPECT_EQ(describe(start.options.date.value(), start.options.time.value()), c.gmt);
+  }
 }
 
 TEST(LocalMoment, TitleNamesThePlaceOrTheZone) {
