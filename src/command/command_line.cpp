@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "command/place_start.h"
 #include "flow/program_flow.h"
 #include "options/option_table.h"
+#include "options/place_start.h"
 #include "picture/png_picture.h"
+#include "places/places.h"
 #include "screen/program_end.h"
 #include "texts/texts.h"
 #include "window/window.h"
@@ -48,9 +49,25 @@ int writePictureFile(const CommandOptions& options) {
   return EXIT_DONE;
 }
 
+// --places lists at most this many.
+constexpr std::size_t PLACES_LISTED = 20;
+
+// The most populous place of a name in libgeonames' list.
+std::optional<FoundPlace> placeInList(const std::string& name) {
+  const std::vector<Place> found = findPlaces(name, 1);
+  if (found.empty()) return std::nullopt;
+  return FoundPlace{found[0].name, found[0].zone, found[0].latitude, found[0].longitude};
+}
+
 // --places: the places of the name, one a line, or the line that there are none.
 int listPlaces(const std::string& query) {
-  const std::string lines = placeListing(query);
+  std::string lines;
+  for (const Place& place : findPlaces(query, PLACES_LISTED)) {
+    lines += fillText(utf8Text(Text::PLACE_LINE),
+                      {place.name, place.state, place.country, roundedCoordinate(place.latitude),
+                       roundedCoordinate(place.longitude), place.zone, std::to_string(place.inhabitants)});
+    lines += '\n';
+  }
   if (lines.empty()) {
     printErrorLine(fillText(utf8Text(Text::PLACES_NONE), {query}));
     return EXIT_BAD_OPTION;
@@ -77,7 +94,7 @@ int runCommandLine(int argc, char** argv) {
     return EXIT_DONE;
   }
   if (process.placesQuery) return listPlaces(*process.placesQuery);
-  const PlacedOptions placed = placeAndLocalTime(*parsed.options, currentGmtMoment());
+  const PlacedOptions placed = placeAndLocalTime(*parsed.options, currentGmtMoment(), placeInList);
   if (!placed.options) {
     printErrorLine(placed.error);
     return EXIT_BAD_OPTION;

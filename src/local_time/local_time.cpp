@@ -1,6 +1,10 @@
 #include "local_time/local_time.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,10 +28,57 @@ bool isZoneCharacter(char c) {
          c == '-' || c == '/';
 }
 
+// A name that can stand for a zone and for nothing else: a relative path of plain characters.
+bool hasZoneForm(std::string_view name) {
+  return !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos &&
+         std::all_of(name.begin(), name.end(), isZoneCharacter);
+}
+
+#ifdef __EMSCRIPTEN__
+
+// In the browser the page's own time-zone support (Intl) knows the zones: the clock reading of a moment
+// in the zone, taken apart, less the moment is the offset.
+EM_JS(int, qv_zone_offset, (const char* zoneName, double seconds, double* offset, char* name, int size), {
+  try {
+    const moment = new Date(seconds * 1000);
+    if (isNaN(moment.getTime())) return 0;
+    const parts = new Intl.DateTimeFormat('en-US', {
+      timeZone: UTF8ToString(zoneName), hourCycle: 'h23', era: 'short', year: 'numeric', month: 'numeric',
+      day: 'numeric', hour: 'numeric', minute: 'numeric', second: 'numeric', timeZoneName: 'short'
+    }).formatToParts(moment);
+    const part = (type) => (parts.find((p) => p.type === type) || {}).value;
+    const year = Number(part('year'));
+    const clock = new Date(0);
+    clock.setUTCFullYear(/^B/.test(part('era')) ? 1 - year : year, Number(part('month')) - 1, Number(part('day')));
+    clock.setUTCHours(Number(part('hour')), Number(part('minute')), Number(part('second')), 0);
+    HEAPF64[offset >> 3] = Math.round((clock.getTime() - Math.floor(seconds) * 1000) / 1000);
+    // "GMT+2" is a number, which the title writes in its own way.
+    const zone = part('timeZoneName') || '';
+    stringToUTF8(/^(GMT|UTC)/.test(zone) ? '' : zone, name, size);
+    return 1;
+  } catch (error) {
+    return 0;  // a zone the browser does not know
+  }
+});
+
+std::optional<ZoneOffset> offsetInZone(std::string_view zone, std::int64_t utcSeconds) {
+  const std::string name(zone);
+  double offset = 0;
+  char abbreviation[32] = {};
+  if (!qv_zone_offset(name.c_str(), static_cast<double>(utcSeconds), &offset, abbreviation, sizeof abbreviation))
+    return std::nullopt;
+  return ZoneOffset{static_cast<std::int64_t>(offset), abbreviation};
+}
+
+bool isKnownZone(std::string_view name) { return offsetInZone(name, 0).has_value(); }
+
+#else
+
 std::string zonePath(std::string_view zone) { return std::string(ZONE_FOLDER) + "/" + std::string(zone); }
 
 // A compiled zone file begins with these four bytes.
-bool isZoneFile(const std::string& path) {
+bool isKnownZone(std::string_view name) {
+  const std::string path = zonePath(name);
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   std::ifstream file(path, std::ios::binary);
@@ -61,38 +112,34 @@ private:
   std::optional<std::string> previous_;
 };
 
-// The offset at a moment with the zone already in the environment.
-std::optional<ZoneOffset> offsetInEnvironment(std::int64_t utcSeconds) {
+std::optional<ZoneOffset> offsetInZone(std::string_view zone, std::int64_t utcSeconds) {
+  const ZoneInEnvironment inEnvironment(zonePath(zone));
   const auto moment = static_cast<std::time_t>(utcSeconds);
   std::tm local{};
   if (!localtime_r(&moment, &local)) return std::nullopt;
   return ZoneOffset{local.tm_gmtoff, local.tm_zone ? local.tm_zone : ""};
 }
 
+#endif
+
 }  // namespace
 
-bool isZoneName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
-  if (!std::all_of(name.begin(), name.end(), isZoneCharacter)) return false;
-  return isZoneFile(zonePath(name));
-}
+bool isZoneName(std::string_view name) { return hasZoneForm(name) && isKnownZone(name); }
 
 std::optional<ZoneOffset> zoneOffsetAt(std::string_view zone, std::int64_t utcSeconds) {
   if (!isZoneName(zone)) return std::nullopt;
-  const ZoneInEnvironment inEnvironment(zonePath(zone));
-  return offsetInEnvironment(utcSeconds);
+  return offsetInZone(zone, utcSeconds);
 }
 
 std::optional<LocalReading> utcOfLocalReading(std::string_view zone, std::int64_t localSeconds) {
   if (!isZoneName(zone)) return std::nullopt;
-  const ZoneInEnvironment inEnvironment(zonePath(zone));
   // Each offset in force near the reading proposes a moment; it holds where that offset is the one in force.
   std::vector<std::int64_t> moments;
   for (std::int64_t distance : PROBE_DISTANCES) {
-    const std::optional<ZoneOffset> near = offsetInEnvironment(localSeconds + distance);
+    const std::optional<ZoneOffset> near = offsetInZone(zone, localSeconds + distance);
     if (!near) continue;
     const std::int64_t candidate = localSeconds - near->seconds;
-    const std::optional<ZoneOffset> there = offsetInEnvironment(candidate);
+    const std::optional<ZoneOffset> there = offsetInZone(zone, candidate);
     if (there && there->seconds == near->seconds && std::find(moments.begin(), moments.end(), candidate) == moments.end())
       moments.push_back(candidate);
   }

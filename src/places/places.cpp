@@ -4,8 +4,6 @@
 #include <locale.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -13,18 +11,18 @@ namespace qv {
 
 namespace {
 
-// The list answers in the language of LANGUAGE when the locale's messages and characters are UTF-8; the
+// The list answers in the language of LANGUAGE when the locale's messages and characters are UTF-8; a
 // lookup runs in German this way whatever the user's locale, and puts everything back afterwards.
-class GermanLookup {
+class LookupLanguage {
 public:
-  GermanLookup()
+  explicit LookupLanguage(PlaceLanguage language)
       : language_(environment("LANGUAGE")), messages_(setlocale(LC_MESSAGES, nullptr)),
         characters_(setlocale(LC_CTYPE, nullptr)) {
-    setenv("LANGUAGE", "de", 1);
+    setenv("LANGUAGE", language == PlaceLanguage::German ? "de" : "en", 1);
     setlocale(LC_MESSAGES, "C.UTF-8");
     setlocale(LC_CTYPE, "C.UTF-8");
   }
-  ~GermanLookup() {
+  ~LookupLanguage() {
     if (language_)
       setenv("LANGUAGE", language_->c_str(), 1);
     else
@@ -32,8 +30,8 @@ public:
     setlocale(LC_MESSAGES, messages_.c_str());
     setlocale(LC_CTYPE, characters_.c_str());
   }
-  GermanLookup(const GermanLookup&) = delete;
-  GermanLookup& operator=(const GermanLookup&) = delete;
+  LookupLanguage(const LookupLanguage&) = delete;
+  LookupLanguage& operator=(const LookupLanguage&) = delete;
 
 private:
   static std::optional<std::string> environment(const char* name) {
@@ -86,18 +84,21 @@ Place placeOfCity(GeonamesCity* city) {
           geonames_city_get_population(city)};
 }
 
+// The place of the list's entry `index`, if there is one.
+void appendPlace(gint index, std::vector<Place>& places) {
+  GeonamesCity* city = geonames_get_city(index);
+  if (!city) return;
+  places.push_back(placeOfCity(city));
+  geonames_city_free(city);
+}
+
 // Every place the list finds for a name, in German.
 std::vector<Place> placesNamed(const std::string& name) {
-  const GermanLookup german;
+  const LookupLanguage german(PlaceLanguage::German);
   guint count = 0;
   gint* found = geonames_query_cities_sync(name.c_str(), GEONAMES_QUERY_DEFAULT, &count, nullptr, nullptr);
   std::vector<Place> places;
-  for (guint i = 0; found && i < count; ++i) {
-    GeonamesCity* city = geonames_get_city(found[i]);
-    if (!city) continue;
-    places.push_back(placeOfCity(city));
-    geonames_city_free(city);
-  }
+  for (guint i = 0; found && i < count; ++i) appendPlace(found[i], places);
   g_free(found);
   return places;
 }
@@ -117,10 +118,12 @@ std::vector<Place> findPlaces(std::string_view query, std::size_t limit) {
   return places;
 }
 
-std::string roundedCoordinate(double degrees) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", std::round(degrees * 100) / 100);
-  return std::string(text) == "-0.00" ? "0.00" : text;
+std::vector<Place> everyPlace(PlaceLanguage language) {
+  const LookupLanguage inLanguage(language);
+  std::vector<Place> places;
+  const gint count = geonames_get_n_cities();
+  for (gint i = 0; i < count; ++i) appendPlace(i, places);
+  return places;
 }
 
 }  // namespace qv

@@ -24,7 +24,10 @@ struct Place {
 // "Baden, Aargau"). Empty for an empty name or one the list does not know.
 std::vector<Place> findPlaces(std::string_view query, std::size_t limit);
 
-// A coordinate rounded to two decimals (about a kilometre), as the options and the dialogue use it: "47.37".
-std::string roundedCoordinate(double degrees);
+// The language of the list's words: German ("Kapstadt", "Republik Südafrika") or the list's own English.
+enum class PlaceLanguage { German, English };
+
+// Every place of the list, in the list's order, its words in `language`.
+std::vector<Place> everyPlace(PlaceLanguage language);
 
 }  // namespace qv

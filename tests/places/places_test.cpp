@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "options/place_start.h"
+
 namespace qv {
 namespace {
 

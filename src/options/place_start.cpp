@@ -1,9 +1,9 @@
-#include "command/place_start.h"
+#include "options/place_start.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "flow/local_moment.h"
-#include "places/places.h"
 #include "screen/text.h"
 #include "texts/texts.h"
 
@@ -37,15 +37,14 @@ std::string localTimeRefusal(LocalMomentStatus status, const StartOptions& start
 
 }  // namespace
 
-PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now) {
+PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now, const PlaceFinder& find) {
   if (options.process.place) {
-    const std::vector<Place> found = findPlaces(*options.process.place, 1);
-    if (found.empty()) return {std::nullopt, fillText(utf8Text(Text::PLACE_UNKNOWN), {*options.process.place})};
-    const Place& place = found.front();
-    options.start.latitude = typedCoordinate(place.latitude);
-    options.start.longitude = typedCoordinate(place.longitude);
-    if (!options.start.zone) options.start.zone = place.zone;
-    options.start.placeName = place.name;
+    const std::optional<FoundPlace> place = find(*options.process.place);
+    if (!place) return {std::nullopt, fillText(utf8Text(Text::PLACE_UNKNOWN), {*options.process.place})};
+    options.start.latitude = typedCoordinate(place->latitude);
+    options.start.longitude = typedCoordinate(place->longitude);
+    if (!options.start.zone) options.start.zone = place->zone;
+    options.start.placeName = place->name;
   }
   const LocalStart local = withLocalTime(options.start, now);
   if (local.status != LocalMomentStatus::Found)
@@ -54,15 +53,10 @@ PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now) {
   return {options, {}};
 }
 
-std::string placeListing(std::string_view query) {
-  std::string lines;
-  for (const Place& place : findPlaces(query, PLACES_LISTED)) {
-    lines += fillText(utf8Text(Text::PLACE_LINE),
-                      {place.name, place.state, place.country, roundedCoordinate(place.latitude),
-                       roundedCoordinate(place.longitude), place.zone, std::to_string(place.inhabitants)});
-    lines += '\n';
-  }
-  return lines;
+std::string roundedCoordinate(double degrees) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", std::round(degrees * 100) / 100);
+  return std::string(text) == "-0.00" ? "0.00" : text;
 }
 
 }  // namespace qv
