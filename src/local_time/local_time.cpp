@@ -42,19 +42,22 @@ EM_JS(int, qv_zone_offset, (const char* zoneName, double seconds, double* offset
   try {
     const moment = new Date(seconds * 1000);
     if (isNaN(moment.getTime())) return 0;
-    const parts = new Intl.DateTimeFormat('en-US', {
-      timeZone: UTF8ToString(zoneName), hourCycle: 'h23', era: 'short', year: 'numeric', month: 'numeric',
-      day: 'numeric', hour: 'numeric', minute: 'numeric', second: 'numeric', timeZoneName: 'short'
+    const timeZone = UTF8ToString(zoneName);
+    const partsIn = (locale) => new Intl.DateTimeFormat(locale, {
+      timeZone, hourCycle: 'h23', era: 'short', year: 'numeric', month: 'numeric', day: 'numeric',
+      hour: 'numeric', minute: 'numeric', second: 'numeric', timeZoneName: 'short'
     }).formatToParts(moment);
-    const part = (type) => (parts.find((p) => p.type === type) || {}).value;
+    const parts = partsIn('en-US');
+    const part = (type, from = parts) => (from.find((p) => p.type === type) || {}).value;
     const year = Number(part('year'));
     const clock = new Date(0);
     clock.setUTCFullYear(/^B/.test(part('era')) ? 1 - year : year, Number(part('month')) - 1, Number(part('day')));
     clock.setUTCHours(Number(part('hour')), Number(part('minute')), Number(part('second')), 0);
     HEAPF64[offset >> 3] = Math.round((clock.getTime() - Math.floor(seconds) * 1000) / 1000);
-    // "GMT+2" is a number, which the title writes in its own way.
-    const zone = part('timeZoneName') || '';
-    stringToUTF8(/^(GMT|UTC)/.test(zone) ? '' : zone, name, size);
+    // American English names America's zones ("EST"), British English Europe's ("CEST"); "GMT+2" is a
+    // number, which the title writes in its own way.
+    const named = (zone) => (zone && !/^(GMT|UTC)/.test(zone) ? zone : '');
+    stringToUTF8(named(part('timeZoneName')) || named(part('timeZoneName', partsIn('en-GB'))), name, size);
     return 1;
   } catch (error) {
     return 0;  // a zone the browser does not know
