@@ -56,7 +56,7 @@ EM_JS(int, qv_zone_offset, (const char* zoneName, double seconds, double* offset
     HEAPF64[offset >> 3] = Math.round((clock.getTime() - Math.floor(seconds) * 1000) / 1000);
     // American English names America's zones ("EST"), British English Europe's ("CEST"); "GMT+2" is a
     // number, which the title writes in its own way.
-    const named = (zone) => (zone && !/^(GMT|UTC)/.test(zone) ? zone : '');
+    const named = (zone) => (zone && !/^(GMT|UTC)/.test(zone) ? zone : "");
     stringToUTF8(named(part('timeZoneName')) || named(part('timeZoneName', partsIn('en-GB'))), name, size);
     return 1;
   } catch (error) {
