@@ -1,8 +1,9 @@
 #pragma once
 // Local clock time of a time zone of the system's time-zone database (IANA names such as
 // "Europe/Berlin"), read through the C library: summer time and historical offsets as the database
-// records them, its earliest and latest offsets beyond its rules. Moments are seconds from
-// 1970-01-01 00:00 GMT on the proleptic Gregorian calendar.
+// records them, its earliest and latest offsets beyond its rules. In the web edition the browser's own
+// time zones (Intl, from the same database) answer instead. Moments are seconds from 1970-01-01 00:00
+// GMT on the proleptic Gregorian calendar.
 #include <cstdint>
 #include <optional>
 #include <string>
