@@ -5,7 +5,7 @@
 # The program waits for keys in the middle of its sequence; Asyncify lets those waits suspend it and hand
 # the page's one thread back to the browser. The program ends by throwing ProgramEnd, hence -fexceptions
 # (set for every file of this build at the top).
-qv_module(qv_web web DEPS qv_screen qv_presenter qv_web_rules qv_texts)
+qv_module(qv_web web DEPS qv_screen qv_presenter qv_web_rules qv_options qv_texts)
 
 # The icons are PNG files written by the program's own PNG writer, which needs libpng: emscripten has none,
 # so the icon tool is built natively first (scripts/build-web does that) and named here.
@@ -47,3 +47,12 @@ function(qv_web_site target folder)
 endfunction()
 
 qv_web_site(quorvelandrix ${CMAKE_BINARY_DIR}/site web_main.cpp)
+
+# The place list (places.txt), written by the natively built place_list from libgeonames' list; the page
+# loads it only when its address names a place.
+set(QV_PLACE_LIST "" CACHE FILEPATH "The natively built place_list that writes the page's place list")
+if(QV_PLACE_LIST)
+  add_custom_command(TARGET quorvelandrix POST_BUILD
+                     COMMAND ${QV_PLACE_LIST} ${CMAKE_BINARY_DIR}/site/places.txt
+                     COMMENT "Writing the page's place list")
+endif()

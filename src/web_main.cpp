@@ -1,6 +1,7 @@
 // Entry point of the web edition: the page's parameters ("?lat=47.5&lon=8.2&date=1996-10-12&time=15:00")
 // are the command line's options, then the page runs the program flow.
 #include "options/option_table.h"
+#include "options/place_start.h"
 #include "flow/program_flow.h"
 #include "web/web.h"
 #include "web_rules/web_query.h"
@@ -17,6 +18,14 @@ int main(int argc, char** argv) {
     qv::showPageMessage(qv::helpText(qv::Edition::Page));
     return 0;
   }
-  const qv::StartOptions options = parsed.options->start;
+  // A place is looked up in the page's place list; a zone's local time is turned into GMT with the
+  // browser's own time zones.
+  const qv::PlacedOptions placed =
+      qv::placeAndLocalTime(*parsed.options, qv::currentGmtMoment(), qv::findPagePlace);
+  if (!placed.options) {
+    qv::showPageMessage(placed.error);
+    return 2;
+  }
+  const qv::StartOptions options = placed.options->start;
   return qv::runInPage([&options](qv::Screen& screen) { qv::runProgram(screen, options); });
 }

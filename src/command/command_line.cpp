@@ -12,7 +12,9 @@
 #include "command/frame_progress.h"
 #include "flow/program_flow.h"
 #include "options/option_table.h"
+#include "options/place_start.h"
 #include "picture/png_picture.h"
+#include "places/places.h"
 #include "screen/program_end.h"
 #include "texts/texts.h"
 #include "window/window.h"
@@ -108,6 +110,33 @@ int writeMovingPicture(const CommandOptions& options) {
   return outcome == FramesOutcome::Drawn ? EXIT_DONE : EXIT_FAILED;
 }
 
+// --places lists at most this many.
+constexpr std::size_t PLACES_LISTED = 20;
+
+// The most populous place of a name in libgeonames' list.
+std::optional<FoundPlace> placeInList(const std::string& name) {
+  const std::vector<Place> found = findPlaces(name, 1);
+  if (found.empty()) return std::nullopt;
+  return FoundPlace{found[0].name, found[0].zone, found[0].latitude, found[0].longitude};
+}
+
+// --places: the places of the name, one a line, or the line that there are none.
+int listPlaces(const std::string& query) {
+  std::string lines;
+  for (const Place& place : findPlaces(query, PLACES_LISTED)) {
+    lines += fillText(utf8Text(Text::PLACE_LINE),
+                      {place.name, place.state, place.country, roundedCoordinate(place.latitude),
+                       roundedCoordinate(place.longitude), place.zone, std::to_string(place.inhabitants)});
+    lines += '\n';
+  }
+  if (lines.empty()) {
+    printErrorLine(fillText(utf8Text(Text::PLACES_NONE), {query}));
+    return EXIT_BAD_OPTION;
+  }
+  std::fputs(lines.c_str(), stdout);
+  return EXIT_DONE;
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -116,15 +145,22 @@ int runCommandLine(int argc, char** argv) {
     printErrorLine(parsed.error);
     return EXIT_BAD_OPTION;
   }
-  const CommandOptions& options = *parsed.options;
-  if (options.process.help) {
+  const ProcessOptions& process = parsed.options->process;
+  if (process.help) {
     std::fputs(helpText().c_str(), stdout);
     return EXIT_DONE;
   }
-  if (options.process.version) {
+  if (process.version) {
     std::printf("quorvelandrix %s\n", QV_VERSION);
     return EXIT_DONE;
   }
+  if (process.placesQuery) return listPlaces(*process.placesQuery);
+  const PlacedOptions placed = placeAndLocalTime(*parsed.options, currentGmtMoment(), placeInList);
+  if (!placed.options) {
+    printErrorLine(placed.error);
+    return EXIT_BAD_OPTION;
+  }
+  const CommandOptions& options = *placed.options;
   if (options.process.movingPicture()) return writeMovingPicture(options);
   if (options.process.picturePath) return writePictureFile(options);
   return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); });

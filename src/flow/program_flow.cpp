@@ -1,5 +1,6 @@
 #include "flow/program_flow.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "flow/constellation_choice.h"
 #include "flow/display_choice.h"
 #include "flow/interaction.h"
+#include "flow/local_moment.h"
 #include "flow/observation_dialogue.h"
 #include "flow/time_step.h"
 #include "screen/text.h"
@@ -29,13 +31,27 @@ struct ProgramState {
   float moonPhase = 0;                // of the last drawing with the solar system; 0 before it
   MousePosition mouse;                // last left-button position, kept across drawings
   CatalogueReader catalogue;          // the one reading position of the star catalogue
+  StartOptions start;                 // as the run was started: the place and zone the title names
 };
+
+// The observation's moment to the minute, as the panel shows it.
+GmtMoment momentOf(const Observation& observation) {
+  const int minutes = static_cast<int>(std::floor(observation.gmtHours * 60.0 + 0.5));
+  return {{observation.year, observation.month, observation.day}, {minutes / 60, minutes % 60}};
+}
+
+// With a zone, the title names the place and the chart's moment on the zone's clock.
+void showChartTitle(Screen& screen, const ProgramState& state) {
+  if (state.start.zone && std::isfinite(state.observation.gmtHours))
+    screen.showTitle(chartTitle(state.start, momentOf(state.observation)));
+}
 
 // One drawing: the page of the state's observation and choice, computed and then drawn whole.
 ChartPage drawSky(Screen& screen, ProgramState& state) {
   const ChartPage page = computeChartPage(state.catalogue, state.observation, state.display, state.moonPhase);
   state.moonPhase = page.moonPhase;
   drawChartPage(screen, page);
+  showChartTitle(screen, state);
   return page;
 }
 
@@ -98,6 +114,7 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
 [[noreturn]] void runInteractive(Screen& screen, const StartOptions& options) {
   const DialogueDefaults defaults = dialogueDefaults(options);
   ProgramState state;
+  state.start = options;
   screen.setColour(15);
   if (options.skipsDialogue()) {
     takeStartChoices(screen, state, options, defaults);

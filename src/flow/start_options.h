@@ -4,6 +4,7 @@
 // introduction and the questions are left out and the chart is drawn at once; place, date and time given
 // become the defaults of every dialogue.
 #include <optional>
+#include <string>
 
 #include "flow/time_step.h"
 #include "screen/screen.h"
@@ -18,6 +19,10 @@ struct StartOptions {
   bool now = false;                         // date and time from the clock, resolved by resolveNow
   std::optional<bool> lines;                // figures joined by lines; not given: without lines
   std::optional<float> constellation;       // 0 all stars and the solar system, 1..55, 56 planets only
+  // A time zone of the system's database ("Europe/Berlin"): date and time given are its clock (turned
+  // into GMT by withLocalTime), and the title shows the chart's moment on that clock.
+  std::optional<std::string> zone;
+  std::string placeName;                    // the place the title names ("Zürich"); empty: the zone's name
 
   // Without a dialogue: the chart is drawn at once.
   bool skipsDialogue() const { return constellation.has_value(); }

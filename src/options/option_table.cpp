@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "presenter/numbered_name.h"
+#include "local_time/local_time.h"
 #include "screen/text.h"
 #include "texts/code_page_437.h"
 #include "texts/text_width.h"
@@ -126,6 +127,12 @@ std::optional<long long> stepDuration(const std::string& text) {
 // A file name given to an option: any text but the empty one.
 std::optional<std::string> fileName(const std::string& text) {
   return text.empty() ? std::nullopt : std::optional(text);
+}
+
+// A place's name: anything but blanks alone.
+std::optional<std::string> placeName(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return {};
+  return text;
 }
 
 // Stores a value that was read, and says whether there was one.
@@ -253,6 +260,30 @@ const OptionRow OPTIONS[] = {
      .onPage = false,
      .onlyWith = "--gif",
      .refusal = Text::FPS_WITHOUT_GIF},
+    // Places by name and local time
+    {.name = "--place",
+     .placeholder = Text::PLACEHOLDER_NAME,
+     .englishPlaceholder = "NAME",
+     .expects = Text::EXPECTED_PLACE,
+     .take = [](const std::string& text, CommandOptions& o) { return store(placeName(text), o.process.place); },
+     .help = Text::HELP_PLACE,
+     .notWith = {"--lat", "--lon"},
+     .refusal = Text::PLACE_WITH_COORDINATES},
+    {.name = "--places",
+     .placeholder = Text::PLACEHOLDER_NAME,
+     .englishPlaceholder = "NAME",
+     .expects = Text::EXPECTED_PLACE,
+     .take = [](const std::string& text, CommandOptions& o) { return store(placeName(text), o.process.placesQuery); },
+     .help = Text::HELP_PLACES,
+     .onPage = false},
+    {.name = "--zone",
+     .placeholder = Text::PLACEHOLDER_ZONE,
+     .englishPlaceholder = "ZONE",
+     .expects = Text::EXPECTED_ZONE,
+     .take = [](const std::string& text, CommandOptions& o) {
+       return store(isZoneName(text) ? std::optional(text) : std::nullopt, o.start.zone);
+     },
+     .help = Text::HELP_ZONE},
     {.name = "--help",
      .take = [](const std::string&, CommandOptions& o) {
        o.process.help = true;

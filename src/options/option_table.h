@@ -34,6 +34,8 @@ struct ProcessOptions {
 
   // More than one picture or a GIF: the moving picture's way rather than the single picture file.
   bool movingPicture() const { return frames.has_value() || gifPath.has_value(); }
+  std::optional<std::string> place;        // the place's name, for latitude, longitude and zone
+  std::optional<std::string> placesQuery;  // list the places of this name and end
 };
 
 // Everything one start was given.

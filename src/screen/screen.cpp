@@ -143,6 +143,11 @@ void Screen::showNotice(const std::string& text) {
   if (state_->platform.showNotice) state_->platform.showNotice(text);
 }
 
+void Screen::showTitle(const std::string& text) {
+  endIfClosing();
+  if (state_->platform.showTitle) state_->platform.showTitle(text);
+}
+
 // ---- Colours and text ----
 
 void Screen::setColour(float c) {

@@ -43,6 +43,9 @@ public:
     // A short notice beside the picture (UTF-8), in the window's title for a few seconds: why a key did
     // nothing. Program thread; unset, the notice goes nowhere.
     std::function<void(const std::string& text)> showNotice = {};
+    // What the title says after the program's name while no notice stands there (UTF-8; empty: the name
+    // alone), such as the place and the chart's local time. Program thread; unset, it goes nowhere.
+    std::function<void(const std::string& text)> showTitle = {};
   };
 
   // openScreen: all pixels 0, cursor (1, 1), foreground 15, last point (320, 240), queues empty.
@@ -83,6 +86,7 @@ public:
   std::string pollKey();       // "" when no key waits; one byte, or 0 and the scan code
   std::string currentDate();   // "MM-DD-YYYY"
   void showNotice(const std::string& text);  // UTF-8, through Platform::showNotice
+  void showTitle(const std::string& text);   // UTF-8, through Platform::showTitle
 
   // ---- Mouse ----
   bool nextMouseEvent();

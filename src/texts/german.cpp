@@ -232,6 +232,28 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::GIF_FILE_NOT_WRITABLE, "--gif erwartet eine Datei, die sich schreiben lässt, nicht „{1}“ ({2})"},
     {Text::GIF_NOT_ENCODED, "das GIF lässt sich nicht schreiben ({1})"},
     {Text::FRAMES_PROGRESS, "{1} von {2} Bildern fertig, noch {3}"},
+    // Places by name and local time
+    {Text::HELP_PLACE,
+     "Breiten- und Längengrad eines Ortes der Ortsliste\n"
+     "(GeoNames), auf zwei Stellen gerundet, und seine\n"
+     "Zeitzone; ein Komma grenzt nach Land oder Bundes-\n"
+     "land ein: \"Baden, Schweiz\""},
+    {Text::HELP_PLACES, "bis zu 20 Orte dieses Namens zeigen und enden"},
+    {Text::HELP_ZONE,
+     "Zeitzone wie Europe/Berlin (mit --place dessen Zone):\n"
+     "--date und --time sind dann Ortszeit, der Fenster-\n"
+     "titel zeigt sie; die Fragen bleiben in GMT"},
+    {Text::PLACEHOLDER_NAME, "NAME"},
+    {Text::PLACEHOLDER_ZONE, "ZONE"},
+    {Text::EXPECTED_PLACE, "einen Ortsnamen wie München oder „Baden, Schweiz“"},
+    {Text::EXPECTED_ZONE, "eine Zeitzone der Zeitzonen-Datenbank wie Europe/Berlin"},
+    {Text::PLACE_WITH_COORDINATES, "--place geht nicht zusammen mit --lat oder --lon (der Ort gibt sie)"},
+    {Text::PLACE_UNKNOWN, "den Ort „{1}“ kennt die Ortsliste nicht (--places NAME sucht)"},
+    {Text::PLACES_NONE, "kein Ort „{1}“ in der Ortsliste"},
+    {Text::PLACE_LINE, "{1}, {2}, {3}: {4} {5}, {6}, {7} Einwohner"},
+    {Text::LOCAL_TIME_SKIPPED, "{1} {2} Uhr gibt es in der Zeitzone {3} nicht (die Uhr springt darüber)"},
+    {Text::LOCAL_TIME_UNCOUNTED, "{1} {2} Uhr lässt sich in der Zeitzone {3} nicht in GMT umrechnen"},
+    {Text::TITLE_PLACE_MOMENT, "{1} – {2}"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -194,9 +194,26 @@ enum class Text {
   GIF_FILE_NOT_WRITABLE,      // {1} the file, {2} the reason
   GIF_NOT_ENCODED,            // {1} giflib's reason
   FRAMES_PROGRESS,            // {1} frames done, {2} all frames, {3} frames to go
+
+  // Places by name and local time: the options' help and values, their refusals, --places' lines and
+  // the title's place with the chart's local time.
+  HELP_PLACE,
+  HELP_PLACES,
+  HELP_ZONE,
+  PLACEHOLDER_NAME,
+  PLACEHOLDER_ZONE,
+  EXPECTED_PLACE,
+  EXPECTED_ZONE,
+  PLACE_WITH_COORDINATES,
+  PLACE_UNKNOWN,
+  PLACES_NONE,
+  PLACE_LINE,
+  LOCAL_TIME_SKIPPED,
+  LOCAL_TIME_UNCOUNTED,
+  TITLE_PLACE_MOMENT,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::FRAMES_PROGRESS) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::TITLE_PLACE_MOMENT) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);

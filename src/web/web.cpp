@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "presenter/mouse_buttons.h"
 #include "presenter/palette_pixels.h"
@@ -18,6 +20,7 @@
 #include "presenter/window_commands.h"
 #include "presenter/window_layout.h"
 #include "screen/program_end.h"
+#include "screen/text.h"
 #include "web_rules/web_keys.h"
 
 namespace qv {
@@ -52,6 +55,16 @@ EM_JS(void, qv_program_ended, (int failed), { qvPage.programEnded(failed !== 0);
 EM_JS(void, qv_show_message, (const char* text), { qvPage.showMessage(UTF8ToString(text)); });
 
 EM_JS(void, qv_show_notice, (const char* text), { qvPage.showNotice(UTF8ToString(text)); });
+
+EM_JS(void, qv_show_title, (const char* text), { qvPage.showTitle(UTF8ToString(text)); });
+
+// The place's fields, divided by tabs (name, zone, latitude, longitude), into `line`; 0 when none.
+EM_ASYNC_JS(int, qv_find_place, (const char* name, char* line, int size), {
+  const found = await qvPage.findPlace(UTF8ToString(name));
+  if (!found) return 0;
+  stringToUTF8(found, line, size);
+  return 1;
+});
 
 namespace qv {
 namespace {
@@ -94,6 +107,7 @@ int runInPage(std::function<void(Screen&)> program) {
   platform.pictureChanged = [] {};  // the picture is shown at each wait; nothing to wake
   platform.waitForInput = waitForInput;
   platform.showNotice = [](const std::string& text) { qv_show_notice(text.c_str()); };
+  platform.showTitle = [](const std::string& text) { qv_show_title(text.c_str()); };
   Screen screen(platform);
   auto shown = std::make_unique<Page>();
   shown->screen = &screen;
@@ -107,6 +121,20 @@ int runInPage(std::function<void(Screen&)> program) {
 }
 
 void showPageMessage(const std::string& text) { qv_show_message(text.c_str()); }
+
+std::optional<FoundPlace> findPagePlace(const std::string& name) {
+  char line[512] = {};
+  if (!qv_find_place(name.c_str(), line, sizeof line)) return std::nullopt;
+  std::vector<std::string> fields;
+  for (std::string_view rest = line;;) {
+    const std::size_t tab = rest.find('\t');
+    fields.emplace_back(rest.substr(0, tab));
+    if (tab == std::string_view::npos) break;
+    rest.remove_prefix(tab + 1);
+  }
+  if (fields.size() != 4) return std::nullopt;
+  return FoundPlace{fields[0], fields[1], numberFromText(fields[2]), numberFromText(fields[3])};
+}
 
 }  // namespace qv
 

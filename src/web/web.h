@@ -3,8 +3,10 @@
 // from the browser's events. The page has one thread: the program runs on it, and each of its waits for
 // input hands the thread back to the browser until an event or the wait's time limit wakes it.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "options/place_start.h"
 #include "screen/screen.h"
 
 namespace qv {
@@ -15,5 +17,9 @@ int runInPage(std::function<void(Screen&)> program);
 
 // Shows a line of text (UTF-8) under the picture instead of running the program: a bad page parameter.
 void showPageMessage(const std::string& text);
+
+// The most populous place of a name in the page's place list, loaded from the site when first asked
+// (the program waits meanwhile); nothing for a name the list does not know or a list that cannot be had.
+std::optional<FoundPlace> findPagePlace(const std::string& name);
 
 }  // namespace qv

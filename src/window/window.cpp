@@ -40,6 +40,7 @@
 #include "presenter/picture_name.h"
 #include "presenter/window_commands.h"
 #include "presenter/window_layout.h"
+#include "presenter/window_title.h"
 #include "screen/program_end.h"
 #include "texts/texts.h"
 #include "window/window_error_box.h"
@@ -75,6 +76,7 @@ struct Shared {
   std::optional<RuntimeError> question;
   std::optional<bool> answer;
   std::optional<std::string> notice;  // for the title, given by the program thread, not yet shown
+  std::optional<std::string> title;   // the title's lasting part, given by the program thread, not yet shown
   int wakeFd = -1;
   // Only with QV_REPORT_FRAMES: when the first change not yet shown was made (CLOCK_REALTIME, ns; 0: none).
   bool reportFrames = false;
@@ -108,6 +110,7 @@ struct View {
   bool closed = false;
   ::Window xWindow = 0;
   std::optional<Clock::time_point> titleNoticeEnds;  // while the title tells of a saved picture
+  std::string titlePart;                             // what the title says when no notice stands there
   // Only with QV_REPORT_FRAMES: what the next presented frame reports.
   struct FrameReport {
     bool due = false;
@@ -139,6 +142,13 @@ bool askContinue(Shared& shared, RuntimeError error) {
 void showNotice(Shared& shared, const std::string& text) {
   std::lock_guard lock(shared.mutex);
   shared.notice = text;
+  shared.wakeWindow();
+}
+
+// The title's lasting part: the window thread shows it.
+void showTitle(Shared& shared, const std::string& text) {
+  std::lock_guard lock(shared.mutex);
+  shared.title = text;
   shared.wakeWindow();
 }
 
@@ -304,18 +314,25 @@ void savePicture() {
                            {saved.pathOrReason}));
 }
 
-// A notice the program gave since the last look.
+// A notice or a lasting title the program gave since the last look; the lasting one waits while a
+// notice stands.
 void showGivenNotice() {
   std::optional<std::string> notice;
+  std::optional<std::string> title;
   {
     std::lock_guard lock(view->shared->mutex);
     notice.swap(view->shared->notice);
+    title.swap(view->shared->title);
+  }
+  if (title) {
+    view->titlePart = *title;
+    if (!view->titleNoticeEnds) setTitle(windowTitle(view->titlePart));
   }
   if (notice) showTitleNotice(fillText(utf8Text(Text::TITLE_NOTICE), {*notice}));
 }
 
 void endTitleNotice() {
-  setTitle(std::string(utf8Text(Text::PROGRAM_NAME)));
+  setTitle(windowTitle(view->titlePart));
   view->titleNoticeEnds.reset();
 }
 
@@ -576,6 +593,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   platform.askContinue = [&shared](RuntimeError error) { return askContinue(shared, error); };
   platform.pictureChanged = [&shared] { pictureChanged(shared); };
   platform.showNotice = [&shared](const std::string& text) { showNotice(shared, text); };
+  platform.showTitle = [&shared](const std::string& text) { showTitle(shared, text); };
   // The measurements' hook: every presented picture, mouse press and key reported on standard error.
   shared.reportFrames = std::getenv("QV_REPORT_FRAMES") != nullptr;
   Screen screen(platform);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "options/option_table.h"
 #include "program_driver.h"
@@ -103,6 +104,92 @@ TEST(PictureFile, HelpAndVersionEndWithStatusZero) {
   const ProcessResult version = runProgramProcess("--version", folder, "env -u DISPLAY");
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.output.starts_with("quorvelandrix ")) << version.output;
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// Places by name and local time: the chart of a place and its clock is the chart of the rounded
+// coordinates and the GMT they stand for, in any locale.
+TEST(PictureFile, PlaceAndLocalTimeDrawTheChartOfTheirCoordinatesAndGmt) {
+  struct Case {
+    std::string byPlace;
+    std::string byCoordinates;
+    std::string environment;
+  };
+  const std::vector<Case> cases = {
+      {"--place Zürich --date 2026-07-01 --time 12:00", "--lat 47.37 --lon 8.55 --date 2026-07-01 --time 10:00", ""},
+      {"--place Zurich --date 2026-07-01 --time 12:00", "--lat 47.37 --lon 8.55 --date 2026-07-01 --time 10:00",
+       "env LC_ALL=C LANGUAGE=en"},
+      {"--place 'Baden, Schweiz' --date 2026-01-15 --time 12:00",
+       "--lat 47.47 --lon 8.31 --date 2026-01-15 --time 11:00", "env LANG=de_DE.UTF-8"},
+      {"--place Kapstadt --zone Asia/Kolkata --date 2026-01-01 --time 03:00",
+       "--lat -33.93 --lon 18.42 --date 2025-12-31 --time 21:30", ""},
+      {"--lat 47.5 --lon 8.2 --zone America/St_Johns --date 1996-10-12 --time 12:00",
+       "--lat 47.5 --lon 8.2 --date 1996-10-12 --time 14:30", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.byPlace);
+    const fs::path folder = freshFolder("picture_file_place");
+    const ProcessResult placed = runProgramProcess(c.byPlace + " --constellation 0 --png place.png", folder,
+                                                   c.environment);
+    const ProcessResult typed = runProgramProcess(c.byCoordinates + " --constellation 0 --png typed.png", folder);
+    ASSERT_EQ(placed.status, 0) << placed.errors;
+    ASSERT_EQ(typed.status, 0) << typed.errors;
+    const auto byPlace = headless::readPng(folder / "place.png");
+    const auto byCoordinates = headless::readPng(folder / "typed.png");
+    ASSERT_TRUE(byPlace && byCoordinates);
+    EXPECT_EQ(byPlace->colours, byCoordinates->colours);
+  }
+}
+
+TEST(PictureFile, UnknownPlacesZonesAndSkippedTimesEndWithStatusTwoAndNoFile) {
+  struct Case {
+    std::string arguments;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"--place Xqzvlorp", "den Ort \u201EXqzvlorp\u201C kennt die Ortsliste nicht"},
+      {"--place 'Baden, Atlantis'", "\u201EBaden, Atlantis\u201C"},
+      {"--place ''", "--place erwartet einen Ortsnamen"},
+      {"--place Zürich --lat 47", "--place geht nicht zusammen mit --lat oder --lon"},
+      {"--zone Mars/Olympus_Mons", "--zone erwartet eine Zeitzone"},
+      {"--zone ../../../etc/passwd", "--zone erwartet eine Zeitzone"},
+      {"--zone /etc/localtime", "--zone erwartet eine Zeitzone"},
+      {"--zone Europe/Berlin --date 2026-03-29 --time 02:30",
+       "2026-03-29 02:30 Uhr gibt es in der Zeitzone Europe/Berlin nicht"},
+      {"--place München --date 2026-03-29 --time 02:59", "02:59 Uhr gibt es in der Zeitzone Europe/Berlin nicht"},
+  };
+  const fs::path folder = freshFolder("picture_file_place_bad");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ProcessResult result = runProgramProcess("--png sky.png --constellation 0 " + c.arguments, folder,
+                                                   "env -u DISPLAY");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+    EXPECT_NE(result.errors.find(c.said), std::string::npos) << result.errors;
+    EXPECT_TRUE(fs::is_empty(folder));
+  }
+}
+
+TEST(PictureFile, PlacesListsTheMatchesMostPopulousFirst) {
+  const fs::path folder = freshFolder("picture_file_places");
+  const ProcessResult baden = runProgramProcess("--places Baden", folder, "env -u DISPLAY LC_ALL=C");
+  EXPECT_EQ(baden.status, 0);
+  EXPECT_EQ(baden.errors, "");
+  EXPECT_TRUE(baden.output.starts_with(
+      "Baden-Baden, Baden-Württemberg, Deutschland: 48.76 8.24, Europe/Berlin, 55449 Einwohner\n"))
+      << baden.output;
+  EXPECT_NE(baden.output.find("Baden AG, Kanton Aargau, Schweiz: 47.47 8.31, Europe/Zurich, "), std::string::npos)
+      << baden.output;
+  EXPECT_EQ(std::count(baden.output.begin(), baden.output.end(), '\n'), 3);
+
+  const ProcessResult many = runProgramProcess("--places San", folder, "env -u DISPLAY");
+  EXPECT_EQ(many.status, 0);
+  EXPECT_EQ(std::count(many.output.begin(), many.output.end(), '\n'), 20);
+
+  const ProcessResult none = runProgramProcess("--places Xqzvlorp", folder, "env -u DISPLAY");
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.output, "");
+  EXPECT_EQ(none.errors, "quorvelandrix: kein Ort \u201EXqzvlorp\u201C in der Ortsliste\n");
   EXPECT_TRUE(fs::is_empty(folder));
 }
 

@@ -192,6 +192,14 @@ Optionen:
   --gif DATEI          die Bilder als animiertes GIF schreiben und enden (ohne
                        Fenster; mit --scale K x 640 mal K x 480 Pixel)
   --fps F              mit --gif: Bilder je Sekunde, 1 bis 50 (Standard: 10)
+  --place NAME         Breiten- und Längengrad eines Ortes der Ortsliste
+                       (GeoNames), auf zwei Stellen gerundet, und seine
+                       Zeitzone; ein Komma grenzt nach Land oder Bundes-
+                       land ein: "Baden, Schweiz"
+  --places NAME        bis zu 20 Orte dieses Namens zeigen und enden
+  --zone ZONE          Zeitzone wie Europe/Berlin (mit --place dessen Zone):
+                       --date und --time sind dann Ortszeit, der Fenster-
+                       titel zeigt sie; die Fragen bleiben in GMT
   --help               diese Hilfe zeigen
   --version            die Version zeigen
 
@@ -216,6 +224,7 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
   std::string pageHelp(COMMAND_LINE_HELP);
   for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
                                     "  --gif DATEI ", "  --fps F ", "  --version "}) {
+  for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --places NAME ", "  --version "}) {
     const std::size_t start = pageHelp.find(refused);
     ASSERT_NE(start, std::string::npos) << refused;
     std::size_t end = pageHelp.find('\n', start) + 1;
@@ -243,6 +252,47 @@ TEST(StartOptions, EveryRowIsComplete) {
     }
   }
   EXPECT_TRUE(optionTable().front().help);  // the first row starts an entry of the help
+}
+
+// Places by name and zones: the name is kept for the lookup, a zone must be one of the database, and a
+// place brings its own coordinates.
+TEST(StartOptions, PlacesAndZones) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Edition edition;
+    std::string error;  // empty: read
+    std::optional<std::string> place = std::nullopt;
+    std::optional<std::string> zone = std::nullopt;
+  };
+  const std::vector<Case> cases = {
+      {{"--place", "Baden, Schweiz"}, Edition::CommandLine, "", "Baden, Schweiz", std::nullopt},
+      {{"--place=München", "--zone=Asia/Kolkata"}, Edition::Page, "", "München", "Asia/Kolkata"},
+      {{"--zone", "America/St_Johns"}, Edition::CommandLine, "", std::nullopt, "America/St_Johns"},
+      {{"--place="}, Edition::Page, "--place erwartet einen Ortsnamen wie München oder „Baden, Schweiz“, nicht „“"},
+      {{"--place", "  "}, Edition::CommandLine,
+       "--place erwartet einen Ortsnamen wie München oder „Baden, Schweiz“, nicht „  “"},
+      {{"--zone", "Europe/Atlantis"}, Edition::CommandLine,
+       "--zone erwartet eine Zeitzone der Zeitzonen-Datenbank wie Europe/Berlin, nicht „Europe/Atlantis“"},
+      {{"--zone=../../etc/passwd"}, Edition::Page,
+       "--zone erwartet eine Zeitzone der Zeitzonen-Datenbank wie Europe/Berlin, nicht „../../etc/passwd“"},
+      {{"--lat", "47", "--place", "Zürich"}, Edition::CommandLine,
+       "--place geht nicht zusammen mit --lat oder --lon (der Ort gibt sie)"},
+      {{"--place=Zürich", "--lon=8"}, Edition::Page,
+       "--place geht nicht zusammen mit --lat oder --lon (der Ort gibt sie)"},
+      {{"--places=Baden"}, Edition::Page, "--places gibt es nur auf der Kommandozeile, nicht im Browser"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    const ParsedOptions parsed = parseStartOptions(c.arguments, c.edition);
+    EXPECT_EQ(parsed.error, c.error);
+    if (!c.error.empty()) continue;
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->process.place, c.place);
+    EXPECT_EQ(parsed.options->start.zone, c.zone);
+  }
+  const ParsedOptions listing = parseStartOptions({"--places", "San"});
+  ASSERT_TRUE(listing.options);
+  EXPECT_EQ(listing.options->process.placesQuery, "San");
 }
 
 }  // namespace

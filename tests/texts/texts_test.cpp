@@ -235,6 +235,28 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::GIF_FILE_NOT_WRITABLE, Channel::UTF8, "--gif erwartet eine Datei, die sich schreiben l\u00E4sst, nicht \u201E{1}\u201C ({2})"},
     {Text::GIF_NOT_ENCODED, Channel::UTF8, "das GIF l\u00E4sst sich nicht schreiben ({1})"},
     {Text::FRAMES_PROGRESS, Channel::UTF8, "{1} von {2} Bildern fertig, noch {3}"},
+    // Places by name and local time
+    {Text::HELP_PLACE, Channel::UTF8,
+     "Breiten- und Längengrad eines Ortes der Ortsliste\n(GeoNames), auf zwei Stellen gerundet, und seine\n"
+     "Zeitzone; ein Komma grenzt nach Land oder Bundes-\nland ein: \"Baden, Schweiz\""},
+    {Text::HELP_PLACES, Channel::UTF8, "bis zu 20 Orte dieses Namens zeigen und enden"},
+    {Text::HELP_ZONE, Channel::UTF8,
+     "Zeitzone wie Europe/Berlin (mit --place dessen Zone):\n--date und --time sind dann Ortszeit, der Fenster-\n"
+     "titel zeigt sie; die Fragen bleiben in GMT"},
+    {Text::PLACEHOLDER_NAME, Channel::UTF8, "NAME"},
+    {Text::PLACEHOLDER_ZONE, Channel::UTF8, "ZONE"},
+    {Text::EXPECTED_PLACE, Channel::UTF8, "einen Ortsnamen wie München oder „Baden, Schweiz“"},
+    {Text::EXPECTED_ZONE, Channel::UTF8, "eine Zeitzone der Zeitzonen-Datenbank wie Europe/Berlin"},
+    {Text::PLACE_WITH_COORDINATES, Channel::UTF8,
+     "--place geht nicht zusammen mit --lat oder --lon (der Ort gibt sie)"},
+    {Text::PLACE_UNKNOWN, Channel::UTF8, "den Ort „{1}“ kennt die Ortsliste nicht (--places NAME sucht)"},
+    {Text::PLACES_NONE, Channel::UTF8, "kein Ort „{1}“ in der Ortsliste"},
+    {Text::PLACE_LINE, Channel::UTF8, "{1}, {2}, {3}: {4} {5}, {6}, {7} Einwohner"},
+    {Text::LOCAL_TIME_SKIPPED, Channel::UTF8,
+     "{1} {2} Uhr gibt es in der Zeitzone {3} nicht (die Uhr springt darüber)"},
+    {Text::LOCAL_TIME_UNCOUNTED, Channel::UTF8,
+     "{1} {2} Uhr lässt sich in der Zeitzone {3} nicht in GMT umrechnen"},
+    {Text::TITLE_PLACE_MOMENT, Channel::UTF8, "{1} – {2}"},
 }};
 
 struct ConstellationLiteral {

@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_session as ps  # noqa: E402
@@ -440,6 +441,55 @@ def address_parameters(driver, address, build_dir, output):
         expect(f'{query}: {what} on the page ("{message[:80]}")', shown in message)
 
 
+def places_and_zones(driver, address, build_dir, output):
+    """?place= and ?zone= mean what --place and --zone mean: the page's place list and the browser's time
+    zones give the chart the desktop program draws for the same options, and the same refusals."""
+    page = ps.Page(driver, build_dir, output)
+    program = os.path.join(build_dir, 'src', 'quorvelandrix')
+    for query in ['place=Z%C3%BCrich&date=2026-07-01&time=12:00',
+                  'place=Cape+Town&date=2026-01-15&time=21:00',
+                  'place=Baden%2C+Schweiz&date=2026-10-25&time=02:30',
+                  'lat=47.5&lon=8.2&zone=Europe/Berlin&date=2026-01-15&time=12:00',
+                  'lat=22.5&lon=88.4&zone=Asia/Kolkata&date=2026-01-01&time=03:00',
+                  'lat=47.6&lon=-52.7&zone=America/St_Johns&date=2026-01-15&time=22:00',
+                  'lat=-33.9&lon=151.2&zone=Australia/Sydney&date=2026-01-15&time=12:00',
+                  'lat=47.4&lon=8.5&zone=Europe/Zurich&date=1890-06-01&time=12:00',
+                  'lat=52.5&lon=13.4&zone=Europe/Berlin&date=-100-06-01&time=12:00',
+                  'lat=52.5&lon=13.4&zone=Europe/Berlin&date=2150-07-01&time=12:00']:
+        arguments = [part.split('=', 1) for part in query.split('&')]
+        options = [f'--{name}={urllib.parse.unquote_plus(value)}' for name, value in arguments]
+        expected = os.path.join(output, 'web-place-expected.png')
+        made = subprocess.run([program, *options, '--constellation=0', f'--png={expected}'])
+        if not expect(f'the desktop program draws {query}', made.returncode == 0):
+            continue
+        driver.get(address + '?' + query + '&constellation=0')
+        drawn = page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
+        passed, report = page.check('same', expected) if drawn else (False, 'no chart')
+        expect(f'?{query}: the page draws the desktop\'s chart, pixel for pixel' + ('' if passed else '\n' + report),
+               passed)
+    driver.get(address + '?place=Z%C3%BCrich&date=1996-10-12&time=17:00&constellation=0')
+    title = ps.poll(lambda: driver.execute_script('return document.title').endswith('17:00 CEST') and
+                    driver.execute_script('return document.title'), limit=30)
+    expect(f'the tab\'s title names the place and the local time ({title})',
+           title == 'Quorvelandrix \u2013 Z\u00fcrich \u2013 12.10.1996 17:00 CEST')
+    page.type('+')
+    title = ps.poll(lambda: driver.execute_script('return document.title').endswith('18:00 CEST') and
+                    driver.execute_script('return document.title'), limit=30)
+    expect(f'and follows a time step ({title})', title == 'Quorvelandrix \u2013 Z\u00fcrich \u2013 12.10.1996 18:00 CEST')
+    for query, shown in [
+            ('?place=Xqzvlorp', 'den Ort \u201eXqzvlorp\u201c kennt die Ortsliste nicht'),
+            ('?place=', '--place erwartet einen Ortsnamen'),
+            ('?place=Z%C3%BCrich&lat=47', '--place geht nicht zusammen mit --lat oder --lon'),
+            ('?zone=Mars/Olympus_Mons', '--zone erwartet eine Zeitzone'),
+            ('?zone=../../etc/passwd', '--zone erwartet eine Zeitzone'),
+            ('?zone=Europe/Berlin&date=2026-03-29&time=02:30',
+             '2026-03-29 02:30 Uhr gibt es in der Zeitzone Europe/Berlin nicht'),
+            ('?places=Baden', '--places gibt es nur auf der Kommandozeile')]:
+        driver.get(address + query)
+        message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
+        expect(f'{query}: refused on the page as on the command line ("{message[:90]}")', shown in message)
+
+
 def before_loading(site):
     """The page as it stands before (here: without) the program: its words in place, from texts.js, and the
     canvas already at the screen's size, enlarged as it will be; a program that cannot be loaded says so."""
@@ -516,6 +566,7 @@ def main():
         window_sizes(address + 'site/', build_dir, output)
         phone(address + 'site/', build_dir, output)
         address_parameters(driver, address + 'site/', build_dir, output)
+        places_and_zones(driver, address + 'site/', build_dir, output)
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         expect(f'the browser reported no errors {errors}', not errors)
     finally:

@@ -1,0 +1,42 @@
+#pragma once
+// Local clock time of a time zone of the system's time-zone database (IANA names such as
+// "Europe/Berlin"), read through the C library: summer time and historical offsets as the database
+// records them, its earliest and latest offsets beyond its rules. In the web edition the browser's own
+// time zones (Intl, from the same database) answer instead. Moments are seconds from 1970-01-01 00:00
+// GMT on the proleptic Gregorian calendar.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Where the time-zone database lies.
+inline constexpr std::string_view ZONE_FOLDER = "/usr/share/zoneinfo";
+
+// Whether `name` is a zone of the database: letters, digits, "_", "+", "-" and "/" only, not beginning
+// with "/", no "..", and a zone file of that name in ZONE_FOLDER. Nothing else reaches the C library, so a
+// name can never point at another file.
+bool isZoneName(std::string_view name);
+
+// The offset of a zone's clock from GMT at one moment, and the name the database gives it there.
+struct ZoneOffset {
+  std::int64_t seconds = 0;  // local minus GMT, east positive
+  std::string abbreviation;  // "CEST", "LMT", or a number such as "+0530" where the database has no name
+};
+
+// The offset of `zone` (a name isZoneName accepts) at `utcSeconds`; nothing for another name or a moment
+// the C library cannot represent.
+std::optional<ZoneOffset> zoneOffsetAt(std::string_view zone, std::int64_t utcSeconds);
+
+// How a reading of the local clock maps to GMT.
+struct LocalReading {
+  std::optional<std::int64_t> utcSeconds;  // the first moment the clock shows it; nothing when it is skipped
+  bool repeated = false;                   // the clock shows it twice (the hour turned back in autumn)
+};
+
+// The GMT moment at which `zone`'s clock reads `localSeconds` (the local reading counted like a GMT
+// moment); nothing for an unknown zone.
+std::optional<LocalReading> utcOfLocalReading(std::string_view zone, std::int64_t localSeconds);
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+#include "options/place_start.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "flow/local_moment.h"
+#include "screen/text.h"
+#include "texts/texts.h"
+
+namespace qv {
+
+namespace {
+
+// A rounded coordinate read as --lat and --lon read their values, so that a chart by place and one by
+// the printed degrees are the same.
+float typedCoordinate(double degrees) { return static_cast<float>(numberFromText(roundedCoordinate(degrees))); }
+
+std::string dateText(CalendarDate date) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d-%02d-%02d", static_cast<int>(date.year), static_cast<int>(date.month),
+                static_cast<int>(date.day));
+  return text;
+}
+
+std::string timeText(TimeOfDay time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", time.hours, time.minutes);
+  return text;
+}
+
+// Why a local time was refused, naming the date (today's when none was given), the time and the zone.
+std::string localTimeRefusal(LocalMomentStatus status, const StartOptions& start, GmtMoment now) {
+  const Text text = status == LocalMomentStatus::Skipped ? Text::LOCAL_TIME_SKIPPED : Text::LOCAL_TIME_UNCOUNTED;
+  const std::string date = start.date ? dateText(*start.date) : dateText(now.date);
+  return fillText(utf8Text(text), {date, timeText(*start.time), *start.zone});
+}
+
+}  // namespace
+
+PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now, const PlaceFinder& find) {
+  if (options.process.place) {
+    const std::optional<FoundPlace> place = find(*options.process.place);
+    if (!place) return {std::nullopt, fillText(utf8Text(Text::PLACE_UNKNOWN), {*options.process.place})};
+    options.start.latitude = typedCoordinate(place->latitude);
+    options.start.longitude = typedCoordinate(place->longitude);
+    if (!options.start.zone) options.start.zone = place->zone;
+    options.start.placeName = place->name;
+  }
+  const LocalStart local = withLocalTime(options.start, now);
+  if (local.status != LocalMomentStatus::Found)
+    return {std::nullopt, localTimeRefusal(local.status, options.start, now)};
+  options.start = local.options;
+  return {options, {}};
+}
+
+std::string roundedCoordinate(double degrees) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", std::round(degrees * 100) / 100);
+  return std::string(text) == "-0.00" ? "0.00" : text;
+}
+
+}  // namespace qv

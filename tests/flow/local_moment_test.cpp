@@ -1,0 +1,170 @@
+// Local clock time of a zone against GMT, read from the system's time-zone database: summer and winter
+// time, the hour skipped in spring and the one repeated in autumn, zones of half and quarter hours, the
+// southern summer, historical mean time, years far outside the database's rules; the moment shown on
+// the zone's clock for the title; and names that must never reach the C library as a file.
+#include "flow/local_moment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "local_time/local_time.h"
+
+namespace qv {
+namespace {
+
+struct ConversionCase {
+  std::string zone;
+  CalendarDate localDate;
+  TimeOfDay localTime;
+  LocalMomentStatus status;
+  CalendarDate gmtDate;  // with Found
+  TimeOfDay gmtTime;
+};
+
+std::string describe(CalendarDate date, TimeOfDay time) {
+  return std::to_string(static_cast<int>(date.year)) + "-" + std::to_string(static_cast<int>(date.month)) + "-" +
+         std::to_string(static_cast<int>(date.day)) + " " + std::to_string(time.hours) + ":" +
+         std::to_string(time.minutes);
+}
+
+TEST(LocalMoment, LocalClockTimesTurnIntoGmt) {
+  constexpr auto FOUND = LocalMomentStatus::Found;
+  const std::vector<ConversionCase> cases = {
+      // Central European summer time (+2) and winter time (+1).
+      {"Europe/Berlin", {2026, 7, 1}, {12, 0}, FOUND, {2026, 7, 1}, {10, 0}},
+      {"Europe/Berlin", {2026, 1, 15}, {12, 0}, FOUND, {2026, 1, 15}, {11, 0}},
+      // 29 March 2026: the clock goes from 02:00 straight to 03:00.
+      {"Europe/Berlin", {2026, 3, 29}, {2, 30}, LocalMomentStatus::Skipped, {}, {}},
+      {"Europe/Berlin", {2026, 3, 29}, {3, 0}, FOUND, {2026, 3, 29}, {1, 0}},
+      // 25 October 2026: 02:30 comes twice; the first, still in summer time, counts.
+      {"Europe/Berlin", {2026, 10, 25}, {2, 30}, FOUND, {2026, 10, 25}, {0, 30}},
+      {"Europe/Berlin", {2026, 1, 15}, {24, 0}, FOUND, {2026, 1, 15}, {23, 0}},
+      // Half an hour: India +5:30 (back across midnight), Newfoundland -3:30 in winter.
+      {"Asia/Kolkata", {2026, 7, 1}, {12, 0}, FOUND, {2026, 7, 1}, {6, 30}},
+      {"Asia/Kolkata", {2026, 1, 1}, {3, 0}, FOUND, {2025, 12, 31}, {21, 30}},
+      {"America/St_Johns", {2026, 1, 15}, {12, 0}, FOUND, {2026, 1, 15}, {15, 30}},
+      {"America/St_Johns", {2026, 1, 15}, {22, 0}, FOUND, {2026, 1, 16}, {1, 30}},
+      // Sydney's summer time in January: +11.
+      {"Australia/Sydney", {2026, 1, 15}, {12, 0}, FOUND, {2026, 1, 15}, {1, 0}},
+      // 1890 Zurich kept Bern mean time, +0:29:46: 11:30:14 GMT, to the minute.
+      {"Europe/Zurich", {1890, 6, 1}, {12, 0}, FOUND, {1890, 6, 1}, {11, 30}},
+      // Before the database's first entry its earliest offset holds: Berlin's mean time +0:53:28.
+      {"Europe/Berlin", {-100, 6, 1}, {12, 0}, FOUND, {-100, 6, 1}, {11, 7}},
+      // After its last entry the latest rule holds, summer time included.
+      {"Europe/Berlin", {2150, 7, 1}, {12, 0}, FOUND, {2150, 7, 1}, {10, 0}},
+      {"Europe/Berlin", {2150, 1, 1}, {0, 30}, FOUND, {2149, 12, 31}, {23, 30}},
+  };
+  for (const ConversionCase& c : cases) {
+    SCOPED_TRACE(c.zone + " " + describe(c.localDate, c.localTime));
+    const GmtOfLocal gmt = gmtOfLocalTime(c.zone, c.localDate, c.localTime);
+    ASSERT_EQ(gmt.status, c.status);
+    if (c.status != FOUND) continue;
+    EXPECT_EQ(describe(gmt.moment.date, gmt.moment.time), describe(c.gmtDate, c.gmtTime));
+  }
+}
+
+TEST(LocalMoment, GmtMomentsShowOnTheZonesClockWithItsName) {
+  struct Case {
+    std::string zone;
+    GmtMoment moment;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"Europe/Zurich", {{1996, 10, 12}, {15, 0}}, "12.10.1996 17:00 CEST"},
+      {"Europe/Zurich", {{1996, 12, 31}, {23, 30}}, "01.01.1997 00:30 CET"},
+      {"Asia/Kolkata", {{2026, 7, 1}, {6, 30}}, "01.07.2026 12:00 IST"},
+      // Where the database has only a number, the title names the offset.
+      {"America/Sao_Paulo", {{2026, 7, 1}, {15, 0}}, "01.07.2026 12:00 UTC-3"},
+      {"Asia/Kathmandu", {{2026, 7, 1}, {6, 15}}, "01.07.2026 12:00 UTC+5:45"},
+      {"Europe/Berlin", {{-100, 6, 1}, {11, 7}}, "01.06.-100 12:00 LMT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    const std::optional<LocalMoment> local = localMomentOf(c.zone, c.moment);
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(localMomentText(*local), c.shown);
+  }
+}
+
+// Start options of a zone (none: empty), a date (year 0: none) and a time.
+StartOptions startOptions(const std::string& zone, CalendarDate date, TimeOfDay time) {
+  StartOptions options;
+  if (!zone.empty()) options.zone = zone;
+  if (date.year != 0) options.date = date;
+  options.time = time;
+  return options;
+}
+
+TEST(LocalMoment, StartOptionsTakeTheZonesClock) {
+  const GmtMoment now{{2026, 7, 1}, {23, 30}};  // already 2 July in Berlin
+  struct Case {
+    StartOptions options;
+    LocalMomentStatus status;
+    std::string gmt;
+  };
+  const std::vector<Case> cases = {
+      // A time without a date is on the zone's date.
+      {startOptions("Europe/Berlin", {}, {12, 0}), LocalMomentStatus::Found, "2026-7-2 10:0"},
+      {startOptions("Europe/Berlin", {2026, 3, 29}, {2, 30}), LocalMomentStatus::Skipped, ""},
+      // Without a zone nothing is turned.
+      {startOptions("", {2026, 3, 29}, {2, 30}), LocalMomentStatus::Found, "2026-3-29 2:30"},
+  };
+  for (const Case& c : cases) {
+    const LocalStart start = withLocalTime(c.options, now);
+    ASSERT_EQ(start.status, c.status);
+    if (c.status != LocalMomentStatus::Found) continue;
+    EXPECT_EQ(describe(start.options.date.value(), start.options.time.value()), c.gmt);
+  }
+}
+
+TEST(LocalMoment, TitleNamesThePlaceOrTheZone) {
+  StartOptions options;
+  const GmtMoment moment{{1996, 10, 12}, {15, 0}};
+  EXPECT_EQ(chartTitle(options, moment), "");
+  options.zone = "Europe/Zurich";
+  EXPECT_EQ(chartTitle(options, moment), "Europe/Zurich – 12.10.1996 17:00 CEST");
+  options.placeName = "Zürich";
+  EXPECT_EQ(chartTitle(options, moment), "Zürich – 12.10.1996 17:00 CEST");
+}
+
+TEST(ZoneNames, OnlyZonesOfTheDatabaseReachTheCLibrary) {
+  struct Case {
+    std::string name;
+    bool zone;
+  };
+  const std::vector<Case> cases = {
+      {"Europe/Berlin", true},
+      {"America/Argentina/Buenos_Aires", true},
+      {"Etc/GMT+5", true},
+      {"UTC", true},
+      {"", false},
+      {"Europe/Nowhere", false},
+      {"Europe", false},                    // a folder
+      {"/etc/localtime", false},            // no absolute paths
+      {"../../../etc/passwd", false},       // no way out of the database
+      {"Europe/../Europe/Berlin", false},
+      {"zone.tab", false},                  // a file of the database, but no zone and no such character
+      {"Europe/Berlin\n", false},
+      {"Europe/Berlin;true", false},
+      {"Europe/Berlin ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(isZoneName(c.name), c.zone);
+    EXPECT_EQ(zoneOffsetAt(c.name, 0).has_value(), c.zone);
+  }
+}
+
+TEST(ZoneNames, LookupsLeaveTheProcessZoneAsItWas) {
+  setenv("TZ", "Asia/Tokyo", 1);
+  ASSERT_TRUE(zoneOffsetAt("America/New_York", 0).has_value());
+  EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
+  unsetenv("TZ");
+  ASSERT_TRUE(utcOfLocalReading("America/New_York", 0).has_value());
+  EXPECT_EQ(std::getenv("TZ"), nullptr);
+}
+
+}  // namespace
+}  // namespace qv

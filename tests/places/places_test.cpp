@@ -1,0 +1,88 @@
+// Places by name from the place list: German and English names alike, umlauts typed without them, the
+// most populous of several, a state or country after a comma, and names the list does not know.
+#include "places/places.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "options/place_start.h"
+
+namespace qv {
+namespace {
+
+struct PlaceCase {
+  std::string query;
+  std::string name;     // of the first place found; empty: none
+  std::string country;
+  std::string zone;
+  std::string latitude;  // rounded as the options use it
+  std::string longitude;
+};
+
+TEST(Places, NamesFindTheirPlace) {
+  const std::vector<PlaceCase> cases = {
+      {"München", "München", "Deutschland", "Europe/Berlin", "48.14", "11.58"},
+      {"Munich", "München", "Deutschland", "Europe/Berlin", "48.14", "11.58"},
+      {"Zürich", "Zürich", "Schweiz", "Europe/Zurich", "47.37", "8.55"},
+      {"Zurich", "Zürich", "Schweiz", "Europe/Zurich", "47.37", "8.55"},
+      {"zürich", "Zürich", "Schweiz", "Europe/Zurich", "47.37", "8.55"},
+      {"Kapstadt", "Kapstadt", "Republik Südafrika", "Africa/Johannesburg", "-33.93", "18.42"},
+      {"Cape Town", "Kapstadt", "Republik Südafrika", "Africa/Johannesburg", "-33.93", "18.42"},
+      // Alone, the most populous Baden; narrowed, the Swiss one the dialogue's default stands for.
+      {"Baden", "Baden-Baden", "Deutschland", "Europe/Berlin", "48.76", "8.24"},
+      {"Baden, Schweiz", "Baden AG", "Schweiz", "Europe/Zurich", "47.47", "8.31"},
+      {"Baden, Aargau", "Baden AG", "Schweiz", "Europe/Zurich", "47.47", "8.31"},
+      {"Baden,Österreich", "Baden", "Österreich", "Europe/Vienna", "48.01", "16.23"},
+      {"  Hamburg  ", "Hamburg", "Deutschland", "Europe/Berlin", "53.55", "9.99"},
+      {"Baden, Atlantis", "", "", "", "", ""},
+      {"Xqzvlorp", "", "", "", "", ""},
+      {"", "", "", "", "", ""},
+      {" ", "", "", "", "", ""},
+      {", Schweiz", "", "", "", "", ""},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE("\"" + c.query + "\"");
+    const std::vector<Place> found = findPlaces(c.query, 1);
+    if (c.name.empty()) {
+      EXPECT_TRUE(found.empty());
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, c.name);
+    EXPECT_EQ(found[0].country, c.country);
+    EXPECT_EQ(found[0].zone, c.zone);
+    EXPECT_EQ(roundedCoordinate(found[0].latitude), c.latitude);
+    EXPECT_EQ(roundedCoordinate(found[0].longitude), c.longitude);
+  }
+}
+
+TEST(Places, SeveralComeMostPopulousFirstWithinTheLimit) {
+  const std::vector<Place> all = findPlaces("San", 1000);
+  ASSERT_GT(all.size(), 20u);
+  for (std::size_t i = 1; i < all.size(); ++i) EXPECT_GE(all[i - 1].inhabitants, all[i].inhabitants);
+  const std::vector<Place> first = findPlaces("San", 20);
+  ASSERT_EQ(first.size(), 20u);
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].name, all[i].name);
+}
+
+TEST(Places, WordsAreGermanWhateverTheLocaleAndTheLocaleStays) {
+  setenv("LANGUAGE", "fr", 1);
+  const std::vector<Place> found = findPlaces("Cape Town", 1);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].name, "Kapstadt");
+  EXPECT_STREQ(std::getenv("LANGUAGE"), "fr");
+  unsetenv("LANGUAGE");
+}
+
+TEST(Places, CoordinatesRoundToTwoDecimals) {
+  const std::vector<std::pair<double, std::string>> cases = {
+      {47.3667, "47.37"}, {8.55, "8.55"}, {-33.9258, "-33.93"}, {0.004, "0.00"}, {-0.004, "0.00"},
+      {-88.0934, "-88.09"}, {179.999, "180.00"}};
+  for (const auto& [degrees, text] : cases) EXPECT_EQ(roundedCoordinate(degrees), text) << degrees;
+}
+
+}  // namespace
+}  // namespace qv
