@@ -9,7 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int MINUTES_PER_DAY = 24 * 60;
 // Days a year holds at most and on average, for the first guess of the year of a day number.
 constexpr double DAYS_PER_YEAR = 365.2425;
 constexpr float FIRST_COUNTED_YEAR = 1975;
@@ -51,17 +50,21 @@ std::optional<CalendarDate> dateOfDayNumber(float number) {
 }
 
 std::optional<Observation> stepObservation(Observation observation, TimeStep step) {
+  return stepObservation(observation, skyStepOf(step));
+}
+
+SkyStep skyStepOf(TimeStep step) { return {MINUTES_PER_HOUR * step.hours + MINUTES_PER_DAY * step.days}; }
+
+std::optional<Observation> stepObservation(Observation observation, SkyStep step) {
   const std::optional<float> start = exactDayNumber(observation.day, observation.month, observation.year);
   if (!start || !std::isfinite(observation.gmtHours)) return std::nullopt;
-  // The moment in whole minutes of the day, as the panel shows it, then stepped.
-  int minutes = static_cast<int>(std::floor(observation.gmtHours * 60.0 + 0.5)) + 60 * step.hours;
-  int days = step.days;
-  while (minutes >= MINUTES_PER_DAY) {
-    minutes -= MINUTES_PER_DAY;
-    ++days;
-  }
-  while (minutes < 0) {
-    minutes += MINUTES_PER_DAY;
+  // The moment in whole minutes of the day, as the panel shows it (24:00 counts as 1440), then stepped and
+  // split into whole days and the minutes of the last one.
+  const long long minutes = std::llround(std::floor(observation.gmtHours * 60.0 + 0.5)) + step.minutes;
+  long long days = minutes / MINUTES_PER_DAY;
+  long long minuteOfDay = minutes % MINUTES_PER_DAY;
+  if (minuteOfDay < 0) {
+    minuteOfDay += MINUTES_PER_DAY;
     --days;
   }
   const std::optional<CalendarDate> date = dateOfDayNumber(*start + static_cast<float>(days));
@@ -70,7 +73,8 @@ std::optional<Observation> stepObservation(Observation observation, TimeStep ste
   answers.day = date->day;
   answers.month = date->month;
   answers.year = date->year;
-  answers.gmtHours = hoursOfDay({minutes / 60, minutes % 60});
+  const int minute = static_cast<int>(minuteOfDay);
+  answers.gmtHours = hoursOfDay({minute / MINUTES_PER_HOUR, minute % MINUTES_PER_HOUR});
   return completeObservation(answers);
 }
 

@@ -24,6 +24,18 @@ struct TimeStep {
   int days = 0;
 };
 
+// A signed span of sky time in whole minutes (negative: back in time), the unit of running time and of a
+// series of charts. A day is 1440 minutes; the calendar's day count stays exact whatever the size.
+struct SkyStep {
+  int minutes = 0;
+};
+
+inline constexpr int MINUTES_PER_HOUR = 60;
+inline constexpr int MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
+
+// The same span as a SkyStep.
+SkyStep skyStepOf(TimeStep step);
+
 // "+" and "-" step an hour, Page Down and Page Up (0 and scan codes 81, 73) a day; other keys none.
 std::optional<TimeStep> timeStepForKey(std::string_view key);
 
@@ -36,5 +48,9 @@ std::optional<CalendarDate> dateOfDayNumber(float number);
 // afresh from those answers. Nothing where the days cannot be counted (a day number that is not exact,
 // a time that is not a number).
 std::optional<Observation> stepObservation(Observation observation, TimeStep step);
+
+// The observation `step` minutes later (earlier for a negative step), by the same rules: the time taken to
+// whole minutes first, so that n steps of m minutes land where one step of n * m minutes does.
+std::optional<Observation> stepObservation(Observation observation, SkyStep step);
 
 }  // namespace qv

@@ -172,9 +172,14 @@ enum class Text {
   PLACEHOLDER_FILE,
   PLACEHOLDER_SCALE,
   ONLY_ON_COMMAND_LINE,
+
+  // Running time in the chart, notices beside the picture: the step per frame ({1} signed minutes), or
+  // that time stands again.
+  RUNNING_TIME_STEP,
+  RUNNING_TIME_STANDS,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::ONLY_ON_COMMAND_LINE) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::RUNNING_TIME_STANDS) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);
