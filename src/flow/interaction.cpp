@@ -1,5 +1,6 @@
 #include "flow/interaction.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -84,9 +85,11 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
       drawNameAndHint(screen, page, events.clickedInside);
     }
     if (running.running) {
-      const Clock::time_point now = Clock::now();
-      if (now >= frameDue) return {ChartAction::Kind::Frame, running.step};
-      if (quiet) screen.waitForEvent(millisecondsUntil(frameDue, now));
+      if (!quiet) continue;  // all waiting input first
+      // At least a moment's wait in every frame, also one drawn late: a presenter shows the picture and
+      // takes input while the program waits, and one with a single thread (the page) only then.
+      screen.waitForEvent(std::max(1, millisecondsUntil(frameDue, Clock::now())));
+      if (Clock::now() >= frameDue) return {ChartAction::Kind::Frame, running.step};
     } else if (quiet) {
       // Idle until the next key or mouse event instead of spinning.
       screen.waitForEvent(IDLE_WAIT_MILLISECONDS);
