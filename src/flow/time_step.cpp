@@ -9,6 +9,8 @@ namespace qv {
 
 namespace {
 
+constexpr int MINUTES_PER_HOUR = SKY_HOUR.minutes;
+constexpr int MINUTES_PER_DAY = SKY_DAY.minutes;
 // Days a year holds at most and on average, for the first guess of the year of a day number.
 constexpr double DAYS_PER_YEAR = 365.2425;
 constexpr float FIRST_COUNTED_YEAR = 1975;

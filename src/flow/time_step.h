@@ -30,8 +30,8 @@ struct SkyStep {
   int minutes = 0;
 };
 
-inline constexpr int MINUTES_PER_HOUR = 60;
-inline constexpr int MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
+inline constexpr SkyStep SKY_HOUR{60};
+inline constexpr SkyStep SKY_DAY{24 * SKY_HOUR.minutes};
 
 // The same span as a SkyStep.
 SkyStep skyStepOf(TimeStep step);

@@ -102,7 +102,7 @@ long long minutesBetween(const Moment& from, const Moment& to) {
                                                      static_cast<float>(to.year)) -
                                            dayNumber(static_cast<float>(from.day), static_cast<float>(from.month),
                                                      static_cast<float>(from.year)));
-  return days * MINUTES_PER_DAY + (to.hours - from.hours) * MINUTES_PER_HOUR + (to.minutes - from.minutes);
+  return days * SKY_DAY.minutes + (to.hours - from.hours) * SKY_HOUR.minutes + (to.minutes - from.minutes);
 }
 
 // Waits until the panel shows a moment other than `from`: running time has drawn a frame.
