@@ -3,10 +3,10 @@
 # time moves within a second and the title gives the step), F12 saves a picture while it runs, the space
 # bar stops it and the picture then stays still, and Esc while it runs leads to the closing question.
 #
-#   running_time_test.sh BUILD_DIR
+#   running_time_window_test.sh BUILD_DIR
 set -uo pipefail
 
-build=$(cd "${1:?usage: running_time_test.sh BUILD_DIR}" && pwd)
+build=$(cd "${1:?usage: running_time_window_test.sh BUILD_DIR}" && pwd)
 tools=$build/tests/window
 program=$build/src/quorvelandrix
 for tool in "$program" "$tools/shot_check"; do
