@@ -1,7 +1,10 @@
 #include "flow/interaction.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+
+#include "flow/running_time.h"
 
 #include "catalogue/nearest_constellation.h"
 #include "texts/texts.h"
@@ -34,6 +37,21 @@ MouseEvents takeMouseEvents(Screen& screen, MousePosition& mouse) {
   return events;
 }
 
+// The notice beside the picture after a key of running time: its step per frame, or that time stands.
+void announceRunningTime(Screen& screen, RunningTime running) {
+  if (!running.running) {
+    screen.showNotice(std::string(utf8Text(Text::RUNNING_TIME_STANDS)));
+    return;
+  }
+  const std::string sign = running.step.minutes < 0 ? "" : "+";
+  screen.showNotice(fillText(utf8Text(Text::RUNNING_TIME_STEP), {sign + std::to_string(running.step.minutes)}));
+}
+
+// Whole milliseconds from `now` until `due`, rounded up so that the wait does not end just before it.
+int millisecondsUntil(std::chrono::steady_clock::time_point due, std::chrono::steady_clock::time_point now) {
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
+}
+
 }  // namespace
 
 std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
@@ -44,21 +62,38 @@ std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalo
   return nearestConstellationName(catalogue, sky.rightAscension, sky.declination);
 }
 
-std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReader& catalogue, ChartPage& page,
-                                                  MousePosition& mouse) {
+ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartPage& page, MousePosition& mouse,
+                              RunningTime& running, std::chrono::steady_clock::time_point frameDue) {
+  using Clock = std::chrono::steady_clock;
   for (bool firstPass = true;; firstPass = false) {
     const std::string key = screen.pollKey();
-    if (key == ESCAPE_KEY) return std::nullopt;
-    if (const std::optional<TimeStep> step = timeStepForKey(key)) return step;
-    const MouseEvents events = takeMouseEvents(screen, mouse);
-    if (!firstPass && key.empty() && !events.any) {
-      // Nothing happened since the last pass, so the name and the hint stand as they were printed:
-      // idle until the next key or mouse event instead of spinning.
-      screen.waitForEvent(IDLE_WAIT_MILLISECONDS);
-      continue;
+    if (key == ESCAPE_KEY) return {ChartAction::Kind::Leave, {}};
+    if (const RunningKey runningKey = runningKeyFor(key, running.running); runningKey != RunningKey::None) {
+      const bool wasRunning = running.running;
+      running = afterRunningKey(running, runningKey);
+      // The first frame of running time follows a frame's time after the chart that stood.
+      if (running.running && !wasRunning) frameDue = nextFrameDue(Clock::now());
+      announceRunningTime(screen, running);
+    } else if (const std::optional<TimeStep> step = timeStepForKey(key)) {
+      return {ChartAction::Kind::Step, skyStepOf(*step)};
     }
-    page.clickedName = clickedConstellationName(catalogue, page.observation, mouse);
-    drawNameAndHint(screen, page, events.clickedInside);
+    const MouseEvents events = takeMouseEvents(screen, mouse);
+    // Nothing happened since the last pass, so the name and the hint stand as they were printed.
+    const bool quiet = !firstPass && key.empty() && !events.any;
+    if (!quiet) {
+      page.clickedName = clickedConstellationName(catalogue, page.observation, mouse);
+      drawNameAndHint(screen, page, events.clickedInside);
+    }
+    if (running.running) {
+      if (!quiet) continue;  // all waiting input first
+      // At least a moment's wait in every frame, also one drawn late: a presenter shows the picture and
+      // takes input while the program waits, and one with a single thread (the page) only then.
+      screen.waitForEvent(std::max(1, millisecondsUntil(frameDue, Clock::now())));
+      if (Clock::now() >= frameDue) return {ChartAction::Kind::Frame, running.step};
+    } else if (quiet) {
+      // Idle until the next key or mouse event instead of spinning.
+      screen.waitForEvent(IDLE_WAIT_MILLISECONDS);
+    }
   }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // What follows every drawing: the click-to-name loop until Esc, then the closing question.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
+#include "flow/running_time.h"
 #include "flow/time_step.h"
 #include "screen/screen.h"
 #include "views/chart_page.h"
@@ -29,11 +31,22 @@ inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
                                                          MousePosition click);
 
-// Names the constellation nearest to the last left click in the page's name field until Esc or a time step
-// key is read; returns the step, or nothing for Esc. Idles in the screen while both queues are empty, so a
-// waiting chart costs no processor time.
-std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReader& catalogue, ChartPage& page,
-                                                  MousePosition& mouse);
+// What ends the interaction with one drawing: Esc leaves the chart; a time step key, or a frame of running
+// time that has come due, moves the moment by `step` and asks for the chart of the new moment.
+struct ChartAction {
+  enum class Kind { Leave, Step, Frame };
+  Kind kind = Kind::Leave;
+  SkyStep step;
+};
+
+// Names the constellation nearest to the last left click in the page's name field until Esc, a time step
+// key or, while time runs, the next frame at `frameDue`. The space bar starts and stops running time and,
+// while it runs, "+", "-" and "R" change its step (`running` keeps what they did; each change is given as
+// a notice beside the picture). Idles in the screen while both queues are empty: without a limit worth
+// mentioning while time stands, so a waiting chart costs no processor time, and until the next frame
+// while it runs.
+ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartPage& page, MousePosition& mouse,
+                              RunningTime& running, std::chrono::steady_clock::time_point frameDue);
 
 // Row 30: "A" restart, "S" another constellation, anything else stop. Returns the answer as typed.
 std::string askClosingChoice(Screen& screen);

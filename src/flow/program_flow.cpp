@@ -1,5 +1,6 @@
 #include "flow/program_flow.h"
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "flow/interaction.h"
 #include "flow/local_moment.h"
 #include "flow/observation_dialogue.h"
+#include "flow/running_time.h"
 #include "flow/time_step.h"
 #include "screen/text.h"
 #include "texts/texts.h"
@@ -30,6 +32,7 @@ struct ProgramState {
   std::string closingAnswer;          // last answer to the closing question; "A" keeps the date defaults
   float moonPhase = 0;                // of the last drawing with the solar system; 0 before it
   MousePosition mouse;                // last left-button position, kept across drawings
+  RunningTime running;                // whether time runs in the chart; its step is kept across charts
   CatalogueReader catalogue;          // the one reading position of the star catalogue
   StartOptions start;                 // as the run was started: the place and zone the title names
 };
@@ -55,15 +58,20 @@ ChartPage drawSky(Screen& screen, ProgramState& state) {
   return page;
 }
 
-// The drawing and its interaction until Esc; each time step key moves the observation, as if its date
-// and time had been typed, and draws afresh. A step the calendar cannot count leaves the chart as it is
-// and says so beside it.
+// The drawing and its interaction until Esc; each time step key, and each frame while time runs, moves
+// the observation, as if its date and time had been typed, and draws afresh. A step the calendar cannot
+// count leaves the chart as it is, stops running time and says so beside it. Esc also stops running time.
 void showChart(Screen& screen, ProgramState& state) {
+  auto frameStart = std::chrono::steady_clock::now();
   ChartPage page = drawSky(screen, state);
-  while (const std::optional<TimeStep> step =
-             interactUntilEscapeOrStep(screen, state.catalogue, page, state.mouse)) {
-    const std::optional<Observation> stepped = stepObservation(state.observation, *step);
+  for (;;) {
+    const ChartAction action =
+        interactWithChart(screen, state.catalogue, page, state.mouse, state.running, nextFrameDue(frameStart));
+    if (action.kind == ChartAction::Kind::Leave) break;
+    frameStart = std::chrono::steady_clock::now();
+    const std::optional<Observation> stepped = stepObservation(state.observation, action.step);
     if (!stepped) {
+      state.running.running = false;
       screen.showNotice(std::string(utf8Text(Text::STEP_NOT_POSSIBLE)));
       continue;
     }
@@ -71,6 +79,7 @@ void showChart(Screen& screen, ProgramState& state) {
     state.answers = state.observation;  // "A" offers the stepped date
     page = drawSky(screen, state);
   }
+  state.running.running = false;
 }
 
 // List, drawing, interaction and closing question, again and again while the answer is "S"; a choice

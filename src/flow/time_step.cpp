@@ -10,7 +10,8 @@ namespace qv {
 
 namespace {
 
-constexpr int MINUTES_PER_DAY = 24 * 60;
+constexpr int MINUTES_PER_HOUR = SKY_HOUR.minutes;
+constexpr int MINUTES_PER_DAY = SKY_DAY.minutes;
 // Days a year holds at most and on average, for the first guess of the year of a day number.
 constexpr double DAYS_PER_YEAR = 365.2425;
 constexpr float FIRST_COUNTED_YEAR = 1975;
@@ -52,14 +53,21 @@ std::optional<CalendarDate> dateOfDayNumber(float number) {
 }
 
 std::optional<Observation> stepObservation(Observation observation, TimeStep step) {
-  return advanceMinutes(observation, 60LL * step.hours + static_cast<long long>(MINUTES_PER_DAY) * step.days);
+  return stepObservation(observation, skyStepOf(step));
+}
+
+SkyStep skyStepOf(TimeStep step) { return {MINUTES_PER_HOUR * step.hours + MINUTES_PER_DAY * step.days}; }
+
+std::optional<Observation> stepObservation(Observation observation, SkyStep step) {
+  return advanceMinutes(observation, step.minutes);
 }
 
 std::optional<Observation> advanceMinutes(Observation observation, long long minutes) {
   const std::optional<float> start = exactDayNumber(observation.day, observation.month, observation.year);
   if (!start || !std::isfinite(observation.gmtHours)) return std::nullopt;
-  // The moment in whole minutes of the day, as the panel shows it, then moved; whole days apart.
-  const long long moment = static_cast<long long>(std::floor(observation.gmtHours * 60.0 + 0.5)) + minutes;
+  // The moment in whole minutes of the day, as the panel shows it (24:00 counts as 1440), then moved and
+  // split into whole days and the minutes of the last one.
+  const long long moment = std::llround(std::floor(observation.gmtHours * 60.0 + 0.5)) + minutes;
   long long days = moment / MINUTES_PER_DAY;
   long long minuteOfDay = moment % MINUTES_PER_DAY;
   if (minuteOfDay < 0) {
@@ -75,7 +83,7 @@ std::optional<Observation> advanceMinutes(Observation observation, long long min
   answers.month = date->month;
   answers.year = date->year;
   const int minute = static_cast<int>(minuteOfDay);
-  answers.gmtHours = hoursOfDay({minute / 60, minute % 60});
+  answers.gmtHours = hoursOfDay({minute / MINUTES_PER_HOUR, minute % MINUTES_PER_HOUR});
   return completeObservation(answers);
 }
 

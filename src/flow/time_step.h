@@ -24,6 +24,18 @@ struct TimeStep {
   int days = 0;
 };
 
+// A signed span of sky time in whole minutes (negative: back in time), the unit of running time and of a
+// series of charts. A day is 1440 minutes; the calendar's day count stays exact whatever the size.
+struct SkyStep {
+  int minutes = 0;
+};
+
+inline constexpr SkyStep SKY_HOUR{60};
+inline constexpr SkyStep SKY_DAY{24 * SKY_HOUR.minutes};
+
+// The same span as a SkyStep.
+SkyStep skyStepOf(TimeStep step);
+
 // "+" and "-" step an hour, Page Down and Page Up (0 and scan codes 81, 73) a day; other keys none.
 std::optional<TimeStep> timeStepForKey(std::string_view key);
 
@@ -37,9 +49,11 @@ std::optional<CalendarDate> dateOfDayNumber(float number);
 // a time that is not a number).
 std::optional<Observation> stepObservation(Observation observation, TimeStep step);
 
-// The observation `minutes` later (earlier when negative), counted as stepObservation counts: the time
-// taken to whole minutes, days crossed by day numbers, the observation completed afresh. Nothing where
-// the days cannot be counted.
+// The observation `minutes` later (earlier when negative), by the same rules: the time taken to whole
+// minutes first, so that n steps of m minutes land where one step of n * m minutes does. Nothing where the
+// days cannot be counted.
 std::optional<Observation> advanceMinutes(Observation observation, long long minutes);
+// The observation `step` minutes later (earlier for a negative step): advanceMinutes by the step.
+std::optional<Observation> stepObservation(Observation observation, SkyStep step);
 
 }  // namespace qv

@@ -144,6 +144,7 @@ constexpr std::array<TextEntry, TEXT_COUNT> TEXTS = {{
 
     {Text::PAGE_KEYS,
      "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild · + − Bild↑ Bild↓: Zeit ·\n"
+     "    Leertaste: Zeit läuft oder steht, dabei + − Schritt doppelt oder halb, R rückwärts ·\n"
      "    F11 Vollbild · F12 Bild speichern · Esc verlässt die Karte"},
     {Text::PAGE_ENTER_BUTTON, "Enter"},
     {Text::PAGE_ESC_BUTTON, "Esc"},
@@ -165,6 +166,9 @@ Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 Tasten in der Sternkarte:
   + und -              eine Stunde später und früher
   Bild ab und Bild auf einen Tag später und früher
+  Leertaste            die Zeit laufen lassen (2 Minuten je Bild) und anhalten
+  + und -, R           während die Zeit läuft: den Schritt verdoppeln und
+                       halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
   Mausklick            nennt das Sternbild an dieser Stelle
   ESC                  weiter
 Tasten im Fenster, jederzeit:
@@ -254,6 +258,9 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::LOCAL_TIME_SKIPPED, "{1} {2} Uhr gibt es in der Zeitzone {3} nicht (die Uhr springt darüber)"},
     {Text::LOCAL_TIME_UNCOUNTED, "{1} {2} Uhr lässt sich in der Zeitzone {3} nicht in GMT umrechnen"},
     {Text::TITLE_PLACE_MOMENT, "{1} – {2}"},
+    // Running time in the chart.
+    {Text::RUNNING_TIME_STEP, "Die Zeit läuft: {1} Minuten je Bild"},
+    {Text::RUNNING_TIME_STANDS, "Die Zeit steht"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -211,9 +211,14 @@ enum class Text {
   LOCAL_TIME_SKIPPED,
   LOCAL_TIME_UNCOUNTED,
   TITLE_PLACE_MOMENT,
+
+  // Running time in the chart, notices beside the picture: the step per frame ({1} signed minutes), or
+  // that time stands again.
+  RUNNING_TIME_STEP,
+  RUNNING_TIME_STANDS,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::TITLE_PLACE_MOMENT) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::RUNNING_TIME_STANDS) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);

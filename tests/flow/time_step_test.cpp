@@ -109,6 +109,50 @@ TEST(TimeStep, DaysAreCountedUpToYear45934) {
   EXPECT_FALSE(dateOfDayNumber(dayNumber(15, 1, 47000)));
 }
 
+// Steps in minutes, as running time takes them: n steps of m minutes land where one step of n * m minutes
+// does, through midnight, month and year ends, either way, and the hour and day keys are 60 and 1440.
+TEST(TimeStep, StepsInMinutesAddUp) {
+  struct MinuteCase {
+    Observation from;
+    int minutes;
+    int count;
+  };
+  const std::vector<MinuteCase> cases = {
+      {makeObservation(47.5f, 8.2f, 1999, 12, 31, hoursOfDay({23, 50})), 2, 15},
+      {makeObservation(47.5f, 8.2f, 2000, 3, 1, hoursOfDay({0, 3})), -1, 7},
+      {makeObservation(47.5f, 8.2f, 1996, 10, 12, hoursOfDay({15, 20})), 1024, 9},
+      {makeObservation(-33.9f, 151, 2024, 2, 27, 21), 1440, 3},
+      {makeObservation(47.5f, 8.2f, 1, 1, 1, 1), -64, 40},
+      {makeObservation(47.5f, 8.2f, 1900, 3, 1, 24), -1440, 400},
+  };
+  for (const MinuteCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from.day << "." << c.from.month << "." << c.from.year << " "
+                                    << c.from.gmtHours << " " << c.count << " x " << c.minutes);
+    Observation stepped = c.from;
+    for (int i = 0; i < c.count; ++i) stepped = stepObservation(stepped, SkyStep{c.minutes}).value();
+    const Observation once = stepObservation(c.from, SkyStep{c.count * c.minutes}).value();
+    EXPECT_EQ(stepped.day, once.day);
+    EXPECT_EQ(stepped.month, once.month);
+    EXPECT_EQ(stepped.year, once.year);
+    EXPECT_EQ(stepped.gmtHours, once.gmtHours);
+    EXPECT_EQ(stepped.localSiderealTime, once.localSiderealTime);
+    const Observation back = stepObservation(once, SkyStep{-c.count * c.minutes}).value();
+    EXPECT_EQ(dayNumber(back.day, back.month, back.year), dayNumber(c.from.day, c.from.month, c.from.year) +
+                                                              (c.from.gmtHours == 24 ? 1 : 0));
+  }
+  for (const std::string& key : {std::string("+"), std::string("-"), std::string("\0\x51", 2),
+                                 std::string("\0\x49", 2)}) {
+    const TimeStep step = timeStepForKey(key).value();
+    EXPECT_EQ(skyStepOf(step).minutes, 60 * step.hours + 1440 * step.days);
+    const Observation from = makeObservation(47.5f, 8.2f, 2000, 2, 28, 23.5f);
+    const Observation byKey = stepObservation(from, step).value();
+    const Observation byMinutes = stepObservation(from, skyStepOf(step)).value();
+    EXPECT_EQ(byKey.day, byMinutes.day);
+    EXPECT_EQ(byKey.gmtHours, byMinutes.gmtHours);
+  }
+  EXPECT_FALSE(stepObservation(makeObservation(47.5f, 8.2f, 45934, 12, 31, 23), SkyStep{60}));
+}
+
 const std::string PAGE_UP("\0\x49", 2);
 
 // The panel's date and time rows of a run.

@@ -209,6 +209,9 @@ Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 Tasten in der Sternkarte:
   + und -              eine Stunde später und früher
   Bild ab und Bild auf einen Tag später und früher
+  Leertaste            die Zeit laufen lassen (2 Minuten je Bild) und anhalten
+  + und -, R           während die Zeit läuft: den Schritt verdoppeln und
+                       halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
   Mausklick            nennt das Sternbild an dieser Stelle
   ESC                  weiter
 Tasten im Fenster, jederzeit:

@@ -73,6 +73,9 @@ Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 Tasten in der Sternkarte:
   + und -              eine Stunde später und früher
   Bild ab und Bild auf einen Tag später und früher
+  Leertaste            die Zeit laufen lassen (2 Minuten je Bild) und anhalten
+  + und -, R           während die Zeit läuft: den Schritt verdoppeln und
+                       halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
   Mausklick            nennt das Sternbild an dieser Stelle
   ESC                  weiter
 Tasten im Fenster, jederzeit:
@@ -183,6 +186,7 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::EXPECTED_SCALE, Channel::UTF8, "eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)"},
     {Text::PAGE_KEYS, Channel::UTF8,
      "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild · + − Bild↑ Bild↓: Zeit ·\n"
+     "    Leertaste: Zeit läuft oder steht, dabei + − Schritt doppelt oder halb, R rückwärts ·\n"
      "    F11 Vollbild · F12 Bild speichern · Esc verlässt die Karte"},
     {Text::PAGE_ENTER_BUTTON, Channel::UTF8, "Enter"},
     {Text::PAGE_ESC_BUTTON, Channel::UTF8, "Esc"},
@@ -257,6 +261,8 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::LOCAL_TIME_UNCOUNTED, Channel::UTF8,
      "{1} {2} Uhr lässt sich in der Zeitzone {3} nicht in GMT umrechnen"},
     {Text::TITLE_PLACE_MOMENT, Channel::UTF8, "{1} – {2}"},
+    {Text::RUNNING_TIME_STEP, Channel::UTF8, "Die Zeit l\u00E4uft: {1} Minuten je Bild"},
+    {Text::RUNNING_TIME_STANDS, Channel::UTF8, "Die Zeit steht"},
 }};
 
 struct ConstellationLiteral {

@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -429,6 +430,7 @@ def address_parameters(driver, address, build_dir, output):
         expect('"+" steps an hour on', page.shows("Zeit:16h 0' GMT", limit=30))
         page.press(Keys.PAGE_UP)
         expect('Page Up steps a day back', page.shows('Datum:12.10. 1996', limit=30))
+        running_time(page)
     for query, what, shown in [
             ('?lat=99&lon=8.2', 'a bad parameter shows its German message', '--lat'),
             ('?lat=&lon=8.2', 'an empty value is refused by its own option', 'nicht \u201e\u201c'),
@@ -488,6 +490,33 @@ def places_and_zones(driver, address, build_dir, output):
         driver.get(address + query)
         message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
         expect(f'{query}: refused on the page as on the command line ("{message[:90]}")', shown in message)
+def running_time(page):
+    """The space bar sets the chart's time running, as in the window: the panel's time moves within a second
+    and the title gives the step; the space bar again stops it, and then the picture stays still."""
+    driver = page.driver
+
+    def panel_time():
+        return page.check('read', 7)[1].strip()
+
+    def canvas_bytes():
+        with open(page.canvas_png(), 'rb') as file:
+            return file.read()
+
+    standing = panel_time()
+    started = time.monotonic()
+    page.type(' ')
+    moved = ps.poll(lambda: panel_time() != standing, limit=1.0)
+    expect(f'the space bar sets time running: the panel\'s time moves within a second ({standing} to '
+           f'{panel_time()} after {time.monotonic() - started:.2f} s)', moved)
+    expect(f'the title gives the step ({driver.title})',
+           ps.poll(lambda: driver.title == 'Quorvelandrix \u2013 Die Zeit l\u00e4uft: +2 Minuten je Bild'))
+    page.type(' ')
+    expect(f'the space bar again stops it, and the title says so ({driver.title})',
+           ps.poll(lambda: driver.title == 'Quorvelandrix \u2013 Die Zeit steht'))
+    time.sleep(0.2)
+    before = canvas_bytes()
+    time.sleep(0.5)
+    expect('then the picture stays still', canvas_bytes() == before)
 
 
 def before_loading(site):
@@ -520,7 +549,8 @@ def before_loading(site):
                    and page['shown'][0] * 3 == page['shown'][1] * 4)
             expect(f'the keys line reads as it always did ("{page["keys"]}")',
                    page['keys'] == 'Antworten tippen, Enter \u00b7 Klick auf einen Stern nennt das Sternbild \u00b7 '
-                                   '+ \u2212 Bild\u2191 Bild\u2193: Zeit \u00b7 F11 Vollbild \u00b7 F12 Bild '
+                                   '+ \u2212 Bild\u2191 Bild\u2193: Zeit \u00b7 Leertaste: Zeit l\u00e4uft oder steht, '
+                                   'dabei + \u2212 Schritt doppelt oder halb, R r\u00fcckw\u00e4rts \u00b7 F11 Vollbild \u00b7 F12 Bild '
                                    'speichern \u00b7 Esc verl\u00e4sst die Karte')
             expect(f'the end line and its button are worded ("{page["ended"]}")',
                    page['ended'] == 'Das Programm ist beendet. Neu starten')

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Running time in the real window on a private X server: the space bar sets the sky in motion (the panel's
+# time moves within a second and the title gives the step), F12 saves a picture while it runs, the space
+# bar stops it and the picture then stays still, and Esc while it runs leads to the closing question.
+#
+#   running_time_window_test.sh BUILD_DIR
+set -uo pipefail
+
+build=$(cd "${1:?usage: running_time_window_test.sh BUILD_DIR}" && pwd)
+tools=$build/tests/window
+program=$build/src/quorvelandrix
+for tool in "$program" "$tools/shot_check"; do
+  [ -x "$tool" ] || { echo "missing $tool: build the project first"; exit 1; }
+done
+for tool in Xvfb xdotool xwd xprop; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
+done
+
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+start_xvfb
+
+SCALE=2
+WHITE=15
+shows_at() { shot_shows $SCALE 0 0 text "$1" "$2" $WHITE "$(hex "$3")"; }
+
+export HOME=$work/home
+export XDG_CONFIG_HOME=$work/config
+pictures=$HOME/Sternbilder
+mkdir -p "$pictures" "$XDG_CONFIG_HOME"
+echo 'XDG_PICTURES_DIR="$HOME/Sternbilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+
+title() { xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
+title_is() { [ "$(title)" = "$1" ]; }
+pictures_are() { [ "$(find "$pictures" -type f | wc -l)" -eq "$1" ]; }
+# The panel's time row as the font reads it.
+panel_time() { shoot && "$tools/shot_check" "$work/shot.xwd" $SCALE 0 0 read 7 | sed 's/^row 7: //' | cut -c1-17; }
+time_is_not() { local now; now=$(panel_time); [ -n "$now" ] && [ "$now" != "$1" ]; }
+# Looks every 20 ms for a second whether the panel's time is other than $1.
+moves_within_a_second() { POLL_STEP=0.02 poll_until 1 time_is_not "$1"; }
+# Two screenshots half a second apart show the same pixels.
+stays_still() {
+  shoot && cp "$work/shot.xwd" "$work/before.xwd" && sleep 0.5 && shoot && cmp -s "$work/before.xwd" "$work/shot.xwd"
+}
+
+start_app "$program" --date 1996-10-12 --time 15:00 --constellation 0
+expect "the chart stands at 15:00" shows_at 7 1 " Zeit:15h 0' GMT"
+standing=$(panel_time)
+expect "while time stands, the picture stays still" stays_still
+
+xdotool key space
+expect "the space bar sets time running: the panel's time moves within a second" \
+  moves_within_a_second "$standing"
+expect "the title gives the step (2 minutes a frame)" \
+  poll_until 2 title_is 'Quorvelandrix – Die Zeit läuft: +2 Minuten je Bild'
+first=$(panel_time)
+expect "and it keeps moving ($first)" poll_until 1 time_is_not "$first"
+expect "the picture stays crisp while it runs" shot_shows $SCALE 0 0 crisp
+
+xdotool key F12
+expect "F12 saves the picture while time runs" poll_until 5 pictures_are 1
+
+xdotool key space
+expect "the space bar again stops it, and the title says so" poll_until 2 title_is 'Quorvelandrix – Die Zeit steht'
+sleep 0.2
+expect "then the picture stays still" stays_still
+stopped=$(panel_time)
+sleep 0.5
+expect "and the panel's time has not moved since it stopped ($stopped)" test "$(panel_time)" = "$stopped"
+
+xdotool key space
+expect "running again" moves_within_a_second "$stopped"
+xdotool key Escape
+answer_text='A eingeben f\x81r Neustart, S f\x81r andere Sternbilder, ENTER f\x81r Stop? '
+expect "Esc while it runs leads to the closing question" shot_shows $SCALE 0 0 find $WHITE "$(hex "$answer_text")"
+sleep 0.2
+expect "and there the picture stays still" stays_still
+
+"$tools/wm_close" "$window" 2>/dev/null || kill "$app_pid"
+wait_for_exit
+expect "the program ends with status 0 (was $status)" test "$status" = 0
+expect "and wrote nothing to standard error" test ! -s "$work/err"
+
+finish
