@@ -226,8 +226,7 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
   // The page's help leaves out exactly the lines of the options it refuses.
   std::string pageHelp(COMMAND_LINE_HELP);
   for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
-                                    "  --gif DATEI ", "  --fps F ", "  --version "}) {
-  for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --places NAME ", "  --version "}) {
+                                    "  --gif DATEI ", "  --fps F ", "  --places NAME ", "  --version "}) {
     const std::size_t start = pageHelp.find(refused);
     ASSERT_NE(start, std::string::npos) << refused;
     std::size_t end = pageHelp.find('\n', start) + 1;
