@@ -53,18 +53,14 @@ std::optional<CalendarDate> dateOfDayNumber(float number) {
 std::optional<Observation> stepObservation(Observation observation, TimeStep step) {
   const std::optional<float> start = exactDayNumber(observation.day, observation.month, observation.year);
   if (!start || !std::isfinite(observation.gmtHours)) return std::nullopt;
-  // The moment in whole minutes of the day, as the panel shows it, then stepped.
-  int minutes = static_cast<int>(std::floor(observation.gmtHours * 60.0 + 0.5)) + 60 * step.hours;
-  int days = step.days;
-  while (minutes >= MINUTES_PER_DAY) {
-    minutes -= MINUTES_PER_DAY;
-    ++days;
-  }
-  while (minutes < 0) {
-    minutes += MINUTES_PER_DAY;
-    --days;
-  }
-  const std::optional<CalendarDate> date = dateOfDayNumber(*start + static_cast<float>(days));
+  // The moment in whole minutes of the day, as the panel shows it, then stepped. Counted in double, where
+  // every whole number of minutes and days a step of any size can reach is exact.
+  const double stepped = std::floor(observation.gmtHours * 60.0 + 0.5) + 60.0 * step.hours;
+  const double daysOver = std::floor(stepped / MINUTES_PER_DAY);
+  const double number = static_cast<double>(*start) + step.days + daysOver;
+  if (!(std::fabs(number) < EXACT_DAY_COUNT_LIMIT)) return std::nullopt;
+  const int minutes = static_cast<int>(stepped - daysOver * MINUTES_PER_DAY);
+  const std::optional<CalendarDate> date = dateOfDayNumber(static_cast<float>(number));
   if (!date) return std::nullopt;
   ObservationInput answers = observation;
   answers.day = date->day;
