@@ -68,6 +68,7 @@ class Storm:
         self.driver = page.driver
         self.rng = rng
         self.actions = {}
+        self.phase = 'start'
 
     def count(self, name):
         self.actions[name] = self.actions.get(name, 0) + 1
@@ -122,12 +123,31 @@ class Storm:
             return True
         return False
 
+    def sensible(self):
+        """An answer that fits the phase last seen, so that the storm moves on through the program."""
+        answers = {
+            'lines': [self.rng.choice('JNjn')],
+            'choice': [str(self.rng.randrange(58))],
+            'closing': [self.rng.choice(['A', 'S', ''])],
+            'chart': [self.rng.choice(['+', '-', Keys.PAGE_UP, Keys.PAGE_DOWN]), Keys.ESCAPE],
+        }.get(self.phase, [''])
+        chain = ActionChains(self.driver)
+        for answer in answers:
+            if answer:
+                chain.send_keys(answer)
+        if self.phase != 'chart':
+            chain.send_keys(Keys.ENTER)
+        chain.perform()
+        self.count('fitting answer')
+
     def burst(self):
         self.answer_error_box()
         if self.restart_if_ended():
             return
         choice = self.rng.random()
-        if choice < 0.55:
+        if choice < 0.35:
+            self.sensible()
+        elif choice < 0.60:
             self.keys()
         elif choice < 0.80:
             self.pointer()
@@ -166,14 +186,17 @@ def main():
         while time.monotonic() < end:
             storm.burst()
             bursts += 1
-            if bursts % 10 == 0:
+            if bursts % 5 == 0:
                 try:
                     slowest = max(slowest, probe(driver))
                 except Exception as error:  # a script timeout: the page no longer answers
                     failures.append(f'the page did not answer within {PROBE_LIMIT} s after {bursts} bursts: {error}')
                     break
-                if not driver.execute_script("return document.body.dataset.ended || ''"):
-                    phases.add(phase_of(page.rows()))
+                if driver.execute_script("return document.body.dataset.ended || ''"):
+                    phases.add('end')
+                else:
+                    storm.phase = phase_of(page.rows())
+                    phases.add(storm.phase)
                 heap, wasm = memory_mb(driver)
                 heap_peak, wasm_peak = max(heap_peak, heap), max(wasm_peak, wasm)
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
@@ -188,7 +211,7 @@ def main():
         failures.append(f'the browser reported errors: {errors}')
     if heap_peak > MEMORY_LIMIT_MB or wasm_peak > MEMORY_LIMIT_MB:
         failures.append(f'memory beyond {MEMORY_LIMIT_MB} MB')
-    # The storm is weighted so that it leaves the questions: it must have reached the chart.
+    # Answers that fit the phase carry the storm on: it must have reached the questions and the chart.
     if not {'place', 'chart'} <= phases:
         failures.append(f'the storm did not reach the questions and the chart (seed {seed})')
     for failure in failures:
