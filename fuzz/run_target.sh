@@ -9,7 +9,10 @@ program=$1 seeds=$2 workdir=$3 seconds=$4
 mkdir -p "$workdir/corpus" "$workdir/findings"
 status=0
 # -timeout: one input running this long counts as a hang; -rss_limit_mb: memory beyond this as a fault.
-"$program" "$workdir/corpus" "$seeds" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
+# A new target without seeds yet starts from nothing.
+seed_folders=("$workdir/corpus")
+[ -d "$seeds" ] && seed_folders+=("$seeds")
+"$program" "${seed_folders[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
   -print_final_stats=1 -artifact_prefix="$workdir/findings/" >"$workdir/log" 2>&1 || status=$?
 # The lines that matter: the first and last coverage figures, the speed, and any report.
 grep -E '^(INFO: seed corpus|#[0-9]+[[:space:]]+(INITED|DONE)|stat::|==[0-9]+==ERROR|SUMMARY|.*runtime error)' \
