@@ -1,7 +1,6 @@
 #include "flow/time_step.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "astro/calendar.h"
 #include "screen/keys.h"
@@ -52,39 +51,45 @@ std::optional<CalendarDate> dateOfDayNumber(float number) {
   return std::nullopt;
 }
 
-std::optional<Observation> stepObservation(Observation observation, TimeStep step) {
-  return stepObservation(observation, skyStepOf(step));
-}
+namespace {
 
-SkyStep skyStepOf(TimeStep step) { return {MINUTES_PER_HOUR * step.hours + MINUTES_PER_DAY * step.days}; }
-
-std::optional<Observation> stepObservation(Observation observation, SkyStep step) {
-  return advanceMinutes(observation, step.minutes);
-}
-
-std::optional<Observation> advanceMinutes(Observation observation, long long minutes) {
+// The observation `minutes` later: the moment in whole minutes of the day, as the panel shows it (24:00
+// counts as 1440), then moved and split into whole days and the minutes of the last one. Counted in
+// double, where every whole number of minutes and days a step of any size can reach is exact; beyond the
+// exact day count no date answers.
+std::optional<Observation> movedByMinutes(Observation observation, double minutes) {
   const std::optional<float> start = exactDayNumber(observation.day, observation.month, observation.year);
   if (!start || !std::isfinite(observation.gmtHours)) return std::nullopt;
-  // The moment in whole minutes of the day, as the panel shows it (24:00 counts as 1440), then moved and
-  // split into whole days and the minutes of the last one.
-  const long long moment = std::llround(std::floor(observation.gmtHours * 60.0 + 0.5)) + minutes;
-  long long days = moment / MINUTES_PER_DAY;
-  long long minuteOfDay = moment % MINUTES_PER_DAY;
-  if (minuteOfDay < 0) {
-    minuteOfDay += MINUTES_PER_DAY;
-    --days;
-  }
-  // Beyond the exact day count no date answers; a count this large never reaches a float's limits.
-  if (std::llabs(days) > static_cast<long long>(EXACT_DAY_COUNT_LIMIT)) return std::nullopt;
-  const std::optional<CalendarDate> date = dateOfDayNumber(*start + static_cast<float>(days));
+  const double moved = std::floor(observation.gmtHours * 60.0 + 0.5) + minutes;
+  const double daysOver = std::floor(moved / MINUTES_PER_DAY);
+  const double number = static_cast<double>(*start) + daysOver;
+  if (!(std::fabs(number) < EXACT_DAY_COUNT_LIMIT)) return std::nullopt;
+  const int minute = static_cast<int>(moved - daysOver * MINUTES_PER_DAY);
+  const std::optional<CalendarDate> date = dateOfDayNumber(static_cast<float>(number));
   if (!date) return std::nullopt;
   ObservationInput answers = observation;
   answers.day = date->day;
   answers.month = date->month;
   answers.year = date->year;
-  const int minute = static_cast<int>(minuteOfDay);
   answers.gmtHours = hoursOfDay({minute / MINUTES_PER_HOUR, minute % MINUTES_PER_HOUR});
   return completeObservation(answers);
+}
+
+}  // namespace
+
+std::optional<Observation> stepObservation(Observation observation, TimeStep step) {
+  return movedByMinutes(observation, static_cast<double>(MINUTES_PER_HOUR) * step.hours +
+                                         static_cast<double>(MINUTES_PER_DAY) * step.days);
+}
+
+SkyStep skyStepOf(TimeStep step) { return {MINUTES_PER_HOUR * step.hours + MINUTES_PER_DAY * step.days}; }
+
+std::optional<Observation> stepObservation(Observation observation, SkyStep step) {
+  return movedByMinutes(observation, step.minutes);
+}
+
+std::optional<Observation> advanceMinutes(Observation observation, long long minutes) {
+  return movedByMinutes(observation, static_cast<double>(minutes));
 }
 
 }  // namespace qv

@@ -6,8 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "presenter/numbered_name.h"
 #include "local_time/local_time.h"
+#include "presenter/numbered_name.h"
+#include "screen/screen_size.h"
 #include "screen/text.h"
 #include "texts/code_page_437.h"
 #include "texts/text_width.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr float LATITUDE_LIMIT = 89.9f;
 constexpr float LONGITUDE_LIMIT = 180;
 constexpr int LAST_CHOICE = 56;
-constexpr int LARGEST_SCALE = 8;
 constexpr int MINUTES_PER_DAY = 24 * 60;
 constexpr int MOST_FRAMES = 10000;
 constexpr int MOST_FRAMES_PER_SECOND = 50;
@@ -211,7 +211,7 @@ const OptionRow OPTIONS[] = {
      .englishPlaceholder = "K",
      .expects = Text::EXPECTED_SCALE,
      .take = [](const std::string& text, CommandOptions& o) {
-       return store(wholeNumber(text, 1, LARGEST_SCALE), o.process.scale);
+       return store(wholeNumber(text, 1, LARGEST_PICTURE_SCALE), o.process.scale);
      },
      .help = Text::HELP_SCALE,
      .onPage = false,

@@ -8,7 +8,8 @@
 namespace qv {
 
 IndexedPicture screenPicture(const Screen& screen, int scale) {
-  scale = std::max(1, scale);
+  // Beyond the largest scale the picture's size no longer fits its counts (and no memory).
+  scale = std::clamp(scale, 1, LARGEST_PICTURE_SCALE);
   std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pixels;
   screen.snapshot(0, pixels);
   IndexedPicture picture{Screen::WIDTH * scale, Screen::HEIGHT * scale, {}, -1};

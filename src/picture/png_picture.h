@@ -20,7 +20,7 @@ struct IndexedPicture {
   int transparentColour = -1;         // a colour number shown transparent (an icon's background), or -1
 };
 
-// The screen's picture, each pixel enlarged to a scale x scale block (scale at least 1).
+// The screen's picture, each pixel enlarged to a scale x scale block (scale taken into 1..LARGEST_PICTURE_SCALE).
 IndexedPicture screenPicture(const Screen& screen, int scale = 1);
 
 // The picture as the bytes of a PNG file with the screen's palette; empty if libpng fails.

@@ -3,9 +3,11 @@
 namespace qv {
 
 std::string pictureFileName(const std::tm& localTime) {
-  char name[64];
-  std::strftime(name, sizeof name, "quorvelandrix-%Y-%m-%d-%H%M%S.png", &localTime);
-  return name;
+  // Room for every field at its widest (an int each, sign included): a name that did not fit would be
+  // left undefined by strftime.
+  char name[128];
+  const std::size_t length = std::strftime(name, sizeof name, "quorvelandrix-%Y-%m-%d-%H%M%S.png", &localTime);
+  return std::string(name, length);
 }
 
 std::tm localTimeNow() {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "chart_geometry.h"
 #include "program_driver.h"
 
@@ -151,6 +154,48 @@ TEST(TimeStep, StepsInMinutesAddUp) {
     EXPECT_EQ(byKey.gmtHours, byMinutes.gmtHours);
   }
   EXPECT_FALSE(stepObservation(makeObservation(47.5f, 8.2f, 45934, 12, 31, 23), SkyStep{60}));
+}
+
+// Steps of any size, also from moments no dialogue gives: a step that is answered lands on the minute
+// and the day number that plain counting gives; one beyond the counted days, or from a time that is no
+// number of minutes, is not answered (and never overflows on the way).
+TEST(TimeStep, StepsOfAnySizeLandWhereCountingSays) {
+  struct LargeStep {
+    CalendarDate from;
+    float gmtHours;
+    TimeStep step;
+    bool answered;
+  };
+  constexpr int MOST = std::numeric_limits<int>::max();
+  constexpr int LEAST = std::numeric_limits<int>::min();
+  const std::vector<LargeStep> cases = {
+      {{45930, 1, 21}, 0, {-1, -16777216}, true},  // the day sum passes 2^24 on the way: once a day off
+      {{45930, 1, 21}, 0, {0, -16777217}, true},
+      {{-40000, 3, 1}, 12, {0, 16000000}, true},
+      {{1996, 10, 12}, 15, {300000000, 0}, true},   // 34 000 years of hours
+      {{1996, 10, 12}, 15, {-300000000, 0}, true},
+      {{1996, 10, 12}, 15, {MOST, 0}, false},       // 245 000 years of hours
+      {{1996, 10, 12}, 15, {LEAST, 0}, false},
+      {{1996, 10, 12}, 15, {MOST, MOST}, false},
+      {{1996, 10, 12}, 15, {LEAST, LEAST}, false},
+      {{1996, 10, 12}, 1e30f, {1, 0}, false},
+      {{1996, 10, 12}, -1e30f, {MOST, 0}, false},
+      {{1996, 10, 12}, 60000, {-1000000, 0}, true},  // 2500 days of hours, stepped back
+  };
+  for (const LargeStep& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from.day << "." << c.from.month << "." << c.from.year << " "
+                                    << c.gmtHours << " h by " << c.step.hours << " h " << c.step.days << " d");
+    const std::optional<Observation> stepped =
+        stepObservation(makeObservation(47.5f, 8.2f, c.from.year, c.from.month, c.from.day, c.gmtHours), c.step);
+    ASSERT_EQ(stepped.has_value(), c.answered);
+    if (!stepped) continue;
+    const double startMinute = std::floor(c.gmtHours * 60.0 + 0.5);
+    const double minutes = *exactDayNumber(c.from.day, c.from.month, c.from.year) * 1440.0 + startMinute +
+                           60.0 * c.step.hours + 1440.0 * c.step.days;
+    const std::optional<float> day = exactDayNumber(stepped->day, stepped->month, stepped->year);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(*day * 1440.0 + std::floor(stepped->gmtHours * 60.0 + 0.5), minutes);
+  }
 }
 
 const std::string PAGE_UP("\0\x49", 2);

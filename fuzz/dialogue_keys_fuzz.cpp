@@ -1,0 +1,53 @@
+// The observation dialogue fed any key sequence through the in-memory screen: the number reading and
+// the line editor at every question (Backspace, Tab, scan codes, code page 437 bytes), the date's
+// repeats and the question whether to go on. When the keys run out the window closes. The answers the
+// dialogue hands on keep its rules: a month of at most 12, a day of at most 31, a time from 0 to 24 h.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "flow/observation_dialogue.h"
+#include "fuzz_check.h"
+#include "screen/screen.h"
+
+namespace {
+
+// A screen on this thread: a fixed date, every error box answered Yes, and the window closed as soon as
+// the program waits for a key that is not there.
+struct ClosingScreen {
+  ClosingScreen() : screen(platform()) {}
+  qv::Screen::Platform platform() {
+    qv::Screen::Platform p;
+    p.localDate = [] { return std::string("06-15-2025"); };
+    p.askContinue = [](qv::RuntimeError) { return true; };
+    p.waitForInput = [this](int, const std::function<bool()>&) { screen.requestClose(); };
+    return p;
+  }
+  qv::Screen screen;
+};
+
+void checkAnswers(const qv::ObservationInput& answers) {
+  QV_FUZZ_CHECK(!(answers.month > 12) && !(answers.day > 31));
+  QV_FUZZ_CHECK(answers.gmtHours >= 0 && answers.gmtHours <= 24);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ClosingScreen closing;
+  qv::Screen& screen = closing.screen;
+  screen.pushKeys(std::string_view(reinterpret_cast<const char*>(data), size));
+  const qv::ScreenErrorRoute errors(screen);
+  qv::ObservationInput answers;
+  std::string closingAnswer;
+  try {
+    for (;;) {
+      qv::askObservation(screen, answers, closingAnswer);
+      checkAnswers(answers);
+      if (qv::askStopOrContinue(screen)) break;
+      closingAnswer = screen.readText();  // "A" keeps the date of the answers before
+    }
+  } catch (const qv::ProgramEnd&) {
+  }
+  return 0;
+}

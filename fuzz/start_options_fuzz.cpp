@@ -1,0 +1,60 @@
+// The start options as a whole argument vector: the input is the arguments divided by zero bytes, the
+// first byte choosing the edition (command line or page). Whatever is given, the table answers either
+// options within every option's range or one line that says what is wrong.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "options/option_table.h"
+
+namespace {
+
+std::vector<std::string> argumentsOf(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> arguments;
+  std::string current;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      arguments.push_back(current);
+      current.clear();
+    } else {
+      current += static_cast<char>(data[i]);
+    }
+  }
+  if (!current.empty()) arguments.push_back(current);
+  return arguments;
+}
+
+void checkRanges(const qv::CommandOptions& options, qv::Edition edition) {
+  const qv::StartOptions& start = options.start;
+  if (start.latitude) QV_FUZZ_CHECK(std::fabs(*start.latitude) <= 89.9f);
+  if (start.longitude) QV_FUZZ_CHECK(std::fabs(*start.longitude) <= 180);
+  if (start.date) {
+    QV_FUZZ_CHECK(start.date->month >= 1 && start.date->month <= 12);
+    QV_FUZZ_CHECK(start.date->day >= 1 && start.date->day <= 31);
+    QV_FUZZ_CHECK(start.date->year == std::floor(start.date->year));
+  }
+  if (start.time) {
+    QV_FUZZ_CHECK(start.time->hours >= 0 && start.time->minutes >= 0 && start.time->minutes < 60);
+    QV_FUZZ_CHECK(start.time->hours * 60 + start.time->minutes <= 24 * 60);
+  }
+  if (start.constellation) QV_FUZZ_CHECK(*start.constellation >= 0 && *start.constellation <= 56);
+  QV_FUZZ_CHECK(options.process.scale >= 1 && options.process.scale <= 8);
+  if (edition == qv::Edition::Page) {
+    // The page writes no file and prints no version.
+    QV_FUZZ_CHECK(!options.process.picturePath && !options.process.version);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const qv::Edition edition = data[0] % 2 == 0 ? qv::Edition::CommandLine : qv::Edition::Page;
+  const qv::ParsedOptions parsed = qv::parseStartOptions(argumentsOf(data + 1, size - 1), edition);
+  QV_FUZZ_CHECK(parsed.options.has_value() == parsed.error.empty());
+  if (parsed.options) checkRanges(*parsed.options, edition);
+  return 0;
+}
