@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options->process.help) {
-    qv::showPageMessage(qv::helpText(qv::Edition::Page));
+    qv::showPageMessage(qv::helpText(qv::Edition::Page, parsed.options->start.language));
     return 0;
   }
   const qv::StartOptions options = parsed.options->start;
-  return qv::runInPage([&options](qv::Screen& screen) { qv::runProgram(screen, options); });
+  return qv::runInPage([&options](qv::Screen& screen) { qv::runProgram(screen, options); }, options.language);
 }

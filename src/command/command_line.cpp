@@ -23,11 +23,13 @@ constexpr int EXIT_BAD_OPTION = 2;
 // The chart of the options on an in-memory screen, saved as a PNG. A run-time error while drawing is
 // answered as the error box's Yes would be.
 int writePictureFile(const CommandOptions& options) {
+  const Language language = options.start.language;
   Screen::Platform platform;
-  platform.askContinue = [](RuntimeError error) {
-    printErrorLine(utf8Text(runtimeErrorText(error)));
+  platform.askContinue = [language](RuntimeError error) {
+    printErrorLine(utf8Text(runtimeErrorText(error), language));
     return true;
   };
+  platform.language = language;
   Screen screen(platform);
   try {
     const ScreenErrorRoute errors(screen);  // computations' run-time errors answered the same way
@@ -36,12 +38,12 @@ int writePictureFile(const CommandOptions& options) {
   }
   const std::vector<std::uint8_t> bytes = encodePng(screenPicture(screen, options.process.scale));
   if (bytes.empty()) {
-    printErrorLine(utf8Text(Text::PICTURE_NOT_ENCODED));
+    printErrorLine(utf8Text(Text::PICTURE_NOT_ENCODED, language));
     return EXIT_FAILED;
   }
   const std::string& path = *options.process.picturePath;
   if (const auto reason = writeFileWhole(path, bytes, Overwrite::Allowed)) {
-    printErrorLine(fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE), {path, *reason}));
+    printErrorLine(fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE, language), {path, *reason}));
     return EXIT_BAD_OPTION;
   }
   return EXIT_DONE;
@@ -57,7 +59,7 @@ int runCommandLine(int argc, char** argv) {
   }
   const CommandOptions& options = *parsed.options;
   if (options.process.help) {
-    std::fputs(helpText().c_str(), stdout);
+    std::fputs(helpText(Edition::CommandLine, options.start.language).c_str(), stdout);
     return EXIT_DONE;
   }
   if (options.process.version) {
@@ -65,7 +67,8 @@ int runCommandLine(int argc, char** argv) {
     return EXIT_DONE;
   }
   if (options.process.picturePath) return writePictureFile(options);
-  return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); });
+  return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); },
+                     options.start.language);
 }
 
 }  // namespace qv

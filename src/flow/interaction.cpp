@@ -37,11 +37,11 @@ MouseEvents takeMouseEvents(Screen& screen, MousePosition& mouse) {
 }  // namespace
 
 std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
-                                                         MousePosition click) {
+                                                         MousePosition click, Language language) {
   const ClickedSkyPoint sky =
       chartPointToSky(click.x, click.y, observation.latitude, observation.localSiderealTime, observation.year);
   if (sky.altitude < 0) return std::nullopt;
-  return nearestConstellationName(catalogue, sky.rightAscension, sky.declination);
+  return nearestConstellationName(catalogue, sky.rightAscension, sky.declination, language);
 }
 
 std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReader& catalogue, ChartPage& page,
@@ -57,13 +57,13 @@ std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReade
       screen.waitForEvent(IDLE_WAIT_MILLISECONDS);
       continue;
     }
-    page.clickedName = clickedConstellationName(catalogue, page.observation, mouse);
+    page.clickedName = clickedConstellationName(catalogue, page.observation, mouse, screen.language());
     drawNameAndHint(screen, page, events.clickedInside);
   }
 }
 
 std::string askClosingChoice(Screen& screen) {
-  printChartQuestion(screen, screenText(Text::ASK_CLOSING_CHOICE));
+  printChartQuestion(screen, screenText(Text::ASK_CLOSING_CHOICE, screen.language()));
   return screen.readText();
 }
 

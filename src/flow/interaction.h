@@ -25,9 +25,9 @@ struct MousePosition {
 inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 
 // The name of the constellation nearest to the clicked point when the point is above the horizon of the
-// observation (empty when no star is near enough), or nothing below the horizon.
+// observation (empty when no star is near enough), in `language`, or nothing below the horizon.
 std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
-                                                         MousePosition click);
+                                                         MousePosition click, Language language = Language::GERMAN);
 
 // Names the constellation nearest to the last left click in the page's name field until Esc or a time step
 // key is read; returns the step, or nothing for Esc. Idles in the screen while both queues are empty, so a

@@ -143,6 +143,8 @@ void Screen::showNotice(const std::string& text) {
   if (state_->platform.showNotice) state_->platform.showNotice(text);
 }
 
+Language Screen::language() const { return state_->platform.language; }
+
 // ---- Colours and text ----
 
 void Screen::setColour(float c) {
@@ -241,7 +243,7 @@ void Screen::endProgram() {
   s.row = bottom;
   s.column = 1;
   s.wrapPending = false;
-  detail::writeText(s, screenText(Text::PRESS_ANY_KEY), false);
+  detail::writeText(s, screenText(Text::PRESS_ANY_KEY, s.platform.language), false);
   s.keys.clear();
   detail::waitKey(s, lock);
   throw ProgramEnd{};

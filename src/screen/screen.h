@@ -13,6 +13,7 @@
 
 #include "screen/runtime_error.h"
 #include "screen/screen_size.h"
+#include "texts/language.h"
 
 namespace qv {
 
@@ -43,6 +44,8 @@ public:
     // A short notice beside the picture (UTF-8), in the window's title for a few seconds: why a key did
     // nothing. Program thread; unset, the notice goes nowhere.
     std::function<void(const std::string& text)> showNotice = {};
+    // The language of every text the program shows on this screen, chosen once at start (--lang).
+    Language language = Language::GERMAN;
   };
 
   // openScreen: all pixels 0, cursor (1, 1), foreground 15, last point (320, 240), queues empty.
@@ -83,6 +86,7 @@ public:
   std::string pollKey();       // "" when no key waits; one byte, or 0 and the scan code
   std::string currentDate();   // "MM-DD-YYYY"
   void showNotice(const std::string& text);  // UTF-8, through Platform::showNotice
+  Language language() const;                 // Platform::language, for the texts shown here
 
   // ---- Mouse ----
   bool nextMouseEvent();

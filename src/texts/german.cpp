@@ -202,6 +202,13 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::PLACEHOLDER_FILE, "DATEI"},
     {Text::PLACEHOLDER_SCALE, "K"},
     {Text::ONLY_ON_COMMAND_LINE, "{1} gibt es nur auf der Kommandozeile, nicht im Browser"},
+
+    // The language of the program.
+    {Text::PLACEHOLDER_LANGUAGE, "SPRACHE"},
+    {Text::EXPECTED_LANGUAGE, "die Sprache de (Deutsch) oder en (Englisch)"},
+    {Text::HELP_LANGUAGE,
+     "die Sprache des Programms: de Deutsch (Standard),\n"
+     "en Englisch"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -172,9 +172,14 @@ enum class Text {
   PLACEHOLDER_FILE,
   PLACEHOLDER_SCALE,
   ONLY_ON_COMMAND_LINE,
+
+  // The language of the program (--lang): the value's placeholder, what it expects, the help's lines.
+  PLACEHOLDER_LANGUAGE,
+  EXPECTED_LANGUAGE,
+  HELP_LANGUAGE,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::ONLY_ON_COMMAND_LINE) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::HELP_LANGUAGE) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);

@@ -167,7 +167,7 @@ void pictureChanged(Shared& shared) {
 // showing it is a plain copy into the window.
 void composePicture() {
   writeBgra(view->pixels, view->picture);
-  if (view->shownError) paintErrorBox(*view->shownError, view->picture.data());
+  if (view->shownError) paintErrorBox(*view->shownError, view->picture.data(), view->screen->language());
   const Letterbox& box = view->box;
   glBindTexture(GL_TEXTURE_2D, view->texture);
   if (view->textureWidth != box.width || view->textureHeight != box.height) {
@@ -298,9 +298,10 @@ void showTitleNotice(const std::string& title) {
 // The picture as the window shows it (without an open error box) into the user's pictures folder; the
 // title says for a few seconds where it went or why it could not be written.
 void savePicture() {
+  const Language language = view->screen->language();
   IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end())};
-  const SavedPicture saved = savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow());
-  showTitleNotice(fillText(utf8Text(saved.saved ? Text::TITLE_PICTURE_SAVED : Text::TITLE_PICTURE_NOT_SAVED),
+  const SavedPicture saved = savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow(), language);
+  showTitleNotice(fillText(utf8Text(saved.saved ? Text::TITLE_PICTURE_SAVED : Text::TITLE_PICTURE_NOT_SAVED, language),
                            {saved.pathOrReason}));
 }
 
@@ -311,11 +312,11 @@ void showGivenNotice() {
     std::lock_guard lock(view->shared->mutex);
     notice.swap(view->shared->notice);
   }
-  if (notice) showTitleNotice(fillText(utf8Text(Text::TITLE_NOTICE), {*notice}));
+  if (notice) showTitleNotice(fillText(utf8Text(Text::TITLE_NOTICE, view->screen->language()), {*notice}));
 }
 
 void endTitleNotice() {
-  setTitle(std::string(utf8Text(Text::PROGRAM_NAME)));
+  setTitle(std::string(utf8Text(Text::PROGRAM_NAME, view->screen->language())));
   view->titleNoticeEnds.reset();
 }
 
@@ -343,7 +344,7 @@ void keyboard(unsigned char key, int, int) {
   reportInput(ReportEvent::Key);
   if (key == '\r' && runWindowCommand("Enter", (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0)) return;
   if (view->shownError) {
-    if (auto yes = errorBoxAnswerForKey(key)) answerErrorBox(*yes);
+    if (auto yes = errorBoxAnswerForKey(key, view->screen->language())) answerErrorBox(*yes);
     return;
   }
   pushKey(keyFromCharacter(key));
@@ -453,7 +454,7 @@ void showIcon(Display* display, ::Window window) {
   XFlush(display);
 }
 
-bool createWindow() {
+bool createWindow(Language language) {
   int argc = 1;
   char name[] = "quorvelandrix";
   char* argv[] = {name, nullptr};
@@ -462,7 +463,7 @@ bool createWindow() {
   int scale = initialScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(WIDTH * scale, HEIGHT * scale);
-  view->window = glutCreateWindow(std::string(utf8Text(Text::PROGRAM_NAME)).c_str());
+  view->window = glutCreateWindow(std::string(utf8Text(Text::PROGRAM_NAME, language)).c_str());
   view->windowWidth = WIDTH * scale;
   view->windowHeight = HEIGHT * scale;
   view->box = fitPicture(view->windowWidth, view->windowHeight);
@@ -470,12 +471,12 @@ bool createWindow() {
   identifyWindow(glXGetCurrentDisplay(), view->xWindow);
 
   if (GLenum status = glewInit(); status != GLEW_OK) {
-    printErrorLine(fillText(utf8Text(Text::OPENGL_NOT_SET_UP),
+    printErrorLine(fillText(utf8Text(Text::OPENGL_NOT_SET_UP, language),
                             {reinterpret_cast<const char*>(glewGetErrorString(status))}));
     return false;
   }
   if (!GLEW_VERSION_3_0 && !GLEW_ARB_framebuffer_object) {
-    printErrorLine(utf8Text(Text::OPENGL_WITHOUT_FRAMEBUFFERS));
+    printErrorLine(utf8Text(Text::OPENGL_WITHOUT_FRAMEBUFFERS, language));
     return false;
   }
   // The enlarged picture lives in a texture that a framebuffer reads from; showing it is one blit. The
@@ -564,7 +565,7 @@ bool stopProgram(Shared& shared, Screen& screen) {
 
 }  // namespace
 
-int runInWindow(std::function<void(Screen&)> program) {
+int runInWindow(std::function<void(Screen&)> program, Language language) {
   Shared shared;
   shared.wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   if (shared.wakeFd < 0) {
@@ -576,6 +577,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   platform.askContinue = [&shared](RuntimeError error) { return askContinue(shared, error); };
   platform.pictureChanged = [&shared] { pictureChanged(shared); };
   platform.showNotice = [&shared](const std::string& text) { showNotice(shared, text); };
+  platform.language = language;
   // The measurements' hook: every presented picture, mouse press and key reported on standard error.
   shared.reportFrames = std::getenv("QV_REPORT_FRAMES") != nullptr;
   Screen screen(platform);
@@ -587,7 +589,7 @@ int runInWindow(std::function<void(Screen&)> program) {
 
   // The program starts drawing into the screen while the window is being made.
   std::thread programThread(runProgram, std::ref(shared), std::ref(screen), std::cref(program));
-  bool opened = createWindow();
+  bool opened = createWindow(language);
   if (opened) runEventLoop();
 
   if (opened && !windowView.closed) {
@@ -596,7 +598,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   }
   if (!stopProgram(shared, screen)) {
     // The program did not come to its next step: leave without waiting for it.
-    printErrorLine(utf8Text(Text::PROGRAM_DID_NOT_STOP));
+    printErrorLine(utf8Text(Text::PROGRAM_DID_NOT_STOP, language));
     std::fflush(stderr);
     std::_Exit(1);
   }
