@@ -186,6 +186,8 @@ Optionen:
                        (Standard: 1)
   --help               diese Hilfe zeigen
   --version            die Version zeigen
+  --lang SPRACHE       die Sprache des Programms: de Deutsch (Standard),
+                       en Englisch
 
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.

@@ -213,6 +213,9 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::PLACEHOLDER_FILE, Channel::UTF8, "DATEI"},
     {Text::PLACEHOLDER_SCALE, Channel::UTF8, "K"},
     {Text::ONLY_ON_COMMAND_LINE, Channel::UTF8, "{1} gibt es nur auf der Kommandozeile, nicht im Browser"},
+    {Text::PLACEHOLDER_LANGUAGE, Channel::UTF8, "SPRACHE"},
+    {Text::EXPECTED_LANGUAGE, Channel::UTF8, "die Sprache de (Deutsch) oder en (Englisch)"},
+    {Text::HELP_LANGUAGE, Channel::UTF8, "die Sprache des Programms: de Deutsch (Standard),\nen Englisch"},
 }};
 
 struct ConstellationLiteral {
