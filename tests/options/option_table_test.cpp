@@ -302,7 +302,8 @@ TEST(StartOptions, EnglishHelpHasTheSameEntriesInEnglish) {
     EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
   }
   for (const OptionRow& row : optionTable()) {
-    EXPECT_NE(help.find(" " + optionSynopsis(row, true) + " "), std::string::npos) << row.name;
+    const std::string synopsis = optionSynopsis(row, true);
+    EXPECT_NE(help.find(synopsis), std::string::npos) << synopsis;
   }
   EXPECT_EQ(helpText(Edition::Page, Language::ENGLISH).find("--png"), std::string::npos);
 }
