@@ -39,9 +39,10 @@ void printNotice(Screen& screen, const Notice& notice, float distance) {
 // Black blocks over the notice: on row 26 from its column to two cells past the title, on row 27 from
 // column 1 to the end of the degree sign.
 void blankNotice(Screen& screen, const Notice& notice) {
-  const int titleCells = screenColumns(screenText(notice.title, screen.language())) + 2;
-  const int distanceCells = (notice.column - 1) + screenColumns(screenText(notice.label, screen.language())) +
-                            screenColumns(DISTANCE_FORM) + screenColumns(screenText(Text::DEGREE_SIGN, screen.language()));
+  const Language language = screen.language();
+  const int titleCells = screenColumns(screenText(notice.title, language)) + 2;
+  const int distanceCells = (notice.column - 1) + screenColumns(screenText(notice.label, language)) +
+                            screenColumns(DISTANCE_FORM) + screenColumns(screenText(Text::DEGREE_SIGN, language));
   screen.setColour(BLACK);
   printAt(screen, NOTICE_ROW, notice.column, blankCells(titleCells, SCREEN_FULL_BLOCK));
   screen.endLine();

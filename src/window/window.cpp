@@ -300,7 +300,8 @@ void showTitleNotice(const std::string& title) {
 void savePicture() {
   const Language language = view->screen->language();
   IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end())};
-  const SavedPicture saved = savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow(), language);
+  const SavedPicture saved =
+      savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow(), language);
   showTitleNotice(fillText(utf8Text(saved.saved ? Text::TITLE_PICTURE_SAVED : Text::TITLE_PICTURE_NOT_SAVED, language),
                            {saved.pathOrReason}));
 }

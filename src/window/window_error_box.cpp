@@ -84,7 +84,8 @@ void paintErrorBox(RuntimeError error, std::uint32_t* picture, Language language
   text(picture, TITLE_BAR.x + 6, TITLE_BAR.y + 2, screenText(Text::PROGRAM_NAME, language), LIGHT_EDGE);
 
   const std::string message = fillText(screenText(Text::ERROR_NUMBERED, language),
-                                       {std::to_string(static_cast<int>(error)), screenText(runtimeErrorText(error), language)});
+                                       {std::to_string(static_cast<int>(error)),
+                                        screenText(runtimeErrorText(error), language)});
   text(picture, BOX.x + 16, BOX.y + 40, message, BLACK);
   text(picture, BOX.x + 16, BOX.y + 72, screenText(Text::CONTINUE_QUESTION, language), BLACK);
   button(picture, YES_BUTTON, screenText(Text::BUTTON_YES, language), true);
