@@ -39,10 +39,11 @@ function(qv_web_site target folder)
   add_custom_command(TARGET ${target} POST_BUILD
                      COMMAND ${QV_MAKE_ICONS} --web ${folder}
                      COMMENT "Drawing the page's icons")
-  # The page's words and the screen's size (texts.js), from the program's own tables; node runs the tool.
+  # The page's words and the screen's size (texts.js), and every language's words (languages.js), from the
+  # program's own tables; node runs the tool.
   add_dependencies(${target} page_words)
   add_custom_command(TARGET ${target} POST_BUILD
-                     COMMAND ${QV_NODE} $<TARGET_FILE:page_words> ${folder}/texts.js
+                     COMMAND ${QV_NODE} $<TARGET_FILE:page_words> ${folder}/texts.js ${folder}/languages.js
                      COMMENT "Writing the page's words")
 endfunction()
 

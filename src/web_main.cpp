@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options->process.help) {
-    qv::showPageMessage(qv::helpText(qv::Edition::Page));
+    qv::showPageMessage(qv::helpText(qv::Edition::Page, parsed.options->start.language));
     return 0;
   }
   // A place is looked up in the page's place list; a zone's local time is turned into GMT with the
@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   const qv::StartOptions options = placed.options->start;
-  return qv::runInPage([&options](qv::Screen& screen) { qv::runProgram(screen, options); });
+  return qv::runInPage([&options](qv::Screen& screen) { qv::runProgram(screen, options); }, options.language);
 }

@@ -50,11 +50,12 @@ float findNearestConstellation(CatalogueReader& catalogue, float rightAscension,
   return bestNumber;
 }
 
-std::string_view nearestConstellationName(CatalogueReader& catalogue, float rightAscension, float declination) {
+std::string_view nearestConstellationName(CatalogueReader& catalogue, float rightAscension, float declination,
+                                          Language language) {
   const float bestNumber = findNearestConstellation(catalogue, rightAscension, declination);
   std::string_view name;
   for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) {
-    if (bestNumber == number) name = screenConstellationName(number);
+    if (bestNumber == number) name = screenConstellationName(number, language);
   }
   return name;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "catalogue/star_catalogue.h"
+#include "texts/language.h"
 
 namespace qv {
 
@@ -14,9 +15,10 @@ inline constexpr int PICK_DISTANCE_LIMIT = 100;
 // from a rewind to its end record.
 float findNearestConstellation(CatalogueReader& catalogue, float rightAscension, float declination);
 
-// The name shown for the constellation of the nearest star (findNearestConstellation), or an empty text
-// when no star is near enough. The position is the catalogue position of a click (equinox 1975), in
-// degrees.
-std::string_view nearestConstellationName(CatalogueReader& catalogue, float rightAscension, float declination);
+// The name shown for the constellation of the nearest star (findNearestConstellation), in `language`, or
+// an empty text when no star is near enough. The position is the catalogue position of a click (equinox
+// 1975), in degrees.
+std::string_view nearestConstellationName(CatalogueReader& catalogue, float rightAscension, float declination,
+                                          Language language = Language::GERMAN);
 
 }  // namespace qv

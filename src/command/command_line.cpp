@@ -27,20 +27,21 @@ constexpr int EXIT_DONE = 0;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_BAD_OPTION = 2;
 
-// A screen without a window, on which a run-time error while drawing is answered as the error box's Yes
-// would be, after its message on standard error.
-Screen::Platform pictureFilePlatform() {
+// A screen without a window in the run's language, on which a run-time error while drawing is answered
+// as the error box's Yes would be, after its message on standard error.
+Screen::Platform pictureFilePlatform(Language language) {
   Screen::Platform platform;
-  platform.askContinue = [](RuntimeError error) {
-    printErrorLine(utf8Text(runtimeErrorText(error)));
+  platform.askContinue = [language](RuntimeError error) {
+    printErrorLine(utf8Text(runtimeErrorText(error), language));
     return true;
   };
+  platform.language = language;
   return platform;
 }
 
 // The chart of the options on an in-memory screen, saved as a PNG.
 int writePictureFile(const CommandOptions& options) {
-  Screen screen(pictureFilePlatform());
+  Screen screen(pictureFilePlatform(options.start.language));
   try {
     const ScreenErrorRoute errors(screen);  // computations' run-time errors answered the same way
     drawStartPicture(screen, options.start);
@@ -48,12 +49,12 @@ int writePictureFile(const CommandOptions& options) {
   }
   const std::vector<std::uint8_t> bytes = encodePng(screenPicture(screen, options.process.scale));
   if (bytes.empty()) {
-    printErrorLine(utf8Text(Text::PICTURE_NOT_ENCODED));
+    printErrorLine(utf8Text(Text::PICTURE_NOT_ENCODED, language));
     return EXIT_FAILED;
   }
   const std::string& path = *options.process.picturePath;
   if (const auto reason = writeFileWhole(path, bytes, Overwrite::Allowed)) {
-    printErrorLine(fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE), {path, *reason}));
+    printErrorLine(fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE, language), {path, *reason}));
     return EXIT_BAD_OPTION;
   }
   return EXIT_DONE;
@@ -69,14 +70,14 @@ std::unique_ptr<FrameFiles> movingPictureFiles(const ProcessOptions& process) {
 
 // The reason a moving picture's file failed, as one line; a file that could not be written is a bad
 // option (2), a picture that could not be encoded a failure (1).
-int reportFileFailure(const ProcessOptions& process, const FileFailure& failure) {
+int reportFileFailure(const ProcessOptions& process, const FileFailure& failure, Language language) {
   if (failure.encoding) {
-    printErrorLine(process.gifPath ? fillText(utf8Text(Text::GIF_NOT_ENCODED), {failure.reason})
-                                   : std::string(utf8Text(Text::PICTURE_NOT_ENCODED)));
+    printErrorLine(process.gifPath ? fillText(utf8Text(Text::GIF_NOT_ENCODED, language), {failure.reason})
+                                   : std::string(utf8Text(Text::PICTURE_NOT_ENCODED, language)));
     return EXIT_FAILED;
   }
   const Text text = process.gifPath ? Text::GIF_FILE_NOT_WRITABLE : Text::PICTURE_FILE_NOT_WRITABLE;
-  printErrorLine(fillText(utf8Text(text), {failure.file, failure.reason}));
+  printErrorLine(fillText(utf8Text(text, language), {failure.file, failure.reason}));
   return EXIT_BAD_OPTION;
 }
 
@@ -85,11 +86,12 @@ int reportFileFailure(const ProcessOptions& process, const FileFailure& failure)
 int writeMovingPicture(const CommandOptions& options) {
   const ProcessOptions& process = options.process;
   const std::unique_ptr<FrameFiles> files = movingPictureFiles(process);
-  if (files->failure()) return reportFileFailure(process, *files->failure());
+  if (files->failure()) return reportFileFailure(process, *files->failure(), options.start.language);
   const FrameSeries series{process.frames.value_or(1), process.stepMinutes};
   FrameProgress progress(series.count, ::isatty(STDERR_FILENO) == 1, FrameProgress::Clock::now(),
-                         [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); });
-  Screen screen(pictureFilePlatform());
+                         [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); },
+                         options.start.language);
+  Screen screen(pictureFilePlatform(options.start.language));
   FramesOutcome outcome = FramesOutcome::Stopped;
   try {
     const ScreenErrorRoute errors(screen);
@@ -102,11 +104,11 @@ int writeMovingPicture(const CommandOptions& options) {
   }
   progress.finish();
   if (outcome == FramesOutcome::BeyondTheCalendar) {
-    printErrorLine(utf8Text(Text::FRAMES_BEYOND_CALENDAR));
+    printErrorLine(utf8Text(Text::FRAMES_BEYOND_CALENDAR, options.start.language));
     return EXIT_BAD_OPTION;
   }
   if (outcome == FramesOutcome::Drawn) files->finish();
-  if (files->failure()) return reportFileFailure(process, *files->failure());
+  if (files->failure()) return reportFileFailure(process, *files->failure(), options.start.language);
   return outcome == FramesOutcome::Drawn ? EXIT_DONE : EXIT_FAILED;
 }
 
@@ -121,16 +123,16 @@ std::optional<FoundPlace> placeInList(const std::string& name) {
 }
 
 // --places: the places of the name, one a line, or the line that there are none.
-int listPlaces(const std::string& query) {
+int listPlaces(const std::string& query, Language language) {
   std::string lines;
   for (const Place& place : findPlaces(query, PLACES_LISTED)) {
-    lines += fillText(utf8Text(Text::PLACE_LINE),
+    lines += fillText(utf8Text(Text::PLACE_LINE, language),
                       {place.name, place.state, place.country, roundedCoordinate(place.latitude),
                        roundedCoordinate(place.longitude), place.zone, std::to_string(place.inhabitants)});
     lines += '\n';
   }
   if (lines.empty()) {
-    printErrorLine(fillText(utf8Text(Text::PLACES_NONE), {query}));
+    printErrorLine(fillText(utf8Text(Text::PLACES_NONE, language), {query}));
     return EXIT_BAD_OPTION;
   }
   std::fputs(lines.c_str(), stdout);
@@ -146,15 +148,16 @@ int runCommandLine(int argc, char** argv) {
     return EXIT_BAD_OPTION;
   }
   const ProcessOptions& process = parsed.options->process;
+  const Language language = parsed.options->start.language;
   if (process.help) {
-    std::fputs(helpText().c_str(), stdout);
+    std::fputs(helpText(Edition::CommandLine, language).c_str(), stdout);
     return EXIT_DONE;
   }
   if (process.version) {
     std::printf("quorvelandrix %s\n", QV_VERSION);
     return EXIT_DONE;
   }
-  if (process.placesQuery) return listPlaces(*process.placesQuery);
+  if (process.placesQuery) return listPlaces(*process.placesQuery, language);
   const PlacedOptions placed = placeAndLocalTime(*parsed.options, currentGmtMoment(), placeInList);
   if (!placed.options) {
     printErrorLine(placed.error);
@@ -163,7 +166,8 @@ int runCommandLine(int argc, char** argv) {
   const CommandOptions& options = *placed.options;
   if (options.process.movingPicture()) return writeMovingPicture(options);
   if (options.process.picturePath) return writePictureFile(options);
-  return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); });
+  return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); },
+                     options.start.language);
 }
 
 }  // namespace qv

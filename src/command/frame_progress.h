@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/language.h"
+
 namespace qv {
 
 class FrameProgress {
@@ -15,7 +17,8 @@ public:
 
   // A run of `total` frames that started at `start`; `shown` false (standard error is no terminal)
   // keeps it silent.
-  FrameProgress(int total, bool shown, Clock::time_point start, Output output);
+  FrameProgress(int total, bool shown, Clock::time_point start, Output output,
+                Language language = Language::GERMAN);
 
   // `done` frames are drawn at `now`: the line is written again once the run has taken a second, at
   // most ten times a second and always for the last frame.
@@ -31,9 +34,10 @@ private:
   bool written_ = false;
   std::size_t longest_ = 0;  // bytes of the longest line written
   Output output_;
+  Language language_;
 };
 
 // The line for `done` of `total` frames, without the return that starts it.
-std::string frameProgressLine(int done, int total);
+std::string frameProgressLine(int done, int total, Language language = Language::GERMAN);
 
 }  // namespace qv

@@ -13,15 +13,15 @@ namespace qv {
 
 namespace {
 
-std::string listEntry(int number) {
-  return std::to_string(number) + " " + screenListEntry(number);
+std::string listEntry(int number, Language language) {
+  return std::to_string(number) + " " + screenListEntry(number, language);
 }
 
 // Rows 2 to 29 of the list screen: constellations 1 to 28 on the left, 29 to 56 at the next text zone.
-ConstellationListPage constellationListPage() {
+ConstellationListPage constellationListPage(Language language) {
   ConstellationListPage page;
-  page.heading = screenText(Text::CHOOSE_CONSTELLATION);
-  for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) page.entries.push_back(listEntry(number));
+  page.heading = screenText(Text::CHOOSE_CONSTELLATION, language);
+  for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) page.entries.push_back(listEntry(number, language));
   return page;
 }
 
@@ -36,15 +36,15 @@ ConstellationChoice constellationChoiceOf(float answer) {
 bool askFigureLines(Screen& screen) {
   screen.clearScreen();
   for (;;) {
-    printQuestion(screen, screenText(Text::ASK_FIGURE_LINES));
+    printQuestion(screen, screenText(Text::ASK_FIGURE_LINES, screen.language()));
     const std::string answer = upperCase(screen.readText());
-    if (answer == screenText(Text::ANSWER_YES)) return true;
-    if (answer == screenText(Text::ANSWER_NO)) return false;
+    if (answer == screenText(Text::ANSWER_YES, screen.language())) return true;
+    if (answer == screenText(Text::ANSWER_NO, screen.language())) return false;
   }
 }
 
 ConstellationChoice askConstellation(Screen& screen) {
-  drawConstellationList(screen, constellationListPage());
+  drawConstellationList(screen, constellationListPage(screen.language()));
   return constellationChoiceOf(screen.readNumber());
 }
 

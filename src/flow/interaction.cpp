@@ -40,11 +40,11 @@ MouseEvents takeMouseEvents(Screen& screen, MousePosition& mouse) {
 // The notice beside the picture after a key of running time: its step per frame, or that time stands.
 void announceRunningTime(Screen& screen, RunningTime running) {
   if (!running.running) {
-    screen.showNotice(std::string(utf8Text(Text::RUNNING_TIME_STANDS)));
+    screen.showNotice(std::string(utf8Text(Text::RUNNING_TIME_STANDS, screen.language())));
     return;
   }
   const std::string sign = running.step.minutes < 0 ? "" : "+";
-  screen.showNotice(fillText(utf8Text(Text::RUNNING_TIME_STEP), {sign + std::to_string(running.step.minutes)}));
+  screen.showNotice(fillText(utf8Text(Text::RUNNING_TIME_STEP, screen.language()), {sign + std::to_string(running.step.minutes)}));
 }
 
 // Whole milliseconds from `now` until `due`, rounded up so that the wait does not end just before it.
@@ -55,11 +55,11 @@ int millisecondsUntil(std::chrono::steady_clock::time_point due, std::chrono::st
 }  // namespace
 
 std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
-                                                         MousePosition click) {
+                                                         MousePosition click, Language language) {
   const ClickedSkyPoint sky =
       chartPointToSky(click.x, click.y, observation.latitude, observation.localSiderealTime, observation.year);
   if (sky.altitude < 0) return std::nullopt;
-  return nearestConstellationName(catalogue, sky.rightAscension, sky.declination);
+  return nearestConstellationName(catalogue, sky.rightAscension, sky.declination, language);
 }
 
 ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartPage& page, MousePosition& mouse,
@@ -81,7 +81,7 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
     // Nothing happened since the last pass, so the name and the hint stand as they were printed.
     const bool quiet = !firstPass && key.empty() && !events.any;
     if (!quiet) {
-      page.clickedName = clickedConstellationName(catalogue, page.observation, mouse);
+      page.clickedName = clickedConstellationName(catalogue, page.observation, mouse, screen.language());
       drawNameAndHint(screen, page, events.clickedInside);
     }
     if (running.running) {
@@ -98,7 +98,7 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
 }
 
 std::string askClosingChoice(Screen& screen) {
-  printChartQuestion(screen, screenText(Text::ASK_CLOSING_CHOICE));
+  printChartQuestion(screen, screenText(Text::ASK_CLOSING_CHOICE, screen.language()));
   return screen.readText();
 }
 

@@ -27,9 +27,9 @@ struct MousePosition {
 inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 
 // The name of the constellation nearest to the clicked point when the point is above the horizon of the
-// observation (empty when no star is near enough), or nothing below the horizon.
+// observation (empty when no star is near enough), in `language`, or nothing below the horizon.
 std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
-                                                         MousePosition click);
+                                                         MousePosition click, Language language = Language::GERMAN);
 
 // What ends the interaction with one drawing: Esc leaves the chart; a time step key, or a frame of running
 // time that has come due, moves the moment by `step` and asks for the chart of the new moment.

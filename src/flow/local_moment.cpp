@@ -118,7 +118,7 @@ std::string chartTitle(const StartOptions& options, GmtMoment moment) {
   const std::string& place = options.placeName.empty() ? *options.zone : options.placeName;
   const std::optional<LocalMoment> local = localMomentOf(*options.zone, moment);
   if (!local) return place;
-  return fillText(utf8Text(Text::TITLE_PLACE_MOMENT), {place, localMomentText(*local)});
+  return fillText(utf8Text(Text::TITLE_PLACE_MOMENT, options.language), {place, localMomentText(*local)});
 }
 
 }  // namespace qv

@@ -28,8 +28,8 @@ float askDatePart(Screen& screen, std::string_view question, float value, std::s
 }
 
 // The year as the day count has it: no year 0, so -1 is tested as 0 (isLeapYearOfCount).
-std::string_view leapYearMessage(float year) {
-  return screenText(isLeapYearOfCount(year) ? Text::LEAP_YEAR : Text::NO_LEAP_YEAR);
+std::string_view leapYearMessage(float year, Language language) {
+  return screenText(isLeapYearOfCount(year) ? Text::LEAP_YEAR : Text::NO_LEAP_YEAR, language);
 }
 
 // Too short, or four characters with ":" in third place.
@@ -46,19 +46,20 @@ float timeFromAnswer(const std::string& answer) {
                             static_cast<long double>(numberFromText(minutes)) / 60);
 }
 
-bool isRestart(std::string_view closingAnswer) {
-  return upperCase(std::string(closingAnswer)) == screenText(Text::ANSWER_RESTART);
+bool isRestart(std::string_view closingAnswer, Language language) {
+  return upperCase(std::string(closingAnswer)) == screenText(Text::ANSWER_RESTART, language);
 }
 
 // The rows above the position questions: an empty row and the two lines about the place.
-std::array<std::string_view, 3> positionHeading() {
-  return {"", screenText(Text::ENTER_COORDINATES), screenText(Text::DEFAULT_POSITION)};
+std::array<std::string_view, 3> positionHeading(Language language) {
+  return {"", screenText(Text::ENTER_COORDINATES, language), screenText(Text::DEFAULT_POSITION, language)};
 }
 
 void askPosition(Screen& screen, ObservationInput& observation) {
-  printRows(screen, positionHeading());
-  observation.latitude = askCoordinate(screen, screenText(Text::ASK_LATITUDE), observation.latitude);
-  observation.longitude = askCoordinate(screen, screenText(Text::ASK_LONGITUDE), observation.longitude);
+  printRows(screen, positionHeading(screen.language()));
+  const Language language = screen.language();
+  observation.latitude = askCoordinate(screen, screenText(Text::ASK_LATITUDE, language), observation.latitude);
+  observation.longitude = askCoordinate(screen, screenText(Text::ASK_LONGITUDE, language), observation.longitude);
 }
 
 // The date the questions offer: the date the program was started with, or today's date from the screen's
@@ -73,27 +74,27 @@ CalendarDate offeredDate(Screen& screen, const std::optional<CalendarDate>& date
 
 void askDate(Screen& screen, ObservationInput& observation, bool restart, const std::optional<CalendarDate>& date) {
   if (!restart) observation.year = offeredDate(screen, date).year;
-  observation.year = askDatePart(screen, screenText(Text::ASK_YEAR), observation.year, "); ");
-  printRow(screen, leapYearMessage(observation.year));
+  observation.year = askDatePart(screen, screenText(Text::ASK_YEAR, screen.language()), observation.year, "); ");
+  printRow(screen, leapYearMessage(observation.year, screen.language()));
 
   do {
     if (!restart) observation.month = offeredDate(screen, date).month;
-    observation.month = askDatePart(screen, screenText(Text::ASK_MONTH), observation.month, ")");
+    observation.month = askDatePart(screen, screenText(Text::ASK_MONTH, screen.language()), observation.month, ")");
   } while (observation.month > 12);
 
   do {
     if (!restart) observation.day = offeredDate(screen, date).day;
-    observation.day = askDatePart(screen, screenText(Text::ASK_DAY), observation.day, ")");
+    observation.day = askDatePart(screen, screenText(Text::ASK_DAY, screen.language()), observation.day, ")");
   } while (observation.day > 31);
 
   const float day = dayNumber(observation.day, observation.month, observation.year);
-  printWeekdayRow(screen, screenText(Text::THIS_DAY_IS), day);
+  printWeekdayRow(screen, screenText(Text::THIS_DAY_IS, screen.language()), day);
 }
 
 // The time in brackets: whole default hours as always, a time given at start as HH:MM. The time offered
 // is the answer's time until one is typed.
 void offerTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
-  const std::string_view QUESTION = screenText(Text::ASK_TIME);
+  const std::string_view QUESTION = screenText(Text::ASK_TIME, screen.language());
   if (time) {
     observation.gmtHours = hoursOfDay(*time);
     char text[8];
@@ -111,7 +112,7 @@ void askTime(Screen& screen, ObservationInput& observation, const std::optional<
     const std::string answer = screen.readText();
     if (answer.empty()) return;
     if (isMalformedTime(answer)) {
-      printRowAfterGap(screen, screenText(Text::MIND_THE_FORMAT));
+      printRowAfterGap(screen, screenText(Text::MIND_THE_FORMAT, screen.language()));
       continue;
     }
     observation.gmtHours = timeFromAnswer(answer);
@@ -122,8 +123,8 @@ void askTime(Screen& screen, ObservationInput& observation, const std::optional<
 }  // namespace
 
 void showIntroduction(Screen& screen) {
-  const std::vector<std::string_view> rows = textLines(screenText(Text::INTRODUCTION));
-  printIntroduction(screen, rows, screenText(Text::PRESS_ENTER_TO_START));
+  const std::vector<std::string_view> rows = textLines(screenText(Text::INTRODUCTION, screen.language()));
+  printIntroduction(screen, rows, screenText(Text::PRESS_ENTER_TO_START, screen.language()));
   screen.readNumber();  // only the Enter matters
 }
 
@@ -133,7 +134,7 @@ void askObservation(Screen& screen, ObservationInput& observation, std::string_v
   observation.latitude = defaults.latitude;
   observation.longitude = defaults.longitude;
   askPosition(screen, observation);
-  askDate(screen, observation, isRestart(closingAnswer), defaults.date);
+  askDate(screen, observation, isRestart(closingAnswer, screen.language()), defaults.date);
   askTime(screen, observation, defaults.time);
 }
 
@@ -150,8 +151,8 @@ ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults
 }
 
 bool askStopOrContinue(Screen& screen) {
-  printQuestionAfterGap(screen, screenText(Text::ASK_STOP_OR_CONTINUE));
-  return upperCase(screen.readText()) == screenText(Text::ANSWER_STOP);
+  printQuestionAfterGap(screen, screenText(Text::ASK_STOP_OR_CONTINUE, screen.language()));
+  return upperCase(screen.readText()) == screenText(Text::ANSWER_STOP, screen.language());
 }
 
 }  // namespace qv

@@ -72,7 +72,7 @@ void showChart(Screen& screen, ProgramState& state) {
     const std::optional<Observation> stepped = stepObservation(state.observation, action.step);
     if (!stepped) {
       state.running.running = false;
-      screen.showNotice(std::string(utf8Text(Text::STEP_NOT_POSSIBLE)));
+      screen.showNotice(std::string(utf8Text(Text::STEP_NOT_POSSIBLE, screen.language())));
       continue;
     }
     state.observation = *stepped;
@@ -92,7 +92,7 @@ std::string showConstellations(Screen& screen, ProgramState& state,
     showChart(screen, state);
     state.closingAnswer = askClosingChoice(screen);
     const std::string answer = upperCase(state.closingAnswer);
-    if (answer != screenText(Text::ANSWER_OTHER_CONSTELLATIONS)) return answer;
+    if (answer != screenText(Text::ANSWER_OTHER_CONSTELLATIONS, screen.language())) return answer;
   }
 }
 
@@ -127,7 +127,8 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   screen.setColour(15);
   if (options.skipsDialogue()) {
     takeStartChoices(screen, state, options, defaults);
-    if (showConstellations(screen, state, state.display.constellation) != screenText(Text::ANSWER_RESTART)) {
+    const std::string& restart = screenText(Text::ANSWER_RESTART, screen.language());
+    if (showConstellations(screen, state, state.display.constellation) != restart) {
       endRun(screen);
     }
   } else {
@@ -138,7 +139,7 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
     if (askStopOrContinue(screen)) break;
     state.observation = completeObservation(state.answers);
     state.display.showFigureLines = askFigureLines(screen);
-    if (showConstellations(screen, state) != screenText(Text::ANSWER_RESTART)) break;
+    if (showConstellations(screen, state) != screenText(Text::ANSWER_RESTART, screen.language())) break;
   }
   endRun(screen);
 }

@@ -23,6 +23,7 @@ struct StartOptions {
   // into GMT by withLocalTime), and the title shows the chart's moment on that clock.
   std::optional<std::string> zone;
   std::string placeName;                    // the place the title names ("Zürich"); empty: the zone's name
+  Language language = Language::GERMAN;     // of every text the run shows; the screen is opened with it
 
   // Without a dialogue: the chart is drawn at once.
   bool skipsDialogue() const { return constellation.has_value(); }

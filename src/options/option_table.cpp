@@ -297,6 +297,12 @@ const OptionRow OPTIONS[] = {
      },
      .help = Text::HELP_VERSION,
      .onPage = false},
+    {.name = "--lang",
+     .placeholder = Text::PLACEHOLDER_LANGUAGE,
+     .englishPlaceholder = "LANGUAGE",
+     .expects = Text::EXPECTED_LANGUAGE,
+     .take = [](const std::string& text, CommandOptions& o) { return store(languageOfCode(text), o.start.language); },
+     .help = Text::HELP_LANGUAGE},
 };
 
 const OptionRow* findOption(std::string_view name) {
@@ -307,20 +313,20 @@ const OptionRow* findOption(std::string_view name) {
 
 ParsedOptions failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
-// A refusal's text with the option (and the value) filled in.
-std::string refusal(Text text, std::initializer_list<std::string_view> values) {
-  return fillText(utf8Text(text), values);
+// A refusal's text in `language` with the option (and the value) filled in.
+std::string refusal(Language language, Text text, std::initializer_list<std::string_view> values) {
+  return fillText(utf8Text(text, language), values);
 }
 
 // The refusal of the first given option that is given with one it does not go with, or without the one
 // it needs, in the table's order; empty when none.
-std::string conflict(const std::set<std::string_view>& given) {
+std::string conflict(const std::set<std::string_view>& given, Language language) {
   for (const OptionRow& row : OPTIONS) {
     if (!given.contains(row.name)) continue;
     const bool together = given.contains(row.notWith[0]) || given.contains(row.notWith[1]);
     const bool alone = !row.onlyWith.empty() && !given.contains(row.onlyWith) &&
                        (row.orWith.empty() || !given.contains(row.orWith));
-    if (together || alone) return refusal(*row.refusal, {});
+    if (together || alone) return refusal(language, *row.refusal, {});
   }
   return {};
 }
@@ -345,6 +351,19 @@ std::string helpEntry(const std::string& label, std::string_view description) {
 
 bool accepts(Edition edition, const OptionRow& row) { return edition == Edition::CommandLine || row.onPage; }
 
+// The option's name and value as written ("--lat=47.5" or "--lat" with the value still to come).
+std::pair<std::string, std::optional<std::string>> splitArgument(const std::string& argument) {
+  const std::size_t equals = argument.find('=');
+  if (!argument.starts_with("--") || equals == std::string::npos) return {argument, std::nullopt};
+  return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+// The option with its placeholder as the help of `language` names it.
+std::string helpSynopsis(const OptionRow& row, Language language) {
+  if (!row.placeholder) return std::string(row.name);
+  return std::string(row.name) + " " + std::string(utf8Text(*row.placeholder, language));
+}
+
 }  // namespace
 
 std::span<const OptionRow> optionTable() { return OPTIONS; }
@@ -355,58 +374,67 @@ std::string optionSynopsis(const OptionRow& row, bool english) {
   return std::string(row.name) + " " + std::string(placeholder);
 }
 
+Language requestedLanguage(const std::vector<std::string>& arguments, Edition edition) {
+  std::optional<Language> language;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    auto [name, value] = splitArgument(arguments[i]);
+    if (name != "--lang") continue;
+    if (!value && edition == Edition::CommandLine && i + 1 < arguments.size()) value = arguments[++i];
+    if (value) language = languageOfCode(*value);
+  }
+  return language.value_or(Language::GERMAN);
+}
+
 ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Edition edition) {
+  // The refusals speak the language asked for, wherever on the line it was asked.
+  const Language language = requestedLanguage(arguments, edition);
   CommandOptions options;
   std::set<std::string_view> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string name = arguments[i];
-    std::optional<std::string> value;
-    if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
+    auto [name, value] = splitArgument(arguments[i]);
     const OptionRow* row = findOption(name);
     if (!row) {
-      return failure(refusal(name.starts_with("-") ? Text::UNKNOWN_OPTION : Text::UNEXPECTED_ARGUMENT, {name}));
+      const Text why = name.starts_with("-") ? Text::UNKNOWN_OPTION : Text::UNEXPECTED_ARGUMENT;
+      return failure(refusal(language, why, {name}));
     }
-    if (!accepts(edition, *row)) return failure(refusal(Text::ONLY_ON_COMMAND_LINE, {name}));
+    if (!accepts(edition, *row)) return failure(refusal(language, Text::ONLY_ON_COMMAND_LINE, {name}));
     if (!row->placeholder) {
-      if (value) return failure(refusal(Text::OPTION_TAKES_NO_VALUE, {name, *value}));
+      if (value) return failure(refusal(language, Text::OPTION_TAKES_NO_VALUE, {name, *value}));
     } else if (!value) {
       // On the page every parameter is an argument of its own: a value never comes from the next one.
       if (edition == Edition::Page || i + 1 == arguments.size())
-        return failure(refusal(Text::OPTION_EXPECTS, {name, utf8Text(*row->expects)}));
+        return failure(refusal(language, Text::OPTION_EXPECTS, {name, utf8Text(*row->expects, language)}));
       value = arguments[++i];
     }
     if (!row->take(value.value_or(""), options))
-      return failure(refusal(Text::OPTION_EXPECTS_NOT, {name, utf8Text(*row->expects), *value}));
+      return failure(refusal(language, Text::OPTION_EXPECTS_NOT, {name, utf8Text(*row->expects, language), *value}));
     given.insert(row->name);
   }
-  if (std::string message = conflict(given); !message.empty()) return failure(message);
+  if (std::string message = conflict(given, language); !message.empty()) return failure(message);
   // A series of PNG files takes its names from the one given, which must hold the picture's number.
   const ProcessOptions& process = options.process;
   if (process.frames && process.picturePath && !numberedName(*process.picturePath))
-    return failure(refusal(Text::SERIES_NAME_WITHOUT_NUMBER, {*process.picturePath}));
+    return failure(refusal(language, Text::SERIES_NAME_WITHOUT_NUMBER, {*process.picturePath}));
   return {options, {}};
 }
 
-std::string helpText(Edition edition) {
-  std::string text(utf8Text(Text::HELP_HEAD));
+std::string helpText(Edition edition, Language language) {
+  std::string text(utf8Text(Text::HELP_HEAD, language));
   std::string label;
   std::string_view description;
   for (const OptionRow& row : OPTIONS) {
     if (!accepts(edition, row)) continue;
-    const std::string name = optionSynopsis(row);
+    const std::string name = helpSynopsis(row, language);
     if (!row.help) {
       label += ", " + name;
       continue;
     }
     if (!label.empty()) text += helpEntry(label, description);
     label = name;
-    description = utf8Text(*row.help);
+    description = utf8Text(*row.help, language);
   }
   if (!label.empty()) text += helpEntry(label, description);
-  return text.append(utf8Text(Text::HELP_FOOT));
+  return text.append(utf8Text(Text::HELP_FOOT, language));
 }
 
 }  // namespace qv

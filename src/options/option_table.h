@@ -78,9 +78,15 @@ struct ParsedOptions {
   std::string error;
 };
 
+// The refusal is worded in the language that --lang asks for anywhere among the arguments (German when
+// none does, or when its value is not a language the program speaks).
 ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Edition edition = Edition::CommandLine);
 
-// The help text with the options the edition accepts.
-std::string helpText(Edition edition = Edition::CommandLine);
+// The language --lang asks for among the arguments (the last one given), German without one: read before
+// anything else, so that every message about the options is already in that language.
+Language requestedLanguage(const std::vector<std::string>& arguments, Edition edition = Edition::CommandLine);
+
+// The help text in `language` with the options the edition accepts.
+std::string helpText(Edition edition = Edition::CommandLine, Language language = Language::GERMAN);
 
 }  // namespace qv

@@ -32,7 +32,7 @@ std::string timeText(TimeOfDay time) {
 std::string localTimeRefusal(LocalMomentStatus status, const StartOptions& start, GmtMoment now) {
   const Text text = status == LocalMomentStatus::Skipped ? Text::LOCAL_TIME_SKIPPED : Text::LOCAL_TIME_UNCOUNTED;
   const std::string date = start.date ? dateText(*start.date) : dateText(now.date);
-  return fillText(utf8Text(text), {date, timeText(*start.time), *start.zone});
+  return fillText(utf8Text(text, start.language), {date, timeText(*start.time), *start.zone});
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ std::string localTimeRefusal(LocalMomentStatus status, const StartOptions& start
 PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now, const PlaceFinder& find) {
   if (options.process.place) {
     const std::optional<FoundPlace> place = find(*options.process.place);
-    if (!place) return {std::nullopt, fillText(utf8Text(Text::PLACE_UNKNOWN), {*options.process.place})};
+    if (!place) return {std::nullopt, fillText(utf8Text(Text::PLACE_UNKNOWN, options.start.language), {*options.process.place})};
     options.start.latitude = typedCoordinate(place->latitude);
     options.start.longitude = typedCoordinate(place->longitude);
     if (!options.start.zone) options.start.zone = place->zone;

@@ -61,9 +61,9 @@ std::filesystem::path picturesFolder(const FolderEnvironment& environment) {
 }
 
 SavedPicture savePictureInFolder(const IndexedPicture& picture, const std::filesystem::path& folder,
-                                 const std::tm& localTime) {
+                                 const std::tm& localTime, Language language) {
   const std::vector<std::uint8_t> bytes = encodePng(picture);
-  if (bytes.empty()) return {false, std::string(utf8Text(Text::PNG_ENCODING_FAILED))};
+  if (bytes.empty()) return {false, std::string(utf8Text(Text::PNG_ENCODING_FAILED, language))};
   const std::string name = pictureFileName(localTime);
   const std::string stem = name.substr(0, name.size() - 4);
   const std::string taken = std::strerror(EEXIST);

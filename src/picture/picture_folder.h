@@ -8,6 +8,7 @@
 
 #include "picture/png_picture.h"
 #include "presenter/picture_name.h"
+#include "texts/language.h"
 
 namespace qv {
 
@@ -29,8 +30,9 @@ struct SavedPicture {
 };
 
 // Saves the picture as a PNG in `folder` under the name of `localTime` (pictureFileName); a name already
-// taken gets "-2", "-3", ... before ".png" (an existing file is never replaced).
+// taken gets "-2", "-3", ... before ".png" (an existing file is never replaced). A reason of the program's
+// own is worded in `language`.
 SavedPicture savePictureInFolder(const IndexedPicture& picture, const std::filesystem::path& folder,
-                                 const std::tm& localTime);
+                                 const std::tm& localTime, Language language = Language::GERMAN);
 
 }  // namespace qv

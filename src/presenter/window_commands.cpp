@@ -18,16 +18,17 @@ constexpr unsigned char ENTER = 13;
 constexpr unsigned char ESCAPE = 27;
 
 // Whether `key` is the first letter of `text`, in either case.
-bool isInitialOf(unsigned char key, Text text) {
-  const std::string_view word = utf8Text(text);
+bool isInitialOf(unsigned char key, Text text, Language language) {
+  const std::string_view word = utf8Text(text, language);
   return !word.empty() && std::toupper(key) == std::toupper(static_cast<unsigned char>(word.front()));
 }
 
 }  // namespace
 
-std::optional<bool> errorBoxAnswerForKey(unsigned char key) {
-  if (key == ENTER || isInitialOf(key, Text::BUTTON_YES) || isInitialOf(key, Text::ANSWER_YES)) return true;
-  if (key == ESCAPE || isInitialOf(key, Text::BUTTON_NO) || isInitialOf(key, Text::ANSWER_NO)) return false;
+std::optional<bool> errorBoxAnswerForKey(unsigned char key, Language language) {
+  const auto initialOf = [key, language](Text text) { return isInitialOf(key, text, language); };
+  if (key == ENTER || initialOf(Text::BUTTON_YES) || initialOf(Text::ANSWER_YES)) return true;
+  if (key == ESCAPE || initialOf(Text::BUTTON_NO) || initialOf(Text::ANSWER_NO)) return false;
   return std::nullopt;
 }
 

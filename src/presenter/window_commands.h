@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "texts/language.h"
+
 namespace qv {
 
 // Numbered for the page, which receives them as plain numbers.
@@ -14,8 +16,9 @@ enum class WindowCommand { Nothing = 0, ToggleFullScreen = 1, SavePicture = 2 };
 WindowCommand windowCommandForKey(std::string_view key, bool alt);
 
 // The answer a typed character (Latin-1) gives the error box, letters in either case: Enter, the Yes
-// button's initial (Y) and that of the program's own yes to its questions (J) say yes; Esc and the
-// initials of the No button and of the program's no (N) say no; other keys say nothing.
-std::optional<bool> errorBoxAnswerForKey(unsigned char key);
+// button's initial (Y) and that of the program's own yes to its questions (J in German) say yes; Esc and
+// the initials of the No button and of the program's no (N) say no; other keys say nothing. The words
+// are those of `language`.
+std::optional<bool> errorBoxAnswerForKey(unsigned char key, Language language = Language::GERMAN);
 
 }  // namespace qv

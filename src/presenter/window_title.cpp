@@ -4,9 +4,9 @@
 
 namespace qv {
 
-std::string windowTitle(std::string_view part) {
-  if (part.empty()) return std::string(utf8Text(Text::PROGRAM_NAME));
-  return fillText(utf8Text(Text::TITLE_NOTICE), {part});
+std::string windowTitle(std::string_view part, Language language) {
+  if (part.empty()) return std::string(utf8Text(Text::PROGRAM_NAME, language));
+  return fillText(utf8Text(Text::TITLE_NOTICE, language), {part});
 }
 
 }  // namespace qv

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "texts/language.h"
+
 namespace qv {
 
 // "Quorvelandrix" for an empty part, else "Quorvelandrix – {part}" (UTF-8).
-std::string windowTitle(std::string_view part);
+std::string windowTitle(std::string_view part, Language language = Language::GERMAN);
 
 }  // namespace qv

@@ -87,7 +87,7 @@ public:
       : s_(s), lock_(lock), number_(number) {}
 
   std::string edit() {
-    detail::writeText(s_, screenText(Text::INPUT_PROMPT), true);
+    detail::writeText(s_, screenText(Text::INPUT_PROMPT, s_.platform.language), true);
     detail::resolveWrap(s_);
     detail::invertCell(s_, s_.row, s_.column);
     for (;;) {

@@ -147,6 +147,7 @@ void Screen::showTitle(const std::string& text) {
   endIfClosing();
   if (state_->platform.showTitle) state_->platform.showTitle(text);
 }
+Language Screen::language() const { return state_->platform.language; }
 
 // ---- Colours and text ----
 
@@ -246,7 +247,7 @@ void Screen::endProgram() {
   s.row = bottom;
   s.column = 1;
   s.wrapPending = false;
-  detail::writeText(s, screenText(Text::PRESS_ANY_KEY), false);
+  detail::writeText(s, screenText(Text::PRESS_ANY_KEY, s.platform.language), false);
   s.keys.clear();
   detail::waitKey(s, lock);
   throw ProgramEnd{};

@@ -13,6 +13,7 @@
 
 #include "screen/runtime_error.h"
 #include "screen/screen_size.h"
+#include "texts/language.h"
 
 namespace qv {
 
@@ -46,6 +47,8 @@ public:
     // What the title says after the program's name while no notice stands there (UTF-8; empty: the name
     // alone), such as the place and the chart's local time. Program thread; unset, it goes nowhere.
     std::function<void(const std::string& text)> showTitle = {};
+    // The language of every text the program shows on this screen, chosen once at start (--lang).
+    Language language = Language::GERMAN;
   };
 
   // openScreen: all pixels 0, cursor (1, 1), foreground 15, last point (320, 240), queues empty.
@@ -87,6 +90,7 @@ public:
   std::string currentDate();   // "MM-DD-YYYY"
   void showNotice(const std::string& text);  // UTF-8, through Platform::showNotice
   void showTitle(const std::string& text);   // UTF-8, through Platform::showTitle
+  Language language() const;                 // Platform::language, for the texts shown here
 
   // ---- Mouse ----
   bool nextMouseEvent();

@@ -261,6 +261,12 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     // Running time in the chart.
     {Text::RUNNING_TIME_STEP, "Die Zeit läuft: {1} Minuten je Bild"},
     {Text::RUNNING_TIME_STANDS, "Die Zeit steht"},
+    // The language of the program.
+    {Text::PLACEHOLDER_LANGUAGE, "SPRACHE"},
+    {Text::EXPECTED_LANGUAGE, "die Sprache de (Deutsch) oder en (Englisch)"},
+    {Text::HELP_LANGUAGE,
+     "die Sprache des Programms: de Deutsch (Standard),\n"
+     "en Englisch"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -30,6 +30,7 @@ constexpr bool inTextOrder(const std::array<TextEntry, N>& entries) {
 }
 
 extern const LanguageTable GERMAN_TABLE;
+extern const LanguageTable ENGLISH_TABLE;
 
 const LanguageTable& languageTable(Language language);
 

@@ -39,12 +39,36 @@ std::string jsonString(std::string_view utf8) {
   return json + "\"";
 }
 
-std::string pageWordsScript(Language language) {
-  std::string script = "var qvTexts = {\n  \"lang\": " + jsonString(languageCode(language));
+namespace {
+
+// The page's words in `language` as a JSON object, one property a line.
+std::string wordsObject(Language language) {
+  std::string object = "{\n  \"lang\": " + jsonString(languageCode(language));
   for (const PageWord& word : PAGE_WORDS) {
-    script += ",\n  " + jsonString(word.key) + ": " + jsonString(utf8Text(word.text, language));
+    object += ",\n  " + jsonString(word.key) + ": " + jsonString(utf8Text(word.text, language));
   }
-  return script + "\n};\n";
+  return object + "\n}";
+}
+
+}  // namespace
+
+std::string pageWordsScript(Language language) { return "var qvTexts = " + wordsObject(language) + ";\n"; }
+
+std::string pageLanguagesScript() {
+  std::string script = "var qvLanguages = {";
+  for (int i = 0; i < LANGUAGE_COUNT; ++i) {
+    const auto language = static_cast<Language>(i);
+    script += (i > 0 ? ",\n" : "\n") + jsonString(languageCode(language)) + ": " + wordsObject(language);
+  }
+  // The last lang parameter the program speaks decides, as the program's --lang does.
+  return script + R"(
+};
+(function () {
+  for (const code of new URLSearchParams(window.location.search).getAll('lang')) {
+    if (Object.prototype.hasOwnProperty.call(qvLanguages, code)) qvTexts = qvLanguages[code];
+  }
+})();
+)";
 }
 
 }  // namespace qv

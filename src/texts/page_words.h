@@ -28,4 +28,9 @@ std::string jsonString(std::string_view utf8);
 // The script that defines qvTexts for `language`.
 std::string pageWordsScript(Language language = Language::GERMAN);
 
+// The script loaded after that one: every language's words (qvLanguages, by code), and qvTexts replaced by
+// those of the language the page's address asks for ("?lang=en"); without one, or with a language the
+// program does not speak, qvTexts stays as it is.
+std::string pageLanguagesScript();
+
 }  // namespace qv

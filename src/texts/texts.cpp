@@ -9,8 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int LANGUAGE_COUNT = static_cast<int>(Language::GERMAN) + 1;
-
 // A language's texts as code page 437, converted once at first use.
 struct ScreenTable {
   std::array<std::string, TEXT_COUNT> texts;
@@ -50,6 +48,8 @@ const LanguageTable& languageTable(Language language) {
   switch (language) {
     case Language::GERMAN:
       return GERMAN_TABLE;
+    case Language::ENGLISH:
+      return ENGLISH_TABLE;
   }
   return GERMAN_TABLE;
 }

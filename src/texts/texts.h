@@ -216,9 +216,14 @@ enum class Text {
   // that time stands again.
   RUNNING_TIME_STEP,
   RUNNING_TIME_STANDS,
+
+  // The language of the program (--lang): the value's placeholder, what it expects, the help's lines.
+  PLACEHOLDER_LANGUAGE,
+  EXPECTED_LANGUAGE,
+  HELP_LANGUAGE,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::RUNNING_TIME_STANDS) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::HELP_LANGUAGE) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);

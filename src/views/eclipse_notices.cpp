@@ -28,20 +28,21 @@ constexpr Notice LUNAR_NOTICE = {2, Text::LUNAR_ECLIPSE, Text::MOON_SHADOW_DISTA
 
 // The notice in the current foreground colour.
 void printNotice(Screen& screen, const Notice& notice, float distance) {
-  printAt(screen, NOTICE_ROW, notice.column, screenText(notice.title));
+  printAt(screen, NOTICE_ROW, notice.column, screenText(notice.title, screen.language()));
   screen.endLine();
-  printAt(screen, NOTICE_ROW + 1, notice.column, screenText(notice.label));
+  printAt(screen, NOTICE_ROW + 1, notice.column, screenText(notice.label, screen.language()));
   screen.printFormatted(DISTANCE_FORM, distance);
-  screen.printText(screenText(Text::DEGREE_SIGN));
+  screen.printText(screenText(Text::DEGREE_SIGN, screen.language()));
   screen.endLine();
 }
 
 // Black blocks over the notice: on row 26 from its column to two cells past the title, on row 27 from
 // column 1 to the end of the degree sign.
 void blankNotice(Screen& screen, const Notice& notice) {
-  const int titleCells = screenColumns(screenText(notice.title)) + 2;
-  const int distanceCells = (notice.column - 1) + screenColumns(screenText(notice.label)) +
-                            screenColumns(DISTANCE_FORM) + screenColumns(screenText(Text::DEGREE_SIGN));
+  const Language language = screen.language();
+  const int titleCells = screenColumns(screenText(notice.title, language)) + 2;
+  const int distanceCells = (notice.column - 1) + screenColumns(screenText(notice.label, language)) +
+                            screenColumns(DISTANCE_FORM) + screenColumns(screenText(Text::DEGREE_SIGN, language));
   screen.setColour(BLACK);
   printAt(screen, NOTICE_ROW, notice.column, blankCells(titleCells, SCREEN_FULL_BLOCK));
   screen.endLine();

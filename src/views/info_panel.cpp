@@ -26,7 +26,9 @@ struct LegendEntry {
   std::optional<Text> word;  // the label, where it is a word
 };
 
-std::string_view legendLabel(const LegendEntry& entry) { return entry.word ? screenText(*entry.word) : entry.sign; }
+std::string_view legendLabel(const LegendEntry& entry, Language language) {
+  return entry.word ? screenText(*entry.word, language) : entry.sign;
+}
 
 constexpr float LEGEND_CHART_X = 304;
 
@@ -49,22 +51,22 @@ constexpr std::array<LegendEntry, 8> PHASE_LEGEND = {{
 }};
 
 void printObservation(Screen& screen, const Observation& observation) {
-  printAt(screen, 2, 1, screenText(Text::PANEL_TITLE));
+  printAt(screen, 2, 1, screenText(Text::PANEL_TITLE, screen.language()));
   screen.endLine();
-  printAt(screen, 3, 1, screenText(Text::PANEL_DETAILS));
+  printAt(screen, 3, 1, screenText(Text::PANEL_DETAILS, screen.language()));
   screen.endLine();
 
-  printAt(screen, 4, 1, screenText(Text::PANEL_LATITUDE));
+  printAt(screen, 4, 1, screenText(Text::PANEL_LATITUDE, screen.language()));
   screen.printNumber(observation.latitude);
-  screen.printText(screenText(Text::DEGREE_SIGN));
+  screen.printText(screenText(Text::DEGREE_SIGN, screen.language()));
   screen.endLine();
 
-  printAt(screen, 5, 1, screenText(Text::PANEL_LONGITUDE));
+  printAt(screen, 5, 1, screenText(Text::PANEL_LONGITUDE, screen.language()));
   screen.printNumber(observation.longitude);
-  screen.printText(screenText(Text::DEGREE_SIGN));
+  screen.printText(screenText(Text::DEGREE_SIGN, screen.language()));
   screen.endLine();
 
-  printAt(screen, 6, 1, screenText(Text::PANEL_DATE));
+  printAt(screen, 6, 1, screenText(Text::PANEL_DATE, screen.language()));
   screen.printFormatted("##", observation.day);
   screen.printText(".");
   screen.printFormatted("##", observation.month);
@@ -75,14 +77,14 @@ void printObservation(Screen& screen, const Observation& observation) {
   // Whole hours, and the rest of the hour rounded to whole minutes.
   const float hours = std::trunc(observation.gmtHours);
   const float minutes = static_cast<float>(std::floor(60 * (observation.gmtHours - hours) + 0.5));
-  printAt(screen, 7, 1, screenText(Text::PANEL_TIME));
+  printAt(screen, 7, 1, screenText(Text::PANEL_TIME, screen.language()));
   screen.printFormatted("##", hours);
   screen.printText("h");
   screen.printFormatted("##", minutes);
   screen.printText("' GMT");
   screen.endLine();
 
-  printAt(screen, 8, 1, screenText(Text::PANEL_BRIGHTNESS));
+  printAt(screen, 8, 1, screenText(Text::PANEL_BRIGHTNESS, screen.language()));
   screen.endLine();
 }
 
@@ -90,26 +92,26 @@ void drawBrightnessLegend(Screen& screen) {
   int row = 9;
   for (const LegendEntry& entry : BRIGHTNESS_LEGEND) {
     drawSkySymbol(screen, LEGEND_CHART_X, entry.chartY, symbolOfBrightness(entry.value));
-    printAt(screen, row++, 4, legendLabel(entry));
+    printAt(screen, row++, 4, legendLabel(entry, screen.language()));
     screen.endLine();
   }
 }
 
 void drawPhaseLegend(Screen& screen, float moonPhase) {
-  printAt(screen, 13, 1, screenText(Text::PANEL_MOON_PHASE));
+  printAt(screen, 13, 1, screenText(Text::PANEL_MOON_PHASE, screen.language()));
   screen.printFormatted("##.##", moonPhase / 10);
   screen.endLine();
   int row = 14;
   for (const LegendEntry& entry : PHASE_LEGEND) {
     drawLegendMoon(screen, LEGEND_CHART_X, entry.chartY, entry.value);
-    printAt(screen, row++, 4, legendLabel(entry));
+    printAt(screen, row++, 4, legendLabel(entry, screen.language()));
     screen.endLine();
   }
 }
 
 // Six equator markers at the foot of the panel, joined like the equator itself when figure lines are on.
 void drawEquatorSample(Screen& screen, bool showFigureLines) {
-  printAt(screen, 22, 2, screenText(Text::LEGEND_EQUATOR));
+  printAt(screen, 22, 2, screenText(Text::LEGEND_EQUATOR, screen.language()));
   screen.endLine();
   PointChain chain;
   for (float i = 1; i != 10; i += 1.5f) {
@@ -120,7 +122,7 @@ void drawEquatorSample(Screen& screen, bool showFigureLines) {
 
 // Sixteen ecliptic dots, 4 pixels apart.
 void drawEclipticSample(Screen& screen) {
-  printAt(screen, 24, 2, screenText(Text::LEGEND_ECLIPTIC));
+  printAt(screen, 24, 2, screenText(Text::LEGEND_ECLIPTIC, screen.language()));
   screen.endLine();
   for (int chartX = 312; chartX >= 252; chartX -= 4) drawSkySymbol(screen, static_cast<float>(chartX), -152, ECLIPTIC_DOT);
 }
@@ -128,7 +130,7 @@ void drawEclipticSample(Screen& screen) {
 }  // namespace
 
 void printContinueHint(Screen& screen) {
-  printAt(screen, 28, 2, screenText(Text::CONTINUE_WITH_ESC));
+  printAt(screen, 28, 2, screenText(Text::CONTINUE_WITH_ESC, screen.language()));
   screen.endLine();
 }
 

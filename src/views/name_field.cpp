@@ -15,10 +15,10 @@ constexpr int NAME_ROW = 3;
 constexpr int NAME_COLUMN = 45;
 
 // The field is as wide as the longest name it may show.
-int nameFieldWidth() {
+int nameFieldWidth(Language language) {
   int widest = 0;
   for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) {
-    widest = std::max(widest, screenColumns(screenConstellationName(number)));
+    widest = std::max(widest, screenColumns(screenConstellationName(number, language)));
   }
   return widest;
 }
@@ -32,7 +32,7 @@ void printNameField(Screen& screen, std::string_view name) {
 
 void clearNameField(Screen& screen) {
   screen.setColour(0);
-  printAt(screen, NAME_ROW, NAME_COLUMN, blankCells(nameFieldWidth()));
+  printAt(screen, NAME_ROW, NAME_COLUMN, blankCells(nameFieldWidth(screen.language())));
   screen.endLine();
   screen.setColour(TEXT_COLOUR);
 }

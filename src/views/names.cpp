@@ -7,7 +7,7 @@ namespace qv {
 void printWeekday(Screen& screen, float dayNumber) {
   int i = weekdayIndex(dayNumber);
   if (i >= 0 && i <= 6) {
-    screen.printText(screenWeekday(i));
+    screen.printText(screenWeekday(i, screen.language()));
     screen.endLine();
   }
 }

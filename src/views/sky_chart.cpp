@@ -27,10 +27,10 @@ void drawAxesAndTicks(Screen& screen) {
 }
 
 void drawCompassLetters(Screen& screen) {
-  printAt(screen, 3, 40, screenText(Text::COMPASS_NORTH));
-  printAt(screen, 28, 40, screenText(Text::COMPASS_SOUTH));
-  printAt(screen, 15, 16, screenText(Text::COMPASS_EAST));  // east is on the left
-  printAt(screen, 15, 65, screenText(Text::COMPASS_WEST));
+  printAt(screen, 3, 40, screenText(Text::COMPASS_NORTH, screen.language()));
+  printAt(screen, 28, 40, screenText(Text::COMPASS_SOUTH, screen.language()));
+  printAt(screen, 15, 16, screenText(Text::COMPASS_EAST, screen.language()));  // east is on the left
+  printAt(screen, 15, 65, screenText(Text::COMPASS_WEST, screen.language()));
 }
 
 // Half-extents of a line through the centre at angle a off the east-west line, reaching the horizon.

@@ -106,7 +106,7 @@ void drawBodyMarker(Screen& screen, float x, float y, BodyCode body, float colou
     // Saturn's ring, seen edge-on at a slant, rising to the right and reaching 3 pixels past the disc.
     screen.drawLine(px - 6, py + 3, px + 6, py - 3);
   }
-  printBodyLabel(screen, px, py, screenText(shape->label));
+  printBodyLabel(screen, px, py, screenText(shape->label, screen.language()));
   screen.setColour(WHITE);
 }
 

@@ -94,14 +94,15 @@ void waitForInput(int milliseconds, const std::function<bool()>& ready) {
 
 bool askContinue(RuntimeError error) {
   showPicture();
-  const std::string message(utf8Text(runtimeErrorText(error)));
+  const std::string message(utf8Text(runtimeErrorText(error), page->screen->language()));
   return qv_ask_continue(static_cast<int>(error), message.c_str()) != 0;
 }
 
 }  // namespace
 
-int runInPage(std::function<void(Screen&)> program) {
+int runInPage(std::function<void(Screen&)> program, Language language) {
   Screen::Platform platform;
+  platform.language = language;
   platform.localDate = localDateText;  // the C library's clock and time zone here are the browser's
   platform.askContinue = askContinue;
   platform.pictureChanged = [] {};  // the picture is shown at each wait; nothing to wake
@@ -168,7 +169,8 @@ EMSCRIPTEN_KEEPALIVE int qv_window_command(const char* key, int alt) {
 // The error box's answer to a typed character: 1 yes, 0 no, -1 none.
 EMSCRIPTEN_KEEPALIVE int qv_error_box_answer(int character) {
   if (character < 0 || character > 255) return -1;
-  const std::optional<bool> answer = qv::errorBoxAnswerForKey(static_cast<unsigned char>(character));
+  const qv::Language language = qv::page ? qv::page->screen->language() : qv::Language::GERMAN;
+  const std::optional<bool> answer = qv::errorBoxAnswerForKey(static_cast<unsigned char>(character), language);
   return answer ? (*answer ? 1 : 0) : -1;
 }
 

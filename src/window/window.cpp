@@ -177,7 +177,7 @@ void pictureChanged(Shared& shared) {
 // showing it is a plain copy into the window.
 void composePicture() {
   writeBgra(view->pixels, view->picture);
-  if (view->shownError) paintErrorBox(*view->shownError, view->picture.data());
+  if (view->shownError) paintErrorBox(*view->shownError, view->picture.data(), view->screen->language());
   const Letterbox& box = view->box;
   glBindTexture(GL_TEXTURE_2D, view->texture);
   if (view->textureWidth != box.width || view->textureHeight != box.height) {
@@ -308,9 +308,11 @@ void showTitleNotice(const std::string& title) {
 // The picture as the window shows it (without an open error box) into the user's pictures folder; the
 // title says for a few seconds where it went or why it could not be written.
 void savePicture() {
+  const Language language = view->screen->language();
   IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end())};
-  const SavedPicture saved = savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow());
-  showTitleNotice(fillText(utf8Text(saved.saved ? Text::TITLE_PICTURE_SAVED : Text::TITLE_PICTURE_NOT_SAVED),
+  const SavedPicture saved =
+      savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow(), language);
+  showTitleNotice(fillText(utf8Text(saved.saved ? Text::TITLE_PICTURE_SAVED : Text::TITLE_PICTURE_NOT_SAVED, language),
                            {saved.pathOrReason}));
 }
 
@@ -326,13 +328,13 @@ void showGivenNotice() {
   }
   if (title) {
     view->titlePart = *title;
-    if (!view->titleNoticeEnds) setTitle(windowTitle(view->titlePart));
+    if (!view->titleNoticeEnds) setTitle(windowTitle(view->titlePart, view->screen->language()));
   }
-  if (notice) showTitleNotice(fillText(utf8Text(Text::TITLE_NOTICE), {*notice}));
+  if (notice) showTitleNotice(fillText(utf8Text(Text::TITLE_NOTICE, view->screen->language()), {*notice}));
 }
 
 void endTitleNotice() {
-  setTitle(windowTitle(view->titlePart));
+  setTitle(windowTitle(view->titlePart, view->screen->language()));
   view->titleNoticeEnds.reset();
 }
 
@@ -360,7 +362,7 @@ void keyboard(unsigned char key, int, int) {
   reportInput(ReportEvent::Key);
   if (key == '\r' && runWindowCommand("Enter", (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0)) return;
   if (view->shownError) {
-    if (auto yes = errorBoxAnswerForKey(key)) answerErrorBox(*yes);
+    if (auto yes = errorBoxAnswerForKey(key, view->screen->language())) answerErrorBox(*yes);
     return;
   }
   pushKey(keyFromCharacter(key));
@@ -470,7 +472,7 @@ void showIcon(Display* display, ::Window window) {
   XFlush(display);
 }
 
-bool createWindow() {
+bool createWindow(Language language) {
   int argc = 1;
   char name[] = "quorvelandrix";
   char* argv[] = {name, nullptr};
@@ -479,7 +481,7 @@ bool createWindow() {
   int scale = initialScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(WIDTH * scale, HEIGHT * scale);
-  view->window = glutCreateWindow(std::string(utf8Text(Text::PROGRAM_NAME)).c_str());
+  view->window = glutCreateWindow(std::string(utf8Text(Text::PROGRAM_NAME, language)).c_str());
   view->windowWidth = WIDTH * scale;
   view->windowHeight = HEIGHT * scale;
   view->box = fitPicture(view->windowWidth, view->windowHeight);
@@ -487,12 +489,12 @@ bool createWindow() {
   identifyWindow(glXGetCurrentDisplay(), view->xWindow);
 
   if (GLenum status = glewInit(); status != GLEW_OK) {
-    printErrorLine(fillText(utf8Text(Text::OPENGL_NOT_SET_UP),
+    printErrorLine(fillText(utf8Text(Text::OPENGL_NOT_SET_UP, language),
                             {reinterpret_cast<const char*>(glewGetErrorString(status))}));
     return false;
   }
   if (!GLEW_VERSION_3_0 && !GLEW_ARB_framebuffer_object) {
-    printErrorLine(utf8Text(Text::OPENGL_WITHOUT_FRAMEBUFFERS));
+    printErrorLine(utf8Text(Text::OPENGL_WITHOUT_FRAMEBUFFERS, language));
     return false;
   }
   // The enlarged picture lives in a texture that a framebuffer reads from; showing it is one blit. The
@@ -581,7 +583,7 @@ bool stopProgram(Shared& shared, Screen& screen) {
 
 }  // namespace
 
-int runInWindow(std::function<void(Screen&)> program) {
+int runInWindow(std::function<void(Screen&)> program, Language language) {
   Shared shared;
   shared.wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   if (shared.wakeFd < 0) {
@@ -594,6 +596,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   platform.pictureChanged = [&shared] { pictureChanged(shared); };
   platform.showNotice = [&shared](const std::string& text) { showNotice(shared, text); };
   platform.showTitle = [&shared](const std::string& text) { showTitle(shared, text); };
+  platform.language = language;
   // The measurements' hook: every presented picture, mouse press and key reported on standard error.
   shared.reportFrames = std::getenv("QV_REPORT_FRAMES") != nullptr;
   Screen screen(platform);
@@ -605,7 +608,7 @@ int runInWindow(std::function<void(Screen&)> program) {
 
   // The program starts drawing into the screen while the window is being made.
   std::thread programThread(runProgram, std::ref(shared), std::ref(screen), std::cref(program));
-  bool opened = createWindow();
+  bool opened = createWindow(language);
   if (opened) runEventLoop();
 
   if (opened && !windowView.closed) {
@@ -614,7 +617,7 @@ int runInWindow(std::function<void(Screen&)> program) {
   }
   if (!stopProgram(shared, screen)) {
     // The program did not come to its next step: leave without waiting for it.
-    printErrorLine(utf8Text(Text::PROGRAM_DID_NOT_STOP));
+    printErrorLine(utf8Text(Text::PROGRAM_DID_NOT_STOP, language));
     std::fflush(stderr);
     std::_Exit(1);
   }

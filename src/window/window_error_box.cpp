@@ -76,19 +76,20 @@ void button(std::uint32_t* picture, Rect r, std::string_view label, bool isDefau
 
 }  // namespace
 
-void paintErrorBox(RuntimeError error, std::uint32_t* picture) {
+void paintErrorBox(RuntimeError error, std::uint32_t* picture, Language language) {
   fill(picture, BOX, FACE);
   frame(picture, BOX, BLACK);
   raisedEdge(picture, {BOX.x + 1, BOX.y + 1, BOX.width - 2, BOX.height - 2});
   fill(picture, TITLE_BAR, TITLE);
-  text(picture, TITLE_BAR.x + 6, TITLE_BAR.y + 2, screenText(Text::PROGRAM_NAME), LIGHT_EDGE);
+  text(picture, TITLE_BAR.x + 6, TITLE_BAR.y + 2, screenText(Text::PROGRAM_NAME, language), LIGHT_EDGE);
 
-  const std::string message = fillText(screenText(Text::ERROR_NUMBERED),
-                                       {std::to_string(static_cast<int>(error)), screenText(runtimeErrorText(error))});
+  const std::string message = fillText(screenText(Text::ERROR_NUMBERED, language),
+                                       {std::to_string(static_cast<int>(error)),
+                                        screenText(runtimeErrorText(error), language)});
   text(picture, BOX.x + 16, BOX.y + 40, message, BLACK);
-  text(picture, BOX.x + 16, BOX.y + 72, screenText(Text::CONTINUE_QUESTION), BLACK);
-  button(picture, YES_BUTTON, screenText(Text::BUTTON_YES), true);
-  button(picture, NO_BUTTON, screenText(Text::BUTTON_NO), false);
+  text(picture, BOX.x + 16, BOX.y + 72, screenText(Text::CONTINUE_QUESTION, language), BLACK);
+  button(picture, YES_BUTTON, screenText(Text::BUTTON_YES, language), true);
+  button(picture, NO_BUTTON, screenText(Text::BUTTON_NO, language), false);
 }
 
 std::optional<bool> errorBoxAnswerAt(int x, int y) {

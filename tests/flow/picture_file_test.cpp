@@ -193,5 +193,51 @@ TEST(PictureFile, PlacesListsTheMatchesMostPopulousFirst) {
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
+TEST(PictureFile, InEnglishHoldsTheChartTheEnglishDialogueDraws) {
+  headless::HeadlessOptions english;
+  english.language = Language::ENGLISH;
+  ProgramDriver program(english);
+  drawEclipseThroughTheDialogue(program);
+  const fs::path folder = freshFolder("picture_file_english");
+  const ProcessResult result = runProgramProcess(ECLIPSE_OPTIONS + " --lang en --png eclipse.png", folder);
+  EXPECT_EQ(result.status, 0);
+  const auto picture = headless::readPng(folder / "eclipse.png");
+  ASSERT_TRUE(picture);
+  headless::expectEqualsScreen(*picture, program.screen(), 1);
+  EXPECT_EQ(pictureRow(*picture, 26).substr(0, 14), "Solar eclipse ");
+  EXPECT_NE(pictureRow(*picture, 27).find("Sun-Moon distance:0.341\xF8"), std::string::npos);
+}
+
+// --lang en anywhere on the line: the help and every refusal in English.
+TEST(PictureFile, HelpAndRefusalsInEnglish) {
+  const fs::path folder = freshFolder("picture_file_english_help");
+  for (const std::string arguments : {"--help --lang en", "--lang=en --help"}) {
+    const ProcessResult help = runProgramProcess(arguments, folder, "env -u DISPLAY");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output, helpText(Edition::CommandLine, Language::ENGLISH));
+    EXPECT_TRUE(help.output.starts_with("Usage: quorvelandrix [OPTIONS]")) << help.output;
+  }
+  struct Case {
+    std::string arguments, errors;
+  };
+  const Case cases[] = {
+      {"--foo --lang en", "quorvelandrix: unknown option \u201C--foo\u201D (--help lists all options)\n"},
+      {"--lang en --png sky.png --scale 9",
+       "quorvelandrix: --scale expects a whole number K from 1 to 8 (picture K x 640 by K x 480 pixels), "
+       "not \u201C9\u201D\n"},
+      {"--lang en --png missing/sky.png",
+       "quorvelandrix: --png expects a file that can be written, not \u201Cmissing/sky.png\u201D ("},
+      {"--lang xx", "quorvelandrix: --lang erwartet die Sprache de (Deutsch) oder en (Englisch), nicht "
+                    "\u201Exx\u201C\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ProcessResult result = runProgramProcess(c.arguments, folder, "env -u DISPLAY");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.errors.starts_with(c.errors)) << result.errors;
+  }
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
 }  // namespace
 }  // namespace qv::flowtest

@@ -202,6 +202,8 @@ Optionen:
                        titel zeigt sie; die Fragen bleiben in GMT
   --help               diese Hilfe zeigen
   --version            die Version zeigen
+  --lang SPRACHE       die Sprache des Programms: de Deutsch (Standard),
+                       en Englisch
 
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
@@ -295,6 +297,85 @@ TEST(StartOptions, PlacesAndZones) {
   const ParsedOptions listing = parseStartOptions({"--places", "San"});
   ASSERT_TRUE(listing.options);
   EXPECT_EQ(listing.options->process.placesQuery, "San");
+}
+
+// --lang chooses the run's language, and every refusal speaks it wherever on the line it stands; a
+// language the program does not speak is refused in German.
+TEST(StartOptions, LangChoosesTheRunsLanguageAndTheRefusalsLanguage) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Edition edition;
+    std::optional<Language> language;  // of a good line
+    std::string error;                 // of a bad one
+  };
+  const std::vector<Case> cases = {
+      {{}, Edition::CommandLine, Language::GERMAN, ""},
+      {{"--lang", "en"}, Edition::CommandLine, Language::ENGLISH, ""},
+      {{"--lang=en", "--lang=de"}, Edition::CommandLine, Language::GERMAN, ""},
+      {{"--lat=47", "--lang=en"}, Edition::Page, Language::ENGLISH, ""},
+      {{"--foo", "--lang=en"}, Edition::CommandLine, std::nullopt,
+       "unknown option \u201C--foo\u201D (--help lists all options)"},
+      {{"--lat", "95", "--lang", "en"}, Edition::CommandLine, std::nullopt,
+       "--lat expects the latitude in degrees from -89.9 to 89.9 (+ for north), not \u201C95\u201D"},
+      {{"--lang=en", "--lines=1"}, Edition::CommandLine, std::nullopt, "--lines takes no value, not \u201C1\u201D"},
+      {{"--now", "--date=2024-01-01", "--lang=en"}, Edition::CommandLine, std::nullopt,
+       "--now does not go with --date or --time (the clock gives date and time)"},
+      {{"--png=sky.png", "--lang=en"}, Edition::Page, std::nullopt,
+       "--png exists only on the command line, not in the browser"},
+      {{"--lang=en", "--time"}, Edition::CommandLine, std::nullopt,
+       "--time expects a GMT time HH:MM from 00:00 to 24:00"},
+      {{"--lang", "fr"}, Edition::CommandLine, std::nullopt,
+       "--lang erwartet die Sprache de (Deutsch) oder en (Englisch), nicht \u201Efr\u201C"},
+      {{"--lang=EN"}, Edition::Page, std::nullopt,
+       "--lang erwartet die Sprache de (Deutsch) oder en (Englisch), nicht \u201EEN\u201C"},
+      {{"--lang"}, Edition::CommandLine, std::nullopt, "--lang erwartet die Sprache de (Deutsch) oder en (Englisch)"},
+      // A page parameter never takes the next one as its value: "en" there is an argument of its own.
+      {{"--lang", "en"}, Edition::Page, std::nullopt, "--lang erwartet die Sprache de (Deutsch) oder en (Englisch)"},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions parsed = parseStartOptions(c.arguments, c.edition);
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    ASSERT_EQ(parsed.options.has_value(), c.language.has_value()) << parsed.error;
+    if (parsed.options) {
+      EXPECT_EQ(parsed.options->start.language, *c.language);
+    }
+    EXPECT_EQ(parsed.error, c.error);
+  }
+}
+
+TEST(StartOptions, EnglishHelpHasTheSameEntriesInEnglish) {
+  const std::string help = helpText(Edition::CommandLine, Language::ENGLISH);
+  EXPECT_TRUE(help.starts_with("Usage: quorvelandrix [OPTIONS]\n")) << help;
+  for (std::string_view line : {"  --lat DEGREES        latitude in degrees, + for north (-89.9 to 89.9)\n",
+                                "  --date YYYY-MM-DD    date (GMT); the year may be negative\n",
+                                "  --lines, --no-lines  join the constellations' stars by lines or not\n",
+                                "  --png FILE           write the picture into a PNG file and end (without a\n",
+                                "  --lang LANGUAGE      the program's language: de German (default),\n"
+                                "                       en English\n",
+                                "Exit status: 0 done, 1 failure, 2 wrong option.\n"}) {
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+  }
+  // Line for line the German help's shape: the same entries, each line within the 80 columns.
+  const std::string german = helpText();
+  EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), std::count(german.begin(), german.end(), '\n'));
+  std::size_t start = 0;
+  for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+  }
+  for (const OptionRow& row : optionTable()) {
+    const std::string synopsis = optionSynopsis(row, true);
+    EXPECT_NE(help.find(synopsis), std::string::npos) << synopsis;
+  }
+  EXPECT_EQ(helpText(Edition::Page, Language::ENGLISH).find("--png"), std::string::npos);
+}
+
+// The English manual's placeholders are the English help's.
+TEST(StartOptions, EnglishPlaceholdersAreTheEnglishTables) {
+  for (const OptionRow& row : optionTable()) {
+    if (row.placeholder) {
+      EXPECT_EQ(row.englishPlaceholder, utf8Text(*row.placeholder, Language::ENGLISH)) << row.name;
+    }
+  }
 }
 
 }  // namespace

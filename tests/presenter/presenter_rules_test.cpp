@@ -110,6 +110,19 @@ TEST(ErrorBox, KeysAnswerYesOrNo) {
   for (const Case& c : cases) EXPECT_EQ(errorBoxAnswerForKey(static_cast<unsigned char>(c.key)), c.answer) << c.key;
 }
 
+// In English the program's own yes is Y, like the button's: the German J answers nothing there.
+TEST(ErrorBox, EnglishKeysAnswerYesOrNo) {
+  struct Case {
+    int key;
+    std::optional<bool> answer;
+  };
+  const Case cases[] = {{'Y', true},  {'y', true},  {13, true},           {'N', false},
+                        {'n', false}, {27, false},  {'J', std::nullopt},  {'j', std::nullopt}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(errorBoxAnswerForKey(static_cast<unsigned char>(c.key), Language::ENGLISH), c.answer) << c.key;
+  }
+}
+
 TEST(PictureName, IsTheLocalMomentWithLeadingZeros) {
   struct Case {
     int year, month, day, hour, minute, second;

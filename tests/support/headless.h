@@ -46,6 +46,7 @@ struct HeadlessOptions {
   // The program waits for input through Platform::waitForInput, as on a single-threaded presenter, and
   // platformWaits() counts those waits; otherwise it waits on the screen itself.
   bool waitThroughPlatform = false;
+  Language language = Language::GERMAN;  // the screen's language, as --lang sets it
 };
 
 class HeadlessRun {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,63 @@ TEST(PageWords, ToolWritesTheScriptAndTheScreenSize) {
   bytes << written.rdbuf();
   EXPECT_EQ(bytes.str(), pageWordsScript() + "var qvScreen = {\"width\": " + std::to_string(SCREEN_WIDTH) +
                             ", \"height\": " + std::to_string(SCREEN_HEIGHT) + "};\n");
+}
+
+// What the page's words are once both scripts have run at an address, as node runs them: the language's
+// code and its "ended" text.
+std::string wordsAtAddress(const std::string& search) {
+  const std::filesystem::path file = std::filesystem::path(QV_TEST_OUTPUT_DIR) / "page_languages.js";
+  {
+    std::ofstream script(file, std::ios::binary);
+    script << "var window = {location: {search: " << jsonString(search) << "}};\n"
+           << pageWordsScript() << pageLanguagesScript()
+           << "process.stdout.write(qvTexts.lang + '|' + qvTexts.ended);\n";
+  }
+  std::string output;
+  if (FILE* node = popen(("node \"" + file.string() + "\"").c_str(), "r")) {
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, node)) > 0;) output.append(buffer, n);
+    pclose(node);
+  }
+  return output;
+}
+
+TEST(PageWords, TheAddressesLanguageReplacesTheWordsBeforeTheProgramLoads) {
+  struct Case {
+    std::string search;
+    Language language;
+  };
+  const Case cases[] = {
+      {"", Language::GERMAN},
+      {"?lang=en", Language::ENGLISH},
+      {"?lat=47.5&lang=en&lines", Language::ENGLISH},
+      {"?lang=de", Language::GERMAN},
+      {"?lang=fr", Language::GERMAN},             // the program refuses it, in German
+      {"?lang=en&lang=xx", Language::ENGLISH},    // the last language the program speaks, as --lang reads it
+      {"?lang=de&lang=en", Language::ENGLISH},
+      {"?lang=constructor", Language::GERMAN},    // no property of every object counts as a language
+      {"?language=en", Language::GERMAN},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wordsAtAddress(c.search),
+              std::string(languageCode(c.language)) + "|" + std::string(utf8Text(Text::PAGE_ENDED, c.language)))
+        << c.search;
+  }
+}
+
+TEST(PageWords, ToolWritesEveryLanguagesWordsIntoASecondFile) {
+  const std::filesystem::path folder = QV_TEST_OUTPUT_DIR;
+  std::filesystem::remove(folder / "texts2.js");
+  std::filesystem::remove(folder / "languages.js");
+  const std::string command = std::string("\"") + QV_PAGE_WORDS + "\" \"" + (folder / "texts2.js").string() + "\" \"" +
+                              (folder / "languages.js").string() + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream written(folder / "languages.js", std::ios::binary);
+  std::stringstream bytes;
+  bytes << written.rdbuf();
+  EXPECT_EQ(bytes.str(), pageLanguagesScript());
+  EXPECT_NE(bytes.str().find("\"ended\": \"The program has ended.\""), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(folder / "texts2.js"));
 }
 
 }  // namespace

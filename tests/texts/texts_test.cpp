@@ -263,6 +263,9 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::TITLE_PLACE_MOMENT, Channel::UTF8, "{1} – {2}"},
     {Text::RUNNING_TIME_STEP, Channel::UTF8, "Die Zeit l\u00E4uft: {1} Minuten je Bild"},
     {Text::RUNNING_TIME_STANDS, Channel::UTF8, "Die Zeit steht"},
+    {Text::PLACEHOLDER_LANGUAGE, Channel::UTF8, "SPRACHE"},
+    {Text::EXPECTED_LANGUAGE, Channel::UTF8, "die Sprache de (Deutsch) oder en (Englisch)"},
+    {Text::HELP_LANGUAGE, Channel::UTF8, "die Sprache des Programms: de Deutsch (Standard),\nen Englisch"},
 }};
 
 struct ConstellationLiteral {

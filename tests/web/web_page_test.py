@@ -490,6 +490,8 @@ def places_and_zones(driver, address, build_dir, output):
         driver.get(address + query)
         message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
         expect(f'{query}: refused on the page as on the command line ("{message[:90]}")', shown in message)
+
+
 def running_time(page):
     """The space bar sets the chart's time running, as in the window: the panel's time moves within a second
     and the title gives the step; the space bar again stops it, and then the picture stays still."""
@@ -517,6 +519,36 @@ def running_time(page):
     before = canvas_bytes()
     time.sleep(0.5)
     expect('then the picture stays still', canvas_bytes() == before)
+
+
+def english_page(driver, address, build_dir, output):
+    """?lang=en: the program and the page's own words in English, and the page's messages too."""
+    page = ps.Page(driver, build_dir, output)
+    driver.get(address + '?lang=en')
+    expect('?lang=en reaches the English introduction',
+           page.shows_at(2, 10, 'This program computes the positions of the stars, the planets,', limit=30))
+    expect('its last row asks for Enter in English', page.shows('Press *Enter* to start'))
+    words = driver.execute_script(
+        "return {lang: document.documentElement.lang, title: document.title,"
+        "        keys: document.getElementById('keys').innerText,"
+        "        ended: document.getElementById('ended').textContent,"
+        "        box: [...document.querySelectorAll('#error-box p')].map((e) => e.textContent)};")
+    expect(f'the page names its language en ({words["lang"]}, {words["title"]})',
+           (words['lang'], words['title']) == ('en', 'Quorvelandrix'))
+    expect(f'the keys line is English ("{words["keys"]}")',
+           words['keys'].startswith('Type answers, Enter \u00b7 a click on a star names its constellation'))
+    expect(f'the end line and the error box are worded in English ({words["ended"]}, {words["box"]})',
+           words['ended'] == 'The program has ended. Start again' and 'Continue?' in words['box'])
+    page.press(Keys.ENTER)
+    expect('the first question is English', page.shows('Latitude + for N, - for S up to +/- 89.9 (', limit=30))
+    for query, what, shown in [
+            ('?foo=1&lang=en', 'an unknown parameter is named in English', 'unknown option \u201c--foo\u201d'),
+            ('?lang=en&help', '?help shows the English help', 'Usage: quorvelandrix'),
+            ('?lang=fr', 'a language the program does not speak is refused in German',
+             '--lang erwartet die Sprache de (Deutsch) oder en (Englisch)')]:
+        driver.get(address + query)
+        message = ps.poll(lambda: ps.shown_text(driver, 'message'))
+        expect(f'{query}: {what} on the page ("{message[:80]}")', shown in message)
 
 
 def before_loading(site):
@@ -597,6 +629,7 @@ def main():
         phone(address + 'site/', build_dir, output)
         address_parameters(driver, address + 'site/', build_dir, output)
         places_and_zones(driver, address + 'site/', build_dir, output)
+        english_page(driver, address + 'site/', build_dir, output)
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         expect(f'the browser reported no errors {errors}', not errors)
     finally:

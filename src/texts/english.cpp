@@ -1,0 +1,342 @@
+// The English texts: every text of the German table, each fitting where the German one stands (the
+// 80-column grid, the panel's width, the notice area) and written in characters code page 437 has.
+// Constellations carry their Latin names, the shown name with its English meaning where it fits.
+#include "texts/language_table.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<TextEntry, TEXT_COUNT> TEXTS = {{
+    {Text::INTRODUCTION,
+     "\n"
+     "This program computes the positions of the stars, the planets,\n"
+     "the Moon and the Sun, solar and lunar eclipses included, and\n"
+     "shows them as they appear from a given place of observation on\n"
+     "the Earth. For learning, the constellations can be named by a\n"
+     "mouse click or drawn one at a time.\n"
+     "The foundations are taken from the following book:\n"
+     "'Practical Astronomy with your Calculator' by P. Halvorsk-Tane\n"
+     "Cambridge University Press\n"
+     "\n"
+     "At each question *ENTER* accepts the default value ().\n"
+     "The place of observation is the Baden region by default. Another\n"
+     "place of observation can be chosen by entering its\n"
+     "coordinates.\n"
+     "The time of observation is today's date and 21h GMT.\n"
+     "Other times can be entered as GMT, but not as local time\n"
+     "(GMT = Central European Time - 1h).\n"
+     "In summer time:  GMT = Central European Summer Time - 2h\n"
+     "\n"
+     "Otherwise follow the instructions, and enjoy!\n"
+     "\n"
+     "Interesting observations:\n"
+     "Lunar eclipse: 4.4.1996 at 00:15\n"
+     "Partial solar eclipse: 12.10.1996 at 15:00\n"
+     "Total solar eclipse: 29.4.1976 at 10:45 at 19°N, 8.2°E\n"
+     "Transit of Venus: 8.6.2004 at 10:00\n"
+     "Transit of Mercury: 11.11.2019 at 15:00\n"
+     ""},
+    {Text::PRESS_ENTER_TO_START, "Press *Enter* to start"},
+
+    {Text::ENTER_COORDINATES, "Enter the coordinates of the place of observation:"},
+    {Text::DEFAULT_POSITION, "(default: Baden region, latitude = +47.5 / longitude = + 8.2)"},
+    {Text::ASK_LATITUDE, "Latitude + for N, - for S up to +/- 89.9 ("},
+    {Text::ASK_LONGITUDE, "Longitude + for E, - for W ("},
+    {Text::ASK_YEAR, "Enter year YYYY ("},
+    {Text::LEAP_YEAR, "This is a leap year"},
+    {Text::NO_LEAP_YEAR, "This is not a leap year"},
+    {Text::ASK_MONTH, "Enter month MM ("},
+    {Text::ASK_DAY, "Enter day DD ("},
+    {Text::THIS_DAY_IS, "This day is a "},
+    {Text::ASK_TIME, "Enter GMT time HH:MM ("},
+    {Text::MIND_THE_FORMAT, "Mind the format!"},
+    {Text::ASK_STOP_OR_CONTINUE, "Enter S to STOP, ENTER to continue"},
+    {Text::ANSWER_STOP, "S"},
+
+    {Text::SUNDAY, " Sunday"},
+    {Text::MONDAY, " Monday"},
+    {Text::TUESDAY, " Tuesday"},
+    {Text::WEDNESDAY, " Wednesday"},
+    {Text::THURSDAY, " Thursday"},
+    {Text::FRIDAY, " Friday"},
+    {Text::SATURDAY, " Saturday"},
+
+    {Text::ASK_FIGURE_LINES, "Draw constellations with lines (Y) or without (N)"},
+    {Text::ANSWER_YES, "Y"},
+    {Text::ANSWER_NO, "N"},
+    {Text::CHOOSE_CONSTELLATION, "Choose a constellation: 0 for all stars and planets"},
+    {Text::ASK_CLOSING_CHOICE, "Enter A to restart, S for other constellations, ENTER to stop"},
+    {Text::ANSWER_RESTART, "A"},
+    {Text::ANSWER_OTHER_CONSTELLATIONS, "S"},
+
+    {Text::PROGRAM_NAME, "Quorvelandrix"},
+    {Text::PANEL_TITLE, " Quorvelandrix"},
+    {Text::PANEL_DETAILS, " Details:"},
+    {Text::PANEL_LATITUDE, " Latitude:"},
+    {Text::PANEL_LONGITUDE, " Longitude:"},
+    {Text::PANEL_DATE, " Date:"},
+    {Text::PANEL_TIME, " Time:"},
+    {Text::PANEL_BRIGHTNESS, " Brightness:"},
+    {Text::PANEL_MOON_PHASE, " Moon:"},
+    {Text::LEGEND_FULL_MOON, " Full (1/-1)"},
+    {Text::LEGEND_NEW_MOON, " New (0)"},
+    {Text::LEGEND_EQUATOR, "Equator:"},
+    {Text::LEGEND_ECLIPTIC, "Ecliptic:"},
+    {Text::CONTINUE_WITH_ESC, "ESC: continue"},
+    {Text::DEGREE_SIGN, "°"},
+
+    {Text::COMPASS_NORTH, "N"},
+    {Text::COMPASS_SOUTH, "S"},
+    {Text::COMPASS_EAST, "E"},
+    {Text::COMPASS_WEST, "W"},
+    {Text::LABEL_SUN, "Su"},
+    {Text::LABEL_MERCURY, "Me"},
+    {Text::LABEL_VENUS, "Ve"},
+    {Text::LABEL_MARS, "Ma"},
+    {Text::LABEL_JUPITER, "Ju"},
+    {Text::LABEL_SATURN, "Sa"},
+    {Text::LABEL_URANUS, "Ur"},
+    {Text::LABEL_NEPTUNE, "Ne"},
+    {Text::LABEL_PLUTO, "Pl"},
+
+    {Text::SOLAR_ECLIPSE, "Solar eclipse"},
+    {Text::SUN_MOON_DISTANCE, "Sun-Moon distance:"},
+    {Text::LUNAR_ECLIPSE, "Lunar eclipse"},
+    {Text::MOON_SHADOW_DISTANCE, "Moon-shadow distance:"},
+
+    {Text::INPUT_PROMPT, "? "},
+    {Text::PRESS_ANY_KEY, "Press any key to continue"},
+
+    {Text::ILLEGAL_FUNCTION_CALL, "Illegal function call"},
+    {Text::NUMBER_OVERFLOW, "Overflow"},
+    {Text::ERROR_NUMBERED, "Error {1}: {2}"},
+    {Text::CONTINUE_QUESTION, "Continue?"},
+    {Text::BUTTON_YES, "Yes"},
+    {Text::BUTTON_NO, "No"},
+
+    {Text::TITLE_PICTURE_SAVED, "Quorvelandrix – picture saved: {1}"},
+    {Text::TITLE_PICTURE_NOT_SAVED, "Quorvelandrix – picture not saved: {1}"},
+    {Text::TITLE_NOTICE, "Quorvelandrix – {1}"},
+    {Text::STEP_NOT_POSSIBLE, "Time step not possible: the calendar does not count single days that far"},
+    {Text::PNG_ENCODING_FAILED, "PNG encoding failed"},
+
+    {Text::ERROR_LINE, "quorvelandrix: {1}"},
+    {Text::PICTURE_NOT_ENCODED, "the picture cannot be encoded as PNG"},
+    {Text::PICTURE_FILE_NOT_WRITABLE, "--png expects a file that can be written, not “{1}” ({2})"},
+    {Text::UNEXPECTED_FAILURE, "unexpected failure"},
+    {Text::OPENGL_NOT_SET_UP, "OpenGL could not be set up: {1}"},
+    {Text::OPENGL_WITHOUT_FRAMEBUFFERS, "OpenGL has no framebuffer objects"},
+    {Text::PROGRAM_DID_NOT_STOP, "the program did not stop after the window closed"},
+
+    {Text::OPTION_EXPECTS, "{1} expects {2}"},
+    {Text::OPTION_EXPECTS_NOT, "{1} expects {2}, not “{3}”"},
+    {Text::OPTION_TAKES_NO_VALUE, "{1} takes no value, not “{2}”"},
+    {Text::UNKNOWN_OPTION, "unknown option “{1}” (--help lists all options)"},
+    {Text::UNEXPECTED_ARGUMENT, "unexpected argument “{1}” (--help lists all options)"},
+    {Text::NOW_WITH_DATE_OR_TIME, "--now does not go with --date or --time (the clock gives date and time)"},
+    {Text::SCALE_WITHOUT_PNG, "--scale applies only together with --png FILE"},
+    {Text::EXPECTED_LATITUDE, "the latitude in degrees from -89.9 to 89.9 (+ for north)"},
+    {Text::EXPECTED_LONGITUDE, "the longitude in degrees from -180 to 180 (+ for east)"},
+    {Text::EXPECTED_DATE, "a date YYYY-MM-DD (month 1 to 12, day 1 to 31)"},
+    {Text::EXPECTED_TIME, "a GMT time HH:MM from 00:00 to 24:00"},
+    {Text::EXPECTED_CONSTELLATION, "a constellation number from 0 to 56 (0 all stars and planets, 56 planets only)"},
+    {Text::EXPECTED_PICTURE_FILE, "the name of the PNG file the picture is written to"},
+    {Text::EXPECTED_SCALE, "a whole number K from 1 to 8 (picture K x 640 by K x 480 pixels)"},
+
+    {Text::PAGE_KEYS,
+     "Type answers, Enter · a click on a star names its constellation · + − PgUp PgDn: time ·\n"
+     "    Space: time runs or stands, meanwhile + − step double or half, R backwards ·\n"
+     "    F11 full screen · F12 save picture · Esc leaves the chart"},
+    {Text::PAGE_ENTER_BUTTON, "Enter"},
+    {Text::PAGE_ESC_BUTTON, "Esc"},
+    {Text::PAGE_ENDED, "The program has ended."},
+    {Text::PAGE_RESTART, "Start again"},
+    {Text::PAGE_NOT_LOADED, "The program could not be loaded."},
+
+    {Text::HELP_HEAD, R"(Usage: quorvelandrix [OPTIONS]
+
+Draws the starry sky as an observer sees it from a place on the Earth at a time
+in GMT. Without options the program asks for place, date and time.
+
+Options:
+)"},
+    {Text::HELP_FOOT, R"(
+Place, date and time of the options are the defaults of the questions (accepted
+with ENTER). Without --date today's date applies, without --time 21:00 GMT.
+
+Keys in the star chart:
+  + and -              one hour later and earlier
+  Page Down, Page Up   one day later and earlier
+  Space                let time run (2 minutes a frame) and stop it
+  + and -, R           while time runs: double and halve the step (1 minute
+                       to 1 day), backwards and forwards
+  Mouse click          names the constellation at that place
+  ESC                  continue
+Keys in the window, at any time:
+  F11, Alt+Enter       full screen on and off
+  F12                  save the picture as PNG in the pictures folder
+
+Exit status: 0 done, 1 failure, 2 wrong option.
+)"},
+    {Text::HELP_LATITUDE, "latitude in degrees, + for north (-89.9 to 89.9)"},
+    {Text::HELP_LONGITUDE, "longitude in degrees, + for east (-180 to 180)"},
+    {Text::HELP_DATE, "date (GMT); the year may be negative"},
+    {Text::HELP_TIME, "time in GMT, 00:00 to 24:00"},
+    {Text::HELP_NOW,
+     "date and time from the system's clock, in GMT\n"
+     "(not together with --date or --time)"},
+    {Text::HELP_LINES,
+     "join the constellations' stars by lines or not\n"
+     "(default: not)"},
+    {Text::HELP_CONSTELLATION,
+     "draw at once, without introduction and questions: 0 all\n"
+     "stars with Sun, Moon and planets, 1 to 55 one\n"
+     "constellation, 56 planets only"},
+    {Text::HELP_PICTURE_FILE,
+     "write the picture into a PNG file and end (without a\n"
+     "window)"},
+    {Text::HELP_SCALE,
+     "with --png: K x 640 by K x 480 pixels, K from 1 to 8\n"
+     "(default: 1)"},
+    {Text::HELP_HELP, "show this help"},
+    {Text::HELP_VERSION, "show the version"},
+    {Text::PLACEHOLDER_DEGREES, "DEGREES"},
+    {Text::PLACEHOLDER_DATE, "YYYY-MM-DD"},
+    {Text::PLACEHOLDER_TIME, "HH:MM"},
+    {Text::PLACEHOLDER_CONSTELLATION, "N"},
+    {Text::PLACEHOLDER_FILE, "FILE"},
+    {Text::PLACEHOLDER_SCALE, "K"},
+    {Text::ONLY_ON_COMMAND_LINE, "{1} exists only on the command line, not in the browser"},
+
+    // Moving pictures from the command line.
+    {Text::HELP_FRAMES,
+     "draw N charts, each --step later (1 to 10000,\n"
+     "default: 1); with --gif, or with --png and a\n"
+     "frame number in the name (sky-%03d.png: sky-000.png, ...)"},
+    {Text::HELP_STEP,
+     "time from frame to frame: 10m, 1h, 1d (minutes, hours,\n"
+     "days), negative goes back (default: 10m)"},
+    {Text::HELP_GIF,
+     "write the frames as an animated GIF and end (no\n"
+     "window; with --scale K x 640 by K x 480 pixels)"},
+    {Text::HELP_FPS, "with --gif: frames a second, 1 to 50 (default: 10)"},
+    {Text::PLACEHOLDER_FRAMES, "N"},
+    {Text::PLACEHOLDER_DURATION, "DURATION"},
+    {Text::PLACEHOLDER_FPS, "F"},
+    {Text::EXPECTED_FRAMES, "a number of frames N from 1 to 10000"},
+    {Text::EXPECTED_STEP, "a duration such as 10m, 1h or 1d (whole minutes, hours or days, not 0; negative goes back)"},
+    {Text::EXPECTED_GIF_FILE, "the name of the GIF file the frames are written to"},
+    {Text::EXPECTED_FPS, "a whole number F from 1 to 50 (frames a second)"},
+    {Text::GIF_WITH_PNG, "--gif does not go with --png (one GIF or a series of PNG pictures)"},
+    {Text::FPS_WITHOUT_GIF, "--fps only applies together with --gif FILE"},
+    {Text::FRAMES_WITHOUT_PICTURE, "--frames only applies together with --gif FILE or --png FILE"},
+    {Text::STEP_WITHOUT_FRAMES, "--step only applies together with --frames N"},
+    {Text::SERIES_NAME_WITHOUT_NUMBER,
+     "--png with --frames expects a name with exactly one frame number such as sky-%03d.png, not “{1}”"},
+    {Text::FRAMES_BEYOND_CALENDAR, "--frames and --step reach beyond the calendar, which no longer counts single days"},
+    {Text::GIF_FILE_NOT_WRITABLE, "--gif expects a file that can be written, not “{1}” ({2})"},
+    {Text::GIF_NOT_ENCODED, "the GIF cannot be written ({1})"},
+    {Text::FRAMES_PROGRESS, "{1} of {2} frames done, {3} to go"},
+
+    // Places by name and local time.
+    {Text::HELP_PLACE,
+     "latitude and longitude of a place of the place list\n"
+     "(GeoNames), rounded to two decimals, and its time\n"
+     "zone; a comma narrows by country or state:\n"
+     "\"Baden, Schweiz\""},
+    {Text::HELP_PLACES, "show up to 20 places of this name and end"},
+    {Text::HELP_ZONE,
+     "time zone such as Europe/Berlin (with --place its own):\n"
+     "--date and --time are then local time, the window\n"
+     "title shows it; the questions stay in GMT"},
+    {Text::PLACEHOLDER_NAME, "NAME"},
+    {Text::PLACEHOLDER_ZONE, "ZONE"},
+    {Text::EXPECTED_PLACE, "a place name such as Munich or “Baden, Schweiz”"},
+    {Text::EXPECTED_ZONE, "a time zone of the time-zone database such as Europe/Berlin"},
+    {Text::PLACE_WITH_COORDINATES, "--place does not go with --lat or --lon (the place gives them)"},
+    {Text::PLACE_UNKNOWN, "the place list does not know the place “{1}” (--places NAME searches)"},
+    {Text::PLACES_NONE, "no place “{1}” in the place list"},
+    {Text::PLACE_LINE, "{1}, {2}, {3}: {4} {5}, {6}, {7} inhabitants"},
+    {Text::LOCAL_TIME_SKIPPED, "{1} {2} does not exist in the time zone {3} (the clock skips it)"},
+    {Text::LOCAL_TIME_UNCOUNTED, "{1} {2} cannot be converted to GMT in the time zone {3}"},
+    {Text::TITLE_PLACE_MOMENT, "{1} – {2}"},
+
+    // Running time in the chart.
+    {Text::RUNNING_TIME_STEP, "Time is running: {1} minutes a frame"},
+    {Text::RUNNING_TIME_STANDS, "Time stands still"},
+
+    // The language of the program.
+    {Text::PLACEHOLDER_LANGUAGE, "LANGUAGE"},
+    {Text::EXPECTED_LANGUAGE, "the language de (German) or en (English)"},
+    {Text::HELP_LANGUAGE,
+     "the program's language: de German (default),\n"
+     "en English"},
+}};
+static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
+
+constexpr std::array<ConstellationWords, LAST_CONSTELLATION_NAME + 1> CONSTELLATIONS = {{
+    {"", ""},
+    {"Aquila(N/S)", "Aquila (Eagle)"},
+    {"Ara(S)", "Ara (Altar)"},
+    {"Andromeda(N)", "Andromeda"},
+    {"Crater(S)", "Crater (Cup)"},
+    {"Sculptor(S)", "Sculptor"},
+    {"Bootes(N)", "Bootes (Herdsman)"},
+    {"Cassiopeia(N)", "Cassiopeia"},
+    {"Centaurus(S)", "Centaurus (Centaur)"},
+    {"Cepheus(N)", "Cepheus"},
+    {"Draco(N)", "Draco (Dragon)"},
+    {"Triangulum(N)", "Triangulum (Triangle)"},
+    {"Monoceros(S)", "Monoceros (Unicorn)"},
+    {"Lacerta(N)", "Lacerta (Lizard)"},
+    {"Eridanus(S)", "Eridanus (River)"},
+    {"Pisces(N)", "Pisces (Fishes)"},
+    {"Auriga(N)", "Auriga (Charioteer)"},
+    {"Camelopardalis(N)", "Camelopardalis (Giraffe)"},
+    {"Ursa Major(N)", "Ursa Major (Great Bear)"},
+    {"Canis Major(S)", "Canis Major (Great Dog)"},
+    {"Lepus(S)", "Lepus (Hare)"},
+    {"Hercules(N)", "Hercules"},
+    {"Hydra(S)", "Hydra (Water Snake)"},
+    {"Canes Venatici(N)", "Canes Venatici (Hunting Dogs)"},
+    {"Virgo(N/S)", "Virgo (Maiden)"},
+    {"Ursa Minor(N)", "Ursa Minor (Little Bear)"},
+    {"Canis Minor(N)", "Canis Minor (Little Dog)"},
+    {"Grus(S)", "Grus (Crane)"},
+    {"Cancer(N)", "Cancer (Crab)"},
+    {"Crux(S)", "Crux (Southern Cross)"},
+    {"Lyra(N)", "Lyra (Lyre)"},
+    {"Leo(N)", "Leo (Lion)"},
+    {"Lynx(N)", "Lynx"},
+    {"Corona Borealis(N)", "Corona Borealis"},
+    {"Orion(N/S)", "Orion (Hunter)"},
+    {"Pegasus(N)", "Pegasus"},
+    {"Perseus(N)", "Perseus"},
+    {"Pavo(S)", "Pavo (Peacock)"},
+    {"Sagitta(N)", "Sagitta (Arrow)"},
+    {"Corvus(S)", "Corvus (Crow)"},
+    {"Argo Navis(S)", "Argo Navis (Ship Argo)"},
+    {"Serpens and Ophiuchus(N/S)", "Serpens and Ophiuchus"},
+    {"Sagittarius(S)", "Sagittarius (Archer)"},
+    {"Cygnus(N)", "Cygnus (Swan)"},
+    {"Scorpius(N/S)", "Scorpius (Scorpion)"},
+    {"Capricornus(S)", "Capricornus (Sea Goat)"},
+    {"Taurus(N)", "Taurus (Bull)"},
+    {"Triangulum Australe(S)", "Triangulum Australe"},
+    {"Piscis Austrinus(S)", "Piscis Austrinus"},
+    {"Columba(S)", "Columba (Dove)"},
+    {"Libra(S)", "Libra (Scales)"},
+    {"Cetus(N/S)", "Cetus (Whale)"},
+    {"Aquarius(S)", "Aquarius (Water Bearer)"},
+    {"Aries(N)", "Aries (Ram)"},
+    {"Lupus(S)", "Lupus (Wolf)"},
+    {"Gemini(N)", "Gemini (Twins)"},
+    {"planets only", "Ecliptic"},
+}};
+
+}  // namespace
+
+const LanguageTable ENGLISH_TABLE = {TEXTS, CONSTELLATIONS};
+
+}  // namespace qv
