@@ -12,6 +12,8 @@ namespace qv {
 namespace {
 
 constexpr std::string_view ESCAPE_KEY = "\x1B";
+constexpr std::string_view SKY_SWITCH_KEY = "G";
+constexpr std::string_view SKY_SWITCH_KEY_SMALL = "g";
 
 bool insideScreen(float x, float y) { return 0 < y && y < Screen::HEIGHT && 0 < x && x < Screen::WIDTH; }
 
@@ -44,12 +46,18 @@ std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalo
   return nearestConstellationName(catalogue, sky.rightAscension, sky.declination);
 }
 
-std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReader& catalogue, ChartPage& page,
-                                                  MousePosition& mouse) {
+std::optional<ChartCommand> chartCommandForKey(std::string_view key) {
+  if (const std::optional<TimeStep> step = timeStepForKey(key)) return ChartCommand{step};
+  if (key == SKY_SWITCH_KEY || key == SKY_SWITCH_KEY_SMALL) return ChartCommand{};
+  return std::nullopt;
+}
+
+std::optional<ChartCommand> interactUntilEscapeOrCommand(Screen& screen, CatalogueReader& catalogue, ChartPage& page,
+                                                         MousePosition& mouse) {
   for (bool firstPass = true;; firstPass = false) {
     const std::string key = screen.pollKey();
     if (key == ESCAPE_KEY) return std::nullopt;
-    if (const std::optional<TimeStep> step = timeStepForKey(key)) return step;
+    if (const std::optional<ChartCommand> command = chartCommandForKey(key)) return command;
     const MouseEvents events = takeMouseEvents(screen, mouse);
     if (!firstPass && key.empty() && !events.any) {
       // Nothing happened since the last pass, so the name and the hint stand as they were printed:

@@ -29,11 +29,20 @@ inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
                                                          MousePosition click);
 
-// Names the constellation nearest to the last left click in the page's name field until Esc or a time step
-// key is read; returns the step, or nothing for Esc. Idles in the screen while both queues are empty, so a
-// waiting chart costs no processor time.
-std::optional<TimeStep> interactUntilEscapeOrStep(Screen& screen, CatalogueReader& catalogue, ChartPage& page,
-                                                  MousePosition& mouse);
+// A key on the chart that asks for a new drawing: a time step, or "G", which switches between the model's
+// sky and the precise one.
+struct ChartCommand {
+  std::optional<TimeStep> step;  // nothing: the switch of the sky
+};
+
+// The command of a key read on the chart, or nothing.
+std::optional<ChartCommand> chartCommandForKey(std::string_view key);
+
+// Names the constellation nearest to the last left click in the page's name field until Esc or a key of a
+// chart command is read; returns the command, or nothing for Esc. Idles in the screen while both queues are
+// empty, so a waiting chart costs no processor time.
+std::optional<ChartCommand> interactUntilEscapeOrCommand(Screen& screen, CatalogueReader& catalogue, ChartPage& page,
+                                                         MousePosition& mouse);
 
 // Row 30: "A" restart, "S" another constellation, anything else stop. Returns the answer as typed.
 std::string askClosingChoice(Screen& screen);

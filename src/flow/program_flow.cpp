@@ -11,6 +11,7 @@
 #include "flow/interaction.h"
 #include "flow/observation_dialogue.h"
 #include "flow/time_step.h"
+#include "precise_sky/precise_years.h"
 #include "screen/text.h"
 #include "texts/texts.h"
 #include "views/chart_page.h"
@@ -30,29 +31,54 @@ struct ProgramState {
   CatalogueReader catalogue;          // the one reading position of the star catalogue
 };
 
+// The notice that the precise sky is not drawn for the observation's year.
+void noticePreciseSkyYears(Screen& screen) {
+  screen.showNotice(fillText(utf8Text(Text::NOTICE_PRECISE_SKY_YEARS),
+                             {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)}));
+}
+
 // One drawing: the page of the state's observation and choice, computed and then drawn whole.
 ChartPage drawSky(Screen& screen, ProgramState& state) {
   const ChartPage page = computeChartPage(state.catalogue, state.observation, state.display, state.moonPhase);
   state.moonPhase = page.moonPhase;
   drawChartPage(screen, page);
+  if (state.display.preciseSky && !page.preciseSky) noticePreciseSkyYears(screen);
   return page;
 }
 
-// The drawing and its interaction until Esc; each time step key moves the observation, as if its date
-// and time had been typed, and draws afresh. A step the calendar cannot count leaves the chart as it is
-// and says so beside it.
+// "G": the other sky, where the observation's year allows the precise one; the notice says which is shown.
+// Returns whether the drawing changes.
+bool switchSky(Screen& screen, ProgramState& state) {
+  if (!state.display.preciseSky && !preciseSkyCovers(state.observation.year)) {
+    noticePreciseSkyYears(screen);
+    return false;
+  }
+  state.display.preciseSky = !state.display.preciseSky;
+  screen.showNotice(std::string(utf8Text(state.display.preciseSky ? Text::NOTICE_PRECISE_SKY : Text::NOTICE_MODEL_SKY)));
+  return true;
+}
+
+// A time step: the observation moved as if its date and time had been typed. False where the calendar
+// cannot count the step, which is said beside the chart.
+bool stepSky(Screen& screen, ProgramState& state, TimeStep step) {
+  const std::optional<Observation> stepped = stepObservation(state.observation, step);
+  if (!stepped) {
+    screen.showNotice(std::string(utf8Text(Text::STEP_NOT_POSSIBLE)));
+    return false;
+  }
+  state.observation = *stepped;
+  state.answers = state.observation;  // "A" offers the stepped date
+  return true;
+}
+
+// The drawing and its interaction until Esc; each time step key moves the observation and "G" switches
+// the sky, and both draw afresh. A command that cannot be carried out leaves the chart as it is.
 void showChart(Screen& screen, ProgramState& state) {
   ChartPage page = drawSky(screen, state);
-  while (const std::optional<TimeStep> step =
-             interactUntilEscapeOrStep(screen, state.catalogue, page, state.mouse)) {
-    const std::optional<Observation> stepped = stepObservation(state.observation, *step);
-    if (!stepped) {
-      screen.showNotice(std::string(utf8Text(Text::STEP_NOT_POSSIBLE)));
-      continue;
-    }
-    state.observation = *stepped;
-    state.answers = state.observation;  // "A" offers the stepped date
-    page = drawSky(screen, state);
+  while (const std::optional<ChartCommand> command =
+             interactUntilEscapeOrCommand(screen, state.catalogue, page, state.mouse)) {
+    const bool changed = command->step ? stepSky(screen, state, *command->step) : switchSky(screen, state);
+    if (changed) page = drawSky(screen, state);
   }
 }
 
@@ -86,6 +112,7 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   state.observation = completeObservation(state.answers);
   state.display.showFigureLines = options.lines.value_or(false);
   state.display.constellation = constellationChoiceOf(options.constellation.value_or(0));
+  state.display.preciseSky = options.preciseSky;
 }
 
 [[noreturn]] void endRun(Screen& screen) {
@@ -97,6 +124,7 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
 [[noreturn]] void runInteractive(Screen& screen, const StartOptions& options) {
   const DialogueDefaults defaults = dialogueDefaults(options);
   ProgramState state;
+  state.display.preciseSky = options.preciseSky;
   screen.setColour(15);
   if (options.skipsDialogue()) {
     takeStartChoices(screen, state, options, defaults);

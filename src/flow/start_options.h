@@ -18,6 +18,7 @@ struct StartOptions {
   bool now = false;                         // date and time from the clock, resolved by resolveNow
   std::optional<bool> lines;                // figures joined by lines; not given: without lines
   std::optional<float> constellation;       // 0 all stars and the solar system, 1..55, 56 planets only
+  bool preciseSky = false;                  // start with the precise sky (modern ephemeris)
 
   // Without a dialogue: the chart is drawn at once.
   bool skipsDialogue() const { return constellation.has_value(); }

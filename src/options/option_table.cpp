@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "precise_sky/precise_years.h"
 #include "screen/text.h"
 #include "texts/code_page_437.h"
 #include "texts/text_width.h"
@@ -165,6 +166,13 @@ const OptionRow OPTIONS[] = {
        return store(choice ? std::optional<float>(static_cast<float>(*choice)) : std::nullopt, o.start.constellation);
      },
      .help = Text::HELP_CONSTELLATION},
+    {.name = "--genau",
+     .take = [](const std::string&, CommandOptions& o) {
+       o.start.preciseSky = true;
+       return true;
+     },
+     .help = Text::HELP_PRECISE_SKY,
+     .onPage = false},
     {.name = "--png",
      .placeholder = Text::PLACEHOLDER_FILE,
      .englishPlaceholder = "FILE",
@@ -225,6 +233,14 @@ std::string conflict(const std::set<std::string_view>& given) {
   return {};
 }
 
+// The precise sky is refused for a given date outside the years the ephemeris holds; empty when it may
+// be drawn.
+std::string preciseSkyRefusal(const StartOptions& start) {
+  if (!start.preciseSky || !start.date || preciseSkyCovers(start.date->year)) return {};
+  return refusal(Text::PRECISE_SKY_YEARS,
+                 {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)});
+}
+
 // The descriptions start in column 24, where the help's foot lists what the keys do.
 constexpr std::size_t HELP_LABEL_WIDTH = 21;
 constexpr std::string_view HELP_INDENT = "  ";
@@ -283,6 +299,7 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
     given.insert(row->name);
   }
   if (std::string message = conflict(given); !message.empty()) return failure(message);
+  if (std::string message = preciseSkyRefusal(options.start); !message.empty()) return failure(message);
   return {options, {}};
 }
 

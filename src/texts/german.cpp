@@ -202,6 +202,15 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::PLACEHOLDER_FILE, "DATEI"},
     {Text::PLACEHOLDER_SCALE, "K"},
     {Text::ONLY_ON_COMMAND_LINE, "{1} gibt es nur auf der Kommandozeile, nicht im Browser"},
+    // The precise sky.
+    {Text::PRECISE_SKY_MARK, "genau"},
+    {Text::HELP_PRECISE_SKY,
+     "Sonne, Mond und Planeten genau (ERFA), Sterne streng\n"
+     "präzessiert; im Bild wechselt G zwischen Modell und genau"},
+    {Text::PRECISE_SKY_YEARS, "--genau gilt nur für die Jahre {1} bis {2}"},
+    {Text::NOTICE_PRECISE_SKY, "genauer Himmel"},
+    {Text::NOTICE_MODEL_SKY, "Himmel des Modells"},
+    {Text::NOTICE_PRECISE_SKY_YEARS, "genauer Himmel nur für die Jahre {1} bis {2}, es bleibt das Modell"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

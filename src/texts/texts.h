@@ -172,9 +172,17 @@ enum class Text {
   PLACEHOLDER_FILE,
   PLACEHOLDER_SCALE,
   ONLY_ON_COMMAND_LINE,
+
+  // The precise sky: the panel's mark, the option's help and refusal, the notices of the key "G".
+  PRECISE_SKY_MARK,
+  HELP_PRECISE_SKY,
+  PRECISE_SKY_YEARS,          // --genau with a date outside the years: {1} first and {2} last year
+  NOTICE_PRECISE_SKY,
+  NOTICE_MODEL_SKY,
+  NOTICE_PRECISE_SKY_YEARS,   // "G" outside the years: {1} first and {2} last year
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::ONLY_ON_COMMAND_LINE) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::NOTICE_PRECISE_SKY_YEARS) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);

@@ -19,6 +19,7 @@ void drawChartPage(Screen& screen, const ChartPage& page) {
   drawSkyChart(screen, page.stars, page.showFigureLines);
   if (page.solarSystem) drawSolarSystem(screen, *page.solarSystem, page.showFigureLines);
   drawInfoPanel(screen, page.observation, page.showFigureLines, page.moonPhase);
+  if (page.preciseSky) printPreciseSkyMark(screen);
   printClickedName(screen, page);
 }
 
