@@ -2,7 +2,9 @@
 
 #include "astro/precession.h"
 #include "astro/solar_system_sky.h"
+#ifndef QV_WITHOUT_PRECISE_SKY
 #include "precise_sky/precise_chart.h"
+#endif
 #include "precise_sky/precise_years.h"
 #include "views/eclipse_notices.h"
 #include "views/moon_figure.h"
@@ -40,11 +42,16 @@ std::vector<PlacedStar> placeChosenStars(CatalogueReader& catalogue, const Const
 // The page's stars and solar system from the modern ephemeris.
 void placePrecisely(ChartPage& page, CatalogueReader& catalogue, const Observation& observation,
                     const DisplayChoice& display) {
+#ifndef QV_WITHOUT_PRECISE_SKY
   const PreciseFrame frame = preciseFrame(observation);
   page.stars = placeChosenStars(catalogue, display.constellation, [&frame](const StarRecord& star) {
     return preciseStarChartPoint(frame, star.rightAscension, star.declination);
   });
   if (drawsSolarSystem(display.constellation)) page.solarSystem = preciseSolarSystemView(observation, frame);
+  page.preciseSky = true;
+#else
+  (void)page, (void)catalogue, (void)observation, (void)display;  // never asked for: drawsPreciseSky is false
+#endif
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ std::vector<PlacedStar> placeStars(CatalogueReader& catalogue, const Observation
 }
 
 bool drawsPreciseSky(const DisplayChoice& display, const Observation& observation) {
-  return display.preciseSky && preciseSkyCovers(observation.year);
+  return PRECISE_SKY_BUILT && display.preciseSky && preciseSkyCovers(observation.year);
 }
 
 ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observation, const DisplayChoice& display,
@@ -66,7 +73,6 @@ ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observ
   ChartPage page;
   if (drawsPreciseSky(display, observation)) {
     placePrecisely(page, catalogue, observation, display);
-    page.preciseSky = true;
   } else {
     page.stars = placeStars(catalogue, observation, display.constellation);
     if (drawsSolarSystem(display.constellation)) page.solarSystem = judgedSolarSystem(observation);

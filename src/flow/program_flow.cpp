@@ -31,8 +31,12 @@ struct ProgramState {
   CatalogueReader catalogue;          // the one reading position of the star catalogue
 };
 
-// The notice that the precise sky is not drawn for the observation's year.
+// The notice that the precise sky is not drawn: not in this build, or not for the observation's year.
 void noticePreciseSkyYears(Screen& screen) {
+  if (!PRECISE_SKY_BUILT) {
+    screen.showNotice(std::string(utf8Text(Text::NOTICE_PRECISE_SKY_NOT_BUILT)));
+    return;
+  }
   screen.showNotice(fillText(utf8Text(Text::NOTICE_PRECISE_SKY_YEARS),
                              {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)}));
 }
@@ -49,7 +53,7 @@ ChartPage drawSky(Screen& screen, ProgramState& state) {
 // "G": the other sky, where the observation's year allows the precise one; the notice says which is shown.
 // Returns whether the drawing changes.
 bool switchSky(Screen& screen, ProgramState& state) {
-  if (!state.display.preciseSky && !preciseSkyCovers(state.observation.year)) {
+  if (!state.display.preciseSky && !(PRECISE_SKY_BUILT && preciseSkyCovers(state.observation.year))) {
     noticePreciseSkyYears(screen);
     return false;
   }

@@ -7,6 +7,13 @@ namespace qv {
 inline constexpr int PRECISE_FIRST_YEAR = 1000;
 inline constexpr int PRECISE_LAST_YEAR = 3000;
 
+// Whether this build carries the precise sky (the web edition cannot load the ephemeris library).
+#ifdef QV_WITHOUT_PRECISE_SKY
+inline constexpr bool PRECISE_SKY_BUILT = false;
+#else
+inline constexpr bool PRECISE_SKY_BUILT = true;
+#endif
+
 // Whether the precise sky can be computed for the year.
 inline bool preciseSkyCovers(float year) { return year >= PRECISE_FIRST_YEAR && year <= PRECISE_LAST_YEAR; }
 
