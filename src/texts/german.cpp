@@ -206,7 +206,7 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::PRECISE_SKY_MARK, "genau"},
     {Text::HELP_PRECISE_SKY,
      "Sonne, Mond und Planeten genau (ERFA), Sterne streng\n"
-     "präzessiert; im Bild wechselt G zwischen Modell und genau"},
+     "präzessiert, Jahre 1000 bis 3000; G wechselt im Bild"},
     {Text::PRECISE_SKY_YEARS, "--genau gilt nur für die Jahre {1} bis {2}"},
     {Text::NOTICE_PRECISE_SKY, "genauer Himmel"},
     {Text::NOTICE_MODEL_SKY, "Himmel des Modells"},
