@@ -14,7 +14,8 @@
 //
 // The program takes GMT; libnova takes dynamical time, converted with libnova's Delta T. Reference
 // positions are computed at whole hours and interpolated on a straight line between them (one Moon position
-// costs about 2 ms). Prints two tables and asserts nothing; progress goes to the error stream.
+// costs about 2 ms). Prints two tables and asserts nothing; progress goes to the error stream. With --genau
+// the notices are those of the precise sky (the modern ephemeris) instead of the model's.
 #include <libnova/libnova.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "astro/observation.h"
 #include "astro/sun_moon.h"
 #include "eclipse_geometry.h"
+#include "precise_sky/precise_chart.h"
 #include "views/eclipse_notices.h"
 #include "views/moon_figure.h"
 
@@ -38,6 +40,11 @@ using eclipses::Vector;
 
 // ---------------------------------------------------------------------------------------------------------
 // The program's side. Every call into the program's code is in programSkyAt.
+
+struct ProgramSky;
+// With --genau the chart's notices are those of the precise sky (preciseSkyAt below).
+bool precise = false;
+ProgramSky preciseSkyAt(const qv::ObservationInput& answers);
 
 // What the chart of one observation announces.
 struct ProgramSky {
@@ -62,6 +69,7 @@ ProgramSky programSkyAt(double latitude, double longitude, int year, int month, 
   answers.day = static_cast<float>(day);
   answers.gmtHours =  // as the time question turns "hh.mm" into hours
       static_cast<float>(static_cast<long double>(hour) + static_cast<long double>(minute) / 60);
+  if (precise) return preciseSkyAt(answers);
   qv::SolarSystemPositions positions;
   qv::computeSunAndMoon(qv::completeObservation(answers), positions);
 
@@ -73,6 +81,25 @@ ProgramSky programSkyAt(double latitude, double longitude, int year, int month, 
       qv::judgeLunarEclipse(moon.x, moon.y, shadow.x, shadow.y, positions.moonPhase);
   return {solarNotice, positions.sunMoonDistance, moonDrawn && lunar.state != qv::EclipseState::NONE,
           lunar.distance};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The precise sky's side (--genau): the notices as the precise sky's chart gives them, the Sun and the Moon
+// from the modern ephemeris (the planets, the equator and the ecliptic left out). The Moon's distance from
+// the shadow centre is given in chart pixels as it is in the zenith, two per degree.
+
+ProgramSky preciseSkyAt(const qv::ObservationInput& answers) {
+  const qv::Observation observation = qv::completeObservation(answers);
+  const qv::PreciseFrame frame = qv::preciseFrame(observation);
+  const qv::PreciseBodies bodies = qv::computePreciseSunAndMoon(frame);
+  const qv::ChartPoint sun = qv::toChartPoint(qv::preciseChartPoint(frame, bodies.sun));
+  const qv::ChartPoint moon = qv::toChartPoint(qv::preciseChartPoint(frame, bodies.moon));
+  const bool solarNotice = qv::seesSolarEclipse(bodies, sun.altitude);
+  const bool moonDrawn = qv::hasFiniteOffsets(moon) && (moon.altitude >= 0 || solarNotice);
+  const qv::BodyPlace shadow{bodies.geocentricSun.rightAscension + 180, -bodies.geocentricSun.declination, 1};
+  return {solarNotice, static_cast<float>(qv::separationDegrees(bodies.sun, bodies.moon)),
+          moonDrawn && qv::judgeUmbra(bodies) != qv::EclipseState::NONE,
+          static_cast<float>(2 * qv::separationDegrees(bodies.geocentricMoon, shadow))};
 }
 
 // With --list every real eclipse is printed as it is found, with what the chart said.
@@ -563,7 +590,11 @@ void printPeriodTable(const LunarSurvey (&lunar)[PERIOD_COUNT], const std::vecto
 }  // namespace
 
 int main(int argc, char** argv) {
-  listing = argc > 1 && std::string_view(argv[1]) == "--list";
+  for (int i = 1; i < argc; ++i) {
+    listing = listing || std::string_view(argv[i]) == "--list";
+    precise = precise || std::string_view(argv[i]) == "--genau";
+  }
+  if (precise) std::printf("The precise sky (--genau)\n\n");
   const auto started = std::chrono::steady_clock::now();
   ln_date first{1900, 1, 1, 0, 0, 0}, last{2101, 1, 1, 0, 0, 0};
   const double start = ln_get_julian_day(&first), end = ln_get_julian_day(&last);

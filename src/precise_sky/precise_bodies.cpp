@@ -139,7 +139,9 @@ PreciseFrame preciseFrame(const Observation& observation) {
   eraEcm06(tt.whole, tt.fraction, frame.gcrsToEcliptic.matrix);
 
   const double east = observation.longitude / DEGREES_PER_RADIAN;
-  const double localSidereal = eraAnp(eraGst06a(ut.whole, ut.fraction, tt.whole, tt.fraction) + east);
+  // Greenwich apparent sidereal time from the Earth's rotation angle and the matrix just formed.
+  const double localSidereal =
+      eraAnp(eraGst06(ut.whole, ut.fraction, tt.whole, tt.fraction, frame.gcrsToDate.matrix) + east);
   frame.localSiderealTime = localSidereal * 12 / ERFA_DPI;
   frame.latitude = observation.latitude;
 
@@ -162,13 +164,20 @@ PreciseFrame preciseFrame(const Observation& observation) {
 }
 
 PreciseBodies computePreciseBodies(const PreciseFrame& frame) {
-  PreciseBodies bodies;
+  PreciseBodies bodies = computePreciseSunAndMoon(frame);
   const JulianDate& tt = frame.moment.terrestrial;
   const EarthAndSun now = earthAndSun(tt);
   for (int planet = 0; planet < PLANET_COUNT; ++planet) {
     if (ROUTINE_PLANET[planet] == 0) continue;
     bodies.planets[planet] = placesOf(frame, planetFromEarth(tt, ROUTINE_PLANET[planet], now)).topocentric;
   }
+  return bodies;
+}
+
+PreciseBodies computePreciseSunAndMoon(const PreciseFrame& frame) {
+  PreciseBodies bodies;
+  const JulianDate& tt = frame.moment.terrestrial;
+  const EarthAndSun now = earthAndSun(tt);
   const SpaceVector sun = difference(now.sun, now.earth);
   const TwoPlaces sunPlaces = placesOf(frame, sun);
   bodies.sun = sunPlaces.topocentric;

@@ -57,6 +57,9 @@ struct PreciseBodies {
 // Every body of the frame.
 PreciseBodies computePreciseBodies(const PreciseFrame& frame);
 
+// The Sun and the Moon alone (what the eclipse notices need); the planets' entries are left empty.
+PreciseBodies computePreciseSunAndMoon(const PreciseFrame& frame);
+
 // A direction of the mean equator and equinox of the catalogue's epoch (degrees) as an apparent place of
 // date (distance 1): rigorous precession, aberration and nutation.
 BodyPlace catalogueToDate(const PreciseFrame& frame, double rightAscension, double declination);
