@@ -82,22 +82,8 @@ double eclipticLongitude(const PreciseFrame& frame, const SpaceVector& geometric
   return eraAnp(theta) * DEGREES_PER_RADIAN;
 }
 
-// The Earth's barycentric position and the Sun's, au, GCRS axes.
-struct EarthAndSun {
-  SpaceVector earth;
-  SpaceVector sun;
-};
-
-EarthAndSun earthAndSun(const JulianDate& tt) {
-  double heliocentric[2][3], barycentric[2][3];
-  eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
-  const SpaceVector earth{barycentric[0][0], barycentric[0][1], barycentric[0][2]};
-  const SpaceVector fromSun{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
-  return {earth, difference(earth, fromSun)};
-}
-
 // A planet from the Earth (au, GCRS axes), where it was when the light now arriving left it.
-SpaceVector planetFromEarth(const JulianDate& tt, int routinePlanet, const EarthAndSun& now) {
+SpaceVector planetFromEarth(const JulianDate& tt, int routinePlanet, const PreciseFrame& now) {
   SpaceVector geometric{};
   double delay = 0;
   for (int round = 0; round < LIGHT_TIME_ROUNDS; ++round) {
@@ -132,7 +118,8 @@ PreciseFrame preciseFrame(const Observation& observation) {
   frame.moment = preciseMoment(observation);
   const JulianDate& tt = frame.moment.terrestrial;
   const JulianDate& ut = frame.moment.universal;
-  eraPnm06a(tt.whole, tt.fraction, frame.gcrsToDate.matrix);
+  // The IAU 2000B nutation: within a milliarcsecond of the full series at a twentieth of its cost.
+  eraPnm00b(tt.whole, tt.fraction, frame.gcrsToDate.matrix);
   const Rotation toCatalogue = precessionAt(CATALOGUE_EPOCH_JD);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) frame.catalogueToGcrs.matrix[i][j] = toCatalogue.matrix[j][i];
@@ -159,17 +146,19 @@ PreciseFrame preciseFrame(const Observation& observation) {
   const double toLightSpeed = ERFA_AULT / SECONDS_PER_DAY;
   frame.earthVelocity = {barycentric[1][0] * toLightSpeed, barycentric[1][1] * toLightSpeed,
                          barycentric[1][2] * toLightSpeed};
-  frame.sunDistance = length({heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]});
+  frame.earth = {barycentric[0][0], barycentric[0][1], barycentric[0][2]};
+  const SpaceVector fromSun{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
+  frame.sun = difference(frame.earth, fromSun);
+  frame.sunDistance = length(fromSun);
   return frame;
 }
 
 PreciseBodies computePreciseBodies(const PreciseFrame& frame) {
   PreciseBodies bodies = computePreciseSunAndMoon(frame);
   const JulianDate& tt = frame.moment.terrestrial;
-  const EarthAndSun now = earthAndSun(tt);
   for (int planet = 0; planet < PLANET_COUNT; ++planet) {
     if (ROUTINE_PLANET[planet] == 0) continue;
-    bodies.planets[planet] = placesOf(frame, planetFromEarth(tt, ROUTINE_PLANET[planet], now)).topocentric;
+    bodies.planets[planet] = placesOf(frame, planetFromEarth(tt, ROUTINE_PLANET[planet], frame)).topocentric;
   }
   return bodies;
 }
@@ -177,8 +166,7 @@ PreciseBodies computePreciseBodies(const PreciseFrame& frame) {
 PreciseBodies computePreciseSunAndMoon(const PreciseFrame& frame) {
   PreciseBodies bodies;
   const JulianDate& tt = frame.moment.terrestrial;
-  const EarthAndSun now = earthAndSun(tt);
-  const SpaceVector sun = difference(now.sun, now.earth);
+  const SpaceVector sun = difference(frame.sun, frame.earth);
   const TwoPlaces sunPlaces = placesOf(frame, sun);
   bodies.sun = sunPlaces.topocentric;
   bodies.geocentricSun = sunPlaces.geocentric;

@@ -28,6 +28,8 @@ struct PreciseFrame {
   double localSiderealTime;    // apparent, hours, [0, 24)
   float latitude;              // degrees, north positive
   SpaceVector observer;        // the observer from the Earth's centre, true equator of date, au
+  SpaceVector earth;           // barycentric position of the Earth, au, GCRS axes
+  SpaceVector sun;             // barycentric position of the Sun, au, GCRS axes
   SpaceVector earthVelocity;   // barycentric velocity of the Earth in units of the speed of light
   double sunDistance;          // Earth-Sun distance, au
 };
