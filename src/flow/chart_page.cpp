@@ -54,6 +54,15 @@ void placePrecisely(ChartPage& page, CatalogueReader& catalogue, const Observati
 #endif
 }
 
+// The precise places of the bodies beside the model's solar system.
+void addPreciseRings(ChartPage& page, const Observation& observation) {
+#ifndef QV_WITHOUT_PRECISE_SKY
+  page.preciseRings = preciseSolarSystemView(observation, preciseFrame(observation)).sky.positions;
+#else
+  (void)page, (void)observation;  // never asked for: drawsPreciseSky is false
+#endif
+}
+
 }  // namespace
 
 std::vector<PlacedStar> placeStars(CatalogueReader& catalogue, const Observation& observation,
@@ -71,11 +80,12 @@ bool drawsPreciseSky(const DisplayChoice& display, const Observation& observatio
 ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observation, const DisplayChoice& display,
                            float lastMoonPhase) {
   ChartPage page;
-  if (drawsPreciseSky(display, observation)) {
+  if (drawsPreciseSky(display, observation) && !display.comparingSkies) {
     placePrecisely(page, catalogue, observation, display);
   } else {
     page.stars = placeStars(catalogue, observation, display.constellation);
     if (drawsSolarSystem(display.constellation)) page.solarSystem = judgedSolarSystem(observation);
+    if (page.solarSystem && drawsPreciseSky(display, observation)) addPreciseRings(page, observation);
   }
   page.showFigureLines = display.showFigureLines;
   page.observation = observation;

@@ -12,8 +12,10 @@ namespace qv {
 namespace {
 
 constexpr std::string_view ESCAPE_KEY = "\x1B";
-constexpr std::string_view SKY_SWITCH_KEY = "G";
-constexpr std::string_view SKY_SWITCH_KEY_SMALL = "g";
+constexpr std::string_view SKY_SWITCH_KEYS[] = {"G", "g"};
+constexpr std::string_view COMPARISON_KEYS[] = {"V", "v"};
+
+bool isOneOf(std::string_view key, const std::string_view (&keys)[2]) { return key == keys[0] || key == keys[1]; }
 
 bool insideScreen(float x, float y) { return 0 < y && y < Screen::HEIGHT && 0 < x && x < Screen::WIDTH; }
 
@@ -47,8 +49,9 @@ std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalo
 }
 
 std::optional<ChartCommand> chartCommandForKey(std::string_view key) {
-  if (const std::optional<TimeStep> step = timeStepForKey(key)) return ChartCommand{step};
-  if (key == SKY_SWITCH_KEY || key == SKY_SWITCH_KEY_SMALL) return ChartCommand{};
+  if (const std::optional<TimeStep> step = timeStepForKey(key)) return ChartCommand{ChartKey::TIME_STEP, *step};
+  if (isOneOf(key, SKY_SWITCH_KEYS)) return ChartCommand{ChartKey::SWITCH_SKY};
+  if (isOneOf(key, COMPARISON_KEYS)) return ChartCommand{ChartKey::COMPARE_SKIES};
   return std::nullopt;
 }
 

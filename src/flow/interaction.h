@@ -29,10 +29,13 @@ inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
                                                          MousePosition click);
 
-// A key on the chart that asks for a new drawing: a time step, or "G", which switches between the model's
-// sky and the precise one.
+// A key on the chart that asks for a new drawing: a time step; "G", which switches between the model's
+// sky and the precise one; "V", which shows the precise places as rings over the model's sky and back.
+enum class ChartKey { TIME_STEP, SWITCH_SKY, COMPARE_SKIES };
+
 struct ChartCommand {
-  std::optional<TimeStep> step;  // nothing: the switch of the sky
+  ChartKey key = ChartKey::TIME_STEP;
+  TimeStep step{};  // of a TIME_STEP
 };
 
 // The command of a key read on the chart, or nothing.

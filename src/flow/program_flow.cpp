@@ -46,19 +46,34 @@ ChartPage drawSky(Screen& screen, ProgramState& state) {
   const ChartPage page = computeChartPage(state.catalogue, state.observation, state.display, state.moonPhase);
   state.moonPhase = page.moonPhase;
   drawChartPage(screen, page);
-  if (state.display.preciseSky && !page.preciseSky) noticePreciseSkyYears(screen);
+  if (state.display.preciseSky && !drawsPreciseSky(state.display, state.observation)) noticePreciseSkyYears(screen);
   return page;
 }
 
-// "G": the other sky, where the observation's year allows the precise one; the notice says which is shown.
-// Returns whether the drawing changes.
+// Whether the precise places can be computed for the observation; if not, the notice says why.
+bool preciseSkyPossible(Screen& screen, const ProgramState& state) {
+  if (PRECISE_SKY_BUILT && preciseSkyCovers(state.observation.year)) return true;
+  noticePreciseSkyYears(screen);
+  return false;
+}
+
+// "G": the other sky, where the observation's year allows the precise one (from the comparison, the
+// precise sky); the notice says which is shown. Returns whether the drawing changes.
 bool switchSky(Screen& screen, ProgramState& state) {
-  if (!state.display.preciseSky && !(PRECISE_SKY_BUILT && preciseSkyCovers(state.observation.year))) {
-    noticePreciseSkyYears(screen);
-    return false;
-  }
-  state.display.preciseSky = !state.display.preciseSky;
+  const bool showsPrecise = state.display.preciseSky && !state.display.comparingSkies;
+  if (!showsPrecise && !preciseSkyPossible(screen, state)) return false;
+  state.display.preciseSky = !showsPrecise;
+  state.display.comparingSkies = false;
   screen.showNotice(std::string(utf8Text(state.display.preciseSky ? Text::NOTICE_PRECISE_SKY : Text::NOTICE_MODEL_SKY)));
+  return true;
+}
+
+// "V": the model's sky with the precise places as rings, or back to the model's sky alone.
+bool compareSkies(Screen& screen, ProgramState& state) {
+  if (!state.display.comparingSkies && !preciseSkyPossible(screen, state)) return false;
+  state.display.comparingSkies = !state.display.comparingSkies;
+  state.display.preciseSky = state.display.comparingSkies;
+  screen.showNotice(std::string(utf8Text(state.display.comparingSkies ? Text::NOTICE_COMPARED_SKIES : Text::NOTICE_MODEL_SKY)));
   return true;
 }
 
@@ -75,14 +90,24 @@ bool stepSky(Screen& screen, ProgramState& state, TimeStep step) {
   return true;
 }
 
-// The drawing and its interaction until Esc; each time step key moves the observation and "G" switches
-// the sky, and both draw afresh. A command that cannot be carried out leaves the chart as it is.
+// The command of a key on the chart; returns whether the drawing changes.
+bool carryOut(Screen& screen, ProgramState& state, const ChartCommand& command) {
+  switch (command.key) {
+    case ChartKey::TIME_STEP: return stepSky(screen, state, command.step);
+    case ChartKey::SWITCH_SKY: return switchSky(screen, state);
+    case ChartKey::COMPARE_SKIES: return compareSkies(screen, state);
+  }
+  return false;
+}
+
+// The drawing and its interaction until Esc; each time step key moves the observation, "G" switches the
+// sky and "V" the comparison, and each draws afresh. A command that cannot be carried out leaves the chart
+// as it is.
 void showChart(Screen& screen, ProgramState& state) {
   ChartPage page = drawSky(screen, state);
   while (const std::optional<ChartCommand> command =
              interactUntilEscapeOrCommand(screen, state.catalogue, page, state.mouse)) {
-    const bool changed = command->step ? stepSky(screen, state, *command->step) : switchSky(screen, state);
-    if (changed) page = drawSky(screen, state);
+    if (carryOut(screen, state, *command)) page = drawSky(screen, state);
   }
 }
 

@@ -212,6 +212,7 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::NOTICE_MODEL_SKY, "Himmel des Modells"},
     {Text::NOTICE_PRECISE_SKY_YEARS, "genauer Himmel nur für die Jahre {1} bis {2}, es bleibt das Modell"},
     {Text::NOTICE_PRECISE_SKY_NOT_BUILT, "den genauen Himmel gibt es im Browser noch nicht"},
+    {Text::NOTICE_COMPARED_SKIES, "Modell, die genauen Orte als Ringe"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -181,9 +181,10 @@ enum class Text {
   NOTICE_MODEL_SKY,
   NOTICE_PRECISE_SKY_YEARS,   // "G" outside the years: {1} first and {2} last year
   NOTICE_PRECISE_SKY_NOT_BUILT,
+  NOTICE_COMPARED_SKIES,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::NOTICE_PRECISE_SKY_NOT_BUILT) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::NOTICE_COMPARED_SKIES) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);

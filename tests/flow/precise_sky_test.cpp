@@ -5,7 +5,9 @@
 
 #include "flow/program_flow.h"
 #include "options/option_table.h"
+#include "precise_sky/precise_chart.h"
 #include "program_driver.h"
+#include "views/chart_geometry.h"
 
 namespace qv::flowtest {
 namespace {
@@ -95,6 +97,60 @@ TEST(PreciseSkyInTheChart, OutsideTheEphemerisYearsTheModelStaysAndSaysWhy) {
   StartedChart nextYear(withPlace({"--date", "3001-01-01", "--time", "00:30"}));
   EXPECT_TRUE(samePicture(lastHour.program.screen(), nextYear.program.screen()));
   EXPECT_EQ(lastHour.program.run().notices(), std::vector<std::string>{years});
+}
+
+// The screen pixels of the precise Sun, planets and Moon above the horizon of an observation.
+std::vector<ScreenPixel> precisePixels(const ObservationInput& input) {
+  const Observation observation = completeObservation(input);
+  const SolarSystemPositions positions = preciseSolarSystemView(observation, preciseFrame(observation)).sky.positions;
+  std::vector<ChartPoint> points(positions.planetChartPoints.begin(), positions.planetChartPoints.end());
+  points.push_back(positions.sunChartPoint);
+  points.push_back(positions.moonChartPoint);
+  std::vector<ScreenPixel> pixels;
+  for (const ChartPoint& point : points)
+    if (isDrawable(point)) pixels.push_back(markerPixel(point.x, point.y));
+  return pixels;
+}
+
+TEST(ComparedSkies, VDrawsRingsAroundThePrecisePlacesOverTheModelsSky) {
+  const std::vector<std::string> arguments = withPlace({"--date", "2026-08-12", "--time", "18:15"});
+  StartedChart chart(arguments);
+  StartedChart model(arguments);
+  chart.press("V");
+  const std::vector<ScreenPixel> places = precisePixels({47.5f, 8.2f, 2026, 8, 12, 18.25f});
+  ASSERT_FALSE(places.empty());
+  // Every changed pixel lies on a ring around a precise place, and every place has its ring.
+  std::vector<int> changedNear(places.size(), 0);
+  int changed = 0;
+  for (int y = 0; y < Screen::HEIGHT; ++y) {
+    for (int x = 0; x < Screen::WIDTH; ++x) {
+      if (chart.program.screen().pixel(x, y) == model.program.screen().pixel(x, y)) continue;
+      ++changed;
+      bool onARing = false;
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        const double r = std::hypot(x - std::round(places[i].x), y - std::round(places[i].y));
+        if (std::fabs(r - PLACE_RING_RADIUS) > 1.5) continue;
+        onARing = true;
+        ++changedNear[i];
+      }
+      EXPECT_TRUE(onARing) << x << "," << y;
+    }
+  }
+  EXPECT_GT(changed, 0);
+  for (std::size_t i = 0; i < places.size(); ++i) EXPECT_GT(changedNear[i], 0) << "place " << i;
+
+  // V again gives the model's sky alone, G from the comparison the precise sky.
+  chart.press("v");
+  EXPECT_TRUE(samePicture(chart.program.screen(), model.program.screen()));
+  chart.press("V");
+  chart.press("G");
+  StartedChart precise(withPlace({"--date", "2026-08-12", "--time", "18:15", "--genau"}));
+  EXPECT_TRUE(samePicture(chart.program.screen(), precise.program.screen()));
+  EXPECT_EQ(chart.program.run().notices(),
+            (std::vector<std::string>{std::string(utf8Text(Text::NOTICE_COMPARED_SKIES)),
+                                      std::string(utf8Text(Text::NOTICE_MODEL_SKY)),
+                                      std::string(utf8Text(Text::NOTICE_COMPARED_SKIES)),
+                                      std::string(utf8Text(Text::NOTICE_PRECISE_SKY))}));
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::NOTICE_PRECISE_SKY_YEARS, Channel::UTF8,
      "genauer Himmel nur f\u00fcr die Jahre {1} bis {2}, es bleibt das Modell"},
     {Text::NOTICE_PRECISE_SKY_NOT_BUILT, Channel::UTF8, "den genauen Himmel gibt es im Browser noch nicht"},
+    {Text::NOTICE_COMPARED_SKIES, Channel::UTF8, "Modell, die genauen Orte als Ringe"},
 }};
 
 struct ConstellationLiteral {
