@@ -30,6 +30,7 @@ BodyPlace antiSun(const BodyPlace& sun) {
 
 std::vector<ChartPoint> preciseEcliptic(const PreciseFrame& frame, float sunLongitude) {
   std::vector<ChartPoint> points;
+  if (!std::isfinite(sunLongitude)) return points;  // an undefined moment gives no ecliptic (and no endless loop)
   for (float longitude = sunLongitude; !(longitude - 360 > sunLongitude); longitude = longitude + ECLIPTIC_STEP) {
     points.push_back(toChartPoint(preciseChartPoint(frame, eclipticOfDateToEquator(frame, longitude))));
   }

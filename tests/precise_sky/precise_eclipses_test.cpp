@@ -147,5 +147,17 @@ TEST(PreciseLunarEclipse, AFullMoonBesideTheShadowIsNone) {
   EXPECT_EQ(judgeUmbra(bodies), EclipseState::NONE);
 }
 
+// An observation whose time is not a number (odd answers can give one) is drawn without an ecliptic and
+// without eclipses, and the computation ends.
+TEST(PreciseChart, AnUndefinedMomentGivesNoEclipticAndNoNotice) {
+  ObservationInput input = atMinute({47.5f, 8.2f}, {2000, 1, 1}, 0);
+  input.gmtHours = std::nanf("");
+  const Observation observation = completeObservation(input);
+  const SolarSystemView view = preciseSolarSystemView(observation, preciseFrame(observation));
+  EXPECT_TRUE(view.sky.ecliptic.empty());
+  EXPECT_FALSE(view.solarEclipse);
+  EXPECT_EQ(view.lunarEclipse.state, EclipseState::NONE);
+}
+
 }  // namespace
 }  // namespace qv
