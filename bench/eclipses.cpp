@@ -19,6 +19,8 @@
 // The Moon's month: the chart's Moon against the true one in longitude by year and decade, and the umbral
 // lunar eclipses asked again with the modern month (see that section); --plot FILE draws both as an SVG.
 //
+// With --genau the notices are those of the precise sky (the modern ephemeris) instead of the model's.
+//
 // Prints its tables and asserts nothing; progress goes to the error stream.
 #include <libnova/libnova.h>
 
@@ -36,6 +38,7 @@
 #include "astro/observation.h"
 #include "astro/sun_moon.h"
 #include "eclipse_geometry.h"
+#include "precise_sky/precise_chart.h"
 #include "views/eclipse_notices.h"
 #include "views/moon_figure.h"
 
@@ -45,6 +48,11 @@ using eclipses::Vector;
 
 // ---------------------------------------------------------------------------------------------------------
 // The program's side. Every call into the program's code is in programSkyAt.
+
+struct ProgramSky;
+// With --genau the chart's notices are those of the precise sky (preciseSkyAt below).
+bool precise = false;
+ProgramSky preciseSkyAt(const qv::ObservationInput& answers);
 
 // What the chart of one observation announces.
 struct ProgramSky {
@@ -71,6 +79,7 @@ ProgramSky programSkyAt(double latitude, double longitude, int year, int month, 
   answers.day = static_cast<float>(day);
   answers.gmtHours =  // as the time question turns "hh.mm" into hours
       static_cast<float>(static_cast<long double>(hour) + static_cast<long double>(minute) / 60);
+  if (precise) return preciseSkyAt(answers);
   qv::SolarSystemPositions positions;
   qv::computeSunAndMoon(qv::completeObservation(answers), positions, moonMonth);
 
@@ -82,6 +91,25 @@ ProgramSky programSkyAt(double latitude, double longitude, int year, int month, 
       qv::judgeLunarEclipse(moon.x, moon.y, shadow.x, shadow.y, positions.moonPhase);
   return {solarNotice, positions.sunMoonDistance, moonDrawn && lunar.state != qv::EclipseState::NONE,
           lunar.distance, positions.moonLongitude};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The precise sky's side (--genau): the notices as the precise sky's chart gives them, the Sun and the Moon
+// from the modern ephemeris (the planets, the equator and the ecliptic left out). The Moon's distance from
+// the shadow centre is given in chart pixels as it is in the zenith, two per degree.
+
+ProgramSky preciseSkyAt(const qv::ObservationInput& answers) {
+  const qv::Observation observation = qv::completeObservation(answers);
+  const qv::PreciseFrame frame = qv::preciseFrame(observation);
+  const qv::PreciseBodies bodies = qv::computePreciseSunAndMoon(frame);
+  const qv::ChartPoint sun = qv::toChartPoint(qv::preciseChartPoint(frame, bodies.sun));
+  const qv::ChartPoint moon = qv::toChartPoint(qv::preciseChartPoint(frame, bodies.moon));
+  const bool solarNotice = qv::seesSolarEclipse(bodies, sun.altitude);
+  const bool moonDrawn = qv::hasFiniteOffsets(moon) && (moon.altitude >= 0 || solarNotice);
+  const qv::BodyPlace shadow{bodies.geocentricSun.rightAscension + 180, -bodies.geocentricSun.declination, 1};
+  return {solarNotice, static_cast<float>(qv::separationDegrees(bodies.sun, bodies.moon)),
+          moonDrawn && qv::judgeUmbra(bodies) != qv::EclipseState::NONE,
+          static_cast<float>(2 * qv::separationDegrees(bodies.geocentricMoon, shadow))};
 }
 
 // With --list every real eclipse is printed as it is found, with what the chart said.
@@ -835,9 +863,11 @@ void printPeriodTable(const LunarSurvey (&lunar)[PERIOD_COUNT], const std::vecto
 int main(int argc, char** argv) {
   const char* plotPath = nullptr;  // --plot FILE: the Moon's month as an SVG picture
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--list") listing = true;
+    listing = listing || std::string_view(argv[i]) == "--list";
+    precise = precise || std::string_view(argv[i]) == "--genau";
     if (std::string_view(argv[i]) == "--plot" && i + 1 < argc) plotPath = argv[++i];
   }
+  if (precise) std::printf("The precise sky (--genau)\n\n");
   const auto started = std::chrono::steady_clock::now();
   ln_date first{1900, 1, 1, 0, 0, 0}, last{2101, 1, 1, 0, 0, 0};
   const double start = ln_get_julian_day(&first), end = ln_get_julian_day(&last);

@@ -21,3 +21,24 @@ void drawingOfChoice(benchmark::State& state) {
 BENCHMARK(drawingOfChoice)->Arg(0)->Arg(56)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The same drawings of the precise sky (the modern ephemeris, the stars precessed rigorously), to set
+// beside the model's in the same run.
+namespace {
+
+void preciseDrawingOfChoice(benchmark::State& state) {
+  qv::Screen screen;
+  qv::CatalogueReader catalogue;
+  const qv::Observation observation = qv::bench::eclipseObservation();
+  qv::DisplayChoice choice = qv::bench::choiceWithLines(static_cast<int>(state.range(0)));
+  choice.preciseSky = true;
+  float moonPhase = 0;
+  for (auto _ : state) {
+    qv::bench::drawWhole(screen, catalogue, observation, choice, moonPhase);
+    benchmark::DoNotOptimize(moonPhase);
+  }
+  benchmark::DoNotOptimize(screen.pixel(320, 240));
+}
+BENCHMARK(preciseDrawingOfChoice)->Arg(0)->Arg(56)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -41,7 +41,8 @@ Screen::Platform pictureFilePlatform(Language language) {
 
 // The chart of the options on an in-memory screen, saved as a PNG.
 int writePictureFile(const CommandOptions& options) {
-  Screen screen(pictureFilePlatform(options.start.language));
+  const Language language = options.start.language;
+  Screen screen(pictureFilePlatform(language));
   try {
     const ScreenErrorRoute errors(screen);  // computations' run-time errors answered the same way
     drawStartPicture(screen, options.start);

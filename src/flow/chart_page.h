@@ -15,6 +15,10 @@ namespace qv {
 std::vector<PlacedStar> placeStars(CatalogueReader& catalogue, const Observation& observation,
                                    const ConstellationChoice& choice);
 
+// Whether the drawing of the observation shows the precise sky: chosen, and the year within the years of
+// the ephemeris (elsewhere the model's sky is drawn).
+bool drawsPreciseSky(const DisplayChoice& display, const Observation& observation);
+
 // The page of one drawing, all of it computed afresh, also when the observation has not changed.
 // `lastMoonPhase` is the Moon phase of the last drawing with the solar system (0 before the first), which
 // the panel shows when this choice leaves the solar system out. No name stands in the name field yet.

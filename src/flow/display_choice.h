@@ -19,6 +19,8 @@ struct ConstellationChoice {
 struct DisplayChoice {
   bool showFigureLines = false;  // figures joined by lines, or stars only
   ConstellationChoice constellation;
+  bool preciseSky = false;       // the bodies and stars of the modern ephemeris instead of the model's
+  bool comparingSkies = false;   // the model's sky with the precise places of the bodies as rings
 };
 
 // The choice a typed answer to the constellation list makes: 0 all, 56 planets only, any other number one

@@ -16,6 +16,7 @@
 #include "flow/observation_dialogue.h"
 #include "flow/running_time.h"
 #include "flow/time_step.h"
+#include "precise_sky/precise_years.h"
 #include "screen/text.h"
 #include "texts/texts.h"
 #include "views/chart_page.h"
@@ -49,18 +50,59 @@ void showChartTitle(Screen& screen, const ProgramState& state) {
     screen.showTitle(chartTitle(state.start, momentOf(state.observation)));
 }
 
+// The notice that the precise sky is not drawn: not in this build, or not for the observation's year.
+void noticePreciseSkyYears(Screen& screen) {
+  if (!PRECISE_SKY_BUILT) {
+    screen.showNotice(std::string(utf8Text(Text::NOTICE_PRECISE_SKY_NOT_BUILT, screen.language())));
+    return;
+  }
+  screen.showNotice(fillText(utf8Text(Text::NOTICE_PRECISE_SKY_YEARS, screen.language()),
+                             {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)}));
+}
+
 // One drawing: the page of the state's observation and choice, computed and then drawn whole.
 ChartPage drawSky(Screen& screen, ProgramState& state) {
   const ChartPage page = computeChartPage(state.catalogue, state.observation, state.display, state.moonPhase);
   state.moonPhase = page.moonPhase;
   drawChartPage(screen, page);
   showChartTitle(screen, state);
+  if (state.display.preciseSky && !drawsPreciseSky(state.display, state.observation)) noticePreciseSkyYears(screen);
   return page;
 }
 
+// Whether the precise places can be computed for the observation; if not, the notice says why.
+bool preciseSkyPossible(Screen& screen, const ProgramState& state) {
+  if (PRECISE_SKY_BUILT && preciseSkyCovers(state.observation.year)) return true;
+  noticePreciseSkyYears(screen);
+  return false;
+}
+
+// "G": the other sky, where the observation's year allows the precise one (from the comparison, the
+// precise sky); the notice says which is shown. Returns whether the drawing changes.
+bool switchSky(Screen& screen, ProgramState& state) {
+  const bool showsPrecise = state.display.preciseSky && !state.display.comparingSkies;
+  if (!showsPrecise && !preciseSkyPossible(screen, state)) return false;
+  state.display.preciseSky = !showsPrecise;
+  state.display.comparingSkies = false;
+  screen.showNotice(std::string(utf8Text(state.display.preciseSky ? Text::NOTICE_PRECISE_SKY : Text::NOTICE_MODEL_SKY,
+                                              screen.language())));
+  return true;
+}
+
+// "V": the model's sky with the precise places as rings, or back to the model's sky alone.
+bool compareSkies(Screen& screen, ProgramState& state) {
+  if (!state.display.comparingSkies && !preciseSkyPossible(screen, state)) return false;
+  state.display.comparingSkies = !state.display.comparingSkies;
+  state.display.preciseSky = state.display.comparingSkies;
+  screen.showNotice(std::string(utf8Text(state.display.comparingSkies ? Text::NOTICE_COMPARED_SKIES : Text::NOTICE_MODEL_SKY,
+                                              screen.language())));
+  return true;
+}
+
 // The drawing and its interaction until Esc; each time step key, and each frame while time runs, moves
-// the observation, as if its date and time had been typed, and draws afresh. A step the calendar cannot
-// count leaves the chart as it is, stops running time and says so beside it. Esc also stops running time.
+// the observation, as if its date and time had been typed, and draws afresh; "G" switches the sky and
+// "V" the comparison. A step the calendar cannot count leaves the chart as it is, stops running time and
+// says so beside it. Esc also stops running time.
 void showChart(Screen& screen, ProgramState& state) {
   auto frameStart = std::chrono::steady_clock::now();
   ChartPage page = drawSky(screen, state);
@@ -68,6 +110,12 @@ void showChart(Screen& screen, ProgramState& state) {
     const ChartAction action =
         interactWithChart(screen, state.catalogue, page, state.mouse, state.running, nextFrameDue(frameStart));
     if (action.kind == ChartAction::Kind::Leave) break;
+    if (action.kind == ChartAction::Kind::SwitchSky || action.kind == ChartAction::Kind::CompareSkies) {
+      const bool changed = action.kind == ChartAction::Kind::SwitchSky ? switchSky(screen, state)
+                                                                       : compareSkies(screen, state);
+      if (changed) page = drawSky(screen, state);
+      continue;
+    }
     frameStart = std::chrono::steady_clock::now();
     const std::optional<Observation> stepped = stepObservation(state.observation, action.step);
     if (!stepped) {
@@ -112,6 +160,7 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   state.observation = completeObservation(state.answers);
   state.display.showFigureLines = options.lines.value_or(false);
   state.display.constellation = constellationChoiceOf(options.constellation.value_or(0));
+  state.display.preciseSky = options.preciseSky;
 }
 
 [[noreturn]] void endRun(Screen& screen) {
@@ -124,6 +173,7 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   const DialogueDefaults defaults = dialogueDefaults(options);
   ProgramState state;
   state.start = options;
+  state.display.preciseSky = options.preciseSky;
   screen.setColour(15);
   if (options.skipsDialogue()) {
     takeStartChoices(screen, state, options, defaults);

@@ -24,6 +24,7 @@ struct StartOptions {
   std::optional<std::string> zone;
   std::string placeName;                    // the place the title names ("Zürich"); empty: the zone's name
   Language language = Language::GERMAN;     // of every text the run shows; the screen is opened with it
+  bool preciseSky = false;                  // start with the precise sky (modern ephemeris)
 
   // Without a dialogue: the chart is drawn at once.
   bool skipsDialogue() const { return constellation.has_value(); }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "local_time/local_time.h"
+#include "precise_sky/precise_years.h"
 #include "presenter/numbered_name.h"
 #include "screen/screen_size.h"
 #include "screen/text.h"
@@ -199,6 +200,13 @@ const OptionRow OPTIONS[] = {
        return store(choice ? std::optional<float>(static_cast<float>(*choice)) : std::nullopt, o.start.constellation);
      },
      .help = Text::HELP_CONSTELLATION},
+    {.name = "--genau",
+     .take = [](const std::string&, CommandOptions& o) {
+       o.start.preciseSky = true;
+       return true;
+     },
+     .help = Text::HELP_PRECISE_SKY,
+     .onPage = false},
     {.name = "--png",
      .placeholder = Text::PLACEHOLDER_FILE,
      .englishPlaceholder = "FILE",
@@ -331,6 +339,14 @@ std::string conflict(const std::set<std::string_view>& given, Language language)
   return {};
 }
 
+// The precise sky is refused for a given date outside the years the ephemeris holds; empty when it may
+// be drawn.
+std::string preciseSkyRefusal(const StartOptions& start, Language language) {
+  if (!start.preciseSky || !start.date || preciseSkyCovers(start.date->year)) return {};
+  return refusal(language, Text::PRECISE_SKY_YEARS,
+                 {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)});
+}
+
 // The descriptions start in column 24, where the help's foot lists what the keys do.
 constexpr std::size_t HELP_LABEL_WIDTH = 21;
 constexpr std::string_view HELP_INDENT = "  ";
@@ -415,6 +431,7 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
   const ProcessOptions& process = options.process;
   if (process.frames && process.picturePath && !numberedName(*process.picturePath))
     return failure(refusal(language, Text::SERIES_NAME_WITHOUT_NUMBER, {*process.picturePath}));
+  if (std::string message = preciseSkyRefusal(options.start, language); !message.empty()) return failure(message);
   return {options, {}};
 }
 

@@ -272,6 +272,18 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::HELP_LANGUAGE,
      "the program's language: de German (default),\n"
      "en English"},
+
+    // The precise sky.
+    {Text::PRECISE_SKY_MARK, "exact"},
+    {Text::HELP_PRECISE_SKY,
+     "Sun, Moon and planets precise (ERFA), stars rigorously\n"
+     "precessed, years 1000 to 3000; G switches in the chart"},
+    {Text::PRECISE_SKY_YEARS, "--genau holds only for the years {1} to {2}"},
+    {Text::NOTICE_PRECISE_SKY, "precise sky"},
+    {Text::NOTICE_MODEL_SKY, "the model's sky"},
+    {Text::NOTICE_PRECISE_SKY_YEARS, "precise sky only for the years {1} to {2}; the model stays"},
+    {Text::NOTICE_PRECISE_SKY_NOT_BUILT, "the precise sky is not yet available in the browser"},
+    {Text::NOTICE_COMPARED_SKIES, "model, with the precise places as rings"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

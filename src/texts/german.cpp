@@ -267,6 +267,17 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::HELP_LANGUAGE,
      "die Sprache des Programms: de Deutsch (Standard),\n"
      "en Englisch"},
+    // The precise sky.
+    {Text::PRECISE_SKY_MARK, "genau"},
+    {Text::HELP_PRECISE_SKY,
+     "Sonne, Mond und Planeten genau (ERFA), Sterne streng\n"
+     "präzessiert, Jahre 1000 bis 3000; G wechselt im Bild"},
+    {Text::PRECISE_SKY_YEARS, "--genau gilt nur für die Jahre {1} bis {2}"},
+    {Text::NOTICE_PRECISE_SKY, "genauer Himmel"},
+    {Text::NOTICE_MODEL_SKY, "Himmel des Modells"},
+    {Text::NOTICE_PRECISE_SKY_YEARS, "genauer Himmel nur für die Jahre {1} bis {2}, es bleibt das Modell"},
+    {Text::NOTICE_PRECISE_SKY_NOT_BUILT, "den genauen Himmel gibt es im Browser noch nicht"},
+    {Text::NOTICE_COMPARED_SKIES, "Modell, die genauen Orte als Ringe"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -221,9 +221,19 @@ enum class Text {
   PLACEHOLDER_LANGUAGE,
   EXPECTED_LANGUAGE,
   HELP_LANGUAGE,
+
+  // The precise sky: the panel's mark, the option's help and refusal, the notices of the key "G".
+  PRECISE_SKY_MARK,
+  HELP_PRECISE_SKY,
+  PRECISE_SKY_YEARS,          // --genau with a date outside the years: {1} first and {2} last year
+  NOTICE_PRECISE_SKY,
+  NOTICE_MODEL_SKY,
+  NOTICE_PRECISE_SKY_YEARS,   // "G" outside the years: {1} first and {2} last year
+  NOTICE_PRECISE_SKY_NOT_BUILT,
+  NOTICE_COMPARED_SKIES,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::HELP_LANGUAGE) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::NOTICE_COMPARED_SKIES) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language = Language::GERMAN);

@@ -18,7 +18,9 @@ void drawChartPage(Screen& screen, const ChartPage& page) {
   screen.clearScreen();
   drawSkyChart(screen, page.stars, page.showFigureLines);
   if (page.solarSystem) drawSolarSystem(screen, *page.solarSystem, page.showFigureLines);
+  if (page.preciseRings) drawPlaceRings(screen, *page.preciseRings);
   drawInfoPanel(screen, page.observation, page.showFigureLines, page.moonPhase);
+  if (page.preciseSky) printPreciseSkyMark(screen);
   printClickedName(screen, page);
 }
 

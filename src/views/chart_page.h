@@ -19,6 +19,8 @@ struct ChartPage {
   Observation observation;                     // the panel's place and moment
   float moonPhase = 0;                         // the panel's Moon: of the last drawing with the solar system
   std::optional<std::string_view> clickedName; // the name field once a click above the horizon is named
+  bool preciseSky = false;                     // drawn from the modern ephemeris; the panel says so
+  std::optional<SolarSystemPositions> preciseRings;  // the precise places as rings over the model's sky
 };
 
 // Clears the screen and draws the page: the chart frame and stars, the solar system with its notices, the

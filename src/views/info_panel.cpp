@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "texts/text_width.h"
 #include "texts/texts.h"
 
 #include "views/moon_figure.h"
@@ -142,6 +143,12 @@ void drawInfoPanel(Screen& screen, const Observation& observation, bool showFigu
   drawEquatorSample(screen, showFigureLines);
   drawEclipticSample(screen);
   printContinueHint(screen);
+}
+
+void printPreciseSkyMark(Screen& screen) {
+  screen.setColour(TEXT_COLOUR);
+  printAt(screen, 2, 1 + screenColumns(screenText(Text::PANEL_TITLE, screen.language())) + 1, screenText(Text::PRECISE_SKY_MARK, screen.language()));
+  screen.endLine();
 }
 
 }  // namespace qv

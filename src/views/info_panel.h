@@ -9,6 +9,9 @@ namespace qv {
 // equator and ecliptic traces, and the hint to go on with Esc.
 void drawInfoPanel(Screen& screen, const Observation& observation, bool showFigureLines, float moonPhase);
 
+// Row 2 beside the title: the mark of the precise sky.
+void printPreciseSkyMark(Screen& screen);
+
 // Row 28: "weiter mit ESC".
 void printContinueHint(Screen& screen);
 

@@ -52,6 +52,12 @@ void drawMarkers(Screen& screen, const SolarSystemPositions& positions) {
   }
 }
 
+void drawRing(Screen& screen, const ChartPoint& point, float colour) {
+  if (!isDrawable(point)) return;
+  const auto [x, y] = markerPixel(point.x, point.y);
+  screen.drawCircle(x, y, PLACE_RING_RADIUS, colour);
+}
+
 void drawMoon(Screen& screen, const SolarSystemView& view, float totalColour) {
   const ChartPoint& moon = view.sky.positions.moonChartPoint;
   if (!hasFiniteOffsets(moon)) return;
@@ -85,6 +91,11 @@ void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigur
   showSolarEclipseNotice(screen, view);
   if (isDrawable(view.sky.positions.moonChartPoint)) drawMoon(screen, view, MOON_TOTAL);
   drawEcliptic(screen, view.sky.ecliptic);
+}
+
+void drawPlaceRings(Screen& screen, const SolarSystemPositions& positions) {
+  for (const Marker& marker : markerTable(positions)) drawRing(screen, marker.point, marker.colour);
+  drawRing(screen, positions.moonChartPoint, MOON_LIT);
 }
 
 }  // namespace qv

@@ -18,4 +18,11 @@ struct SolarSystemView {
 // Draws the solar system over the chart just drawn.
 void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigureLines);
 
+// Radius in pixels of the rings that mark a second set of places beside the drawn bodies.
+inline constexpr int PLACE_RING_RADIUS = 8;
+
+// Rings of PLACE_RING_RADIUS in each body's colour around the places of `positions` above the horizon
+// (the Sun, the planets and the Moon): the precise places beside the model's bodies.
+void drawPlaceRings(Screen& screen, const SolarSystemPositions& positions);
+
 }  // namespace qv

@@ -51,6 +51,7 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 expect "its dependencies are computed from the binary ($depends)" grep -q 'libglut' <<<"$depends"
 expect "they include giflib for the moving pictures" grep -q 'libgif' <<<"$depends"
+expect "it depends on the ephemeris library of the precise sky" grep -q 'liberfa' <<<"$depends"
 lintian_status=0
 lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1 || lintian_status=$?
 sed 's/^/    /' "$work/lintian" | grep -v 'running with root privileges' || true

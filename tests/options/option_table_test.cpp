@@ -22,6 +22,7 @@ struct GoodLine {
   std::optional<std::string> picturePath = {};
   int scale = 1;
   bool now = false;
+  bool preciseSky = false;
 };
 
 bool sameDate(const std::optional<CalendarDate>& a, const std::optional<CalendarDate>& b) {
@@ -51,6 +52,9 @@ TEST(StartOptions, GoodCommandLines) {
       {.arguments = {"--constellation", "56", "--png", "sky.png"}, .constellation = 56.0f, .picturePath = "sky.png"},
       {.arguments = {"--png", "-", "--scale", "8"}, .picturePath = "-", .scale = 8},
       {.arguments = {"--scale=3", "--png=a b.png"}, .picturePath = "a b.png", .scale = 3},
+      {.arguments = {"--genau", "--date", "1000-1-1"}, .date = CalendarDate{1000, 1, 1}, .preciseSky = true},
+      {.arguments = {"--date", "3000-12-31", "--genau"}, .date = CalendarDate{3000, 12, 31}, .preciseSky = true},
+      {.arguments = {"--genau", "--now"}, .now = true, .preciseSky = true},
   };
   for (const GoodLine& line : lines) {
     std::string text;
@@ -68,6 +72,7 @@ TEST(StartOptions, GoodCommandLines) {
     EXPECT_EQ(parsed.options->process.picturePath, line.picturePath);
     EXPECT_EQ(parsed.options->process.scale, line.scale);
     EXPECT_EQ(o.now, line.now);
+    EXPECT_EQ(o.preciseSky, line.preciseSky);
     EXPECT_EQ(o.skipsDialogue(), line.constellation.has_value());
   }
 }
@@ -130,6 +135,10 @@ TEST(StartOptions, BadCommandLinesNameTheOptionAndWhatItExpects) {
       {{"--now", "--date", "2024-01-01"}, "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
       {{"--time", "12:00", "--now"}, "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
       {{"--now=1"}, "--now nimmt keinen Wert, nicht \u201E1\u201C"},
+      {{"--genau", "--date", "999-12-31"}, "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000"},
+      {{"--date", "3001-01-01", "--genau"}, "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000"},
+      {{"--genau", "--date", "-2000-6-1", "--constellation", "0"}, "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000"},
+      {{"--genau=1"}, "--genau nimmt keinen Wert, nicht \u201E1\u201C"},
   };
   for (const BadLine& line : lines) {
     const ParsedOptions parsed = parseStartOptions(line.arguments);
@@ -144,6 +153,7 @@ TEST(StartOptions, ThePageRefusesWhatOnlyTheProcessCanDoAndTakesNoValueFromTheNe
       {{"--png="}, "--png gibt es nur auf der Kommandozeile, nicht im Browser"},
       {{"--scale=2"}, "--scale gibt es nur auf der Kommandozeile, nicht im Browser"},
       {{"--version"}, "--version gibt es nur auf der Kommandozeile, nicht im Browser"},
+      {{"--genau=1"}, "--genau gibt es nur auf der Kommandozeile, nicht im Browser"},
       {{"--lat", "--lon=8.2"}, "--lat erwartet den Breitengrad in Grad von -89.9 bis 89.9 (+ f\u00FCr Nord)"},
       {{"--foo=1"}, "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
   };
@@ -180,6 +190,8 @@ Optionen:
   --constellation N    ohne Einleitung und Fragen gleich zeichnen: 0 alle Sterne
                        mit Sonne, Mond und Planeten, 1 bis 55 ein Sternbild,
                        56 nur Planeten
+  --genau              Sonne, Mond und Planeten genau (ERFA), Sterne streng
+                       präzessiert, Jahre 1000 bis 3000; G wechselt im Bild
   --png DATEI          das Bild in eine PNG-Datei schreiben und enden (ohne
                        Fenster)
   --scale K            mit --png: K x 640 mal K x 480 Pixel, K von 1 bis 8
@@ -227,7 +239,7 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
   EXPECT_EQ(helpText(), COMMAND_LINE_HELP);
   // The page's help leaves out exactly the lines of the options it refuses.
   std::string pageHelp(COMMAND_LINE_HELP);
-  for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
+  for (std::string_view refused : {"  --genau ", "  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
                                     "  --gif DATEI ", "  --fps F ", "  --places NAME ", "  --version "}) {
     const std::size_t start = pageHelp.find(refused);
     ASSERT_NE(start, std::string::npos) << refused;

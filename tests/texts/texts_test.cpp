@@ -266,6 +266,17 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::PLACEHOLDER_LANGUAGE, Channel::UTF8, "SPRACHE"},
     {Text::EXPECTED_LANGUAGE, Channel::UTF8, "die Sprache de (Deutsch) oder en (Englisch)"},
     {Text::HELP_LANGUAGE, Channel::UTF8, "die Sprache des Programms: de Deutsch (Standard),\nen Englisch"},
+    // The precise sky.
+    {Text::PRECISE_SKY_MARK, Channel::SCREEN, "genau"},
+    {Text::HELP_PRECISE_SKY, Channel::UTF8,
+     "Sonne, Mond und Planeten genau (ERFA), Sterne streng\npr\u00e4zessiert, Jahre 1000 bis 3000; G wechselt im Bild"},
+    {Text::PRECISE_SKY_YEARS, Channel::UTF8, "--genau gilt nur f\u00fcr die Jahre {1} bis {2}"},
+    {Text::NOTICE_PRECISE_SKY, Channel::UTF8, "genauer Himmel"},
+    {Text::NOTICE_MODEL_SKY, Channel::UTF8, "Himmel des Modells"},
+    {Text::NOTICE_PRECISE_SKY_YEARS, Channel::UTF8,
+     "genauer Himmel nur f\u00fcr die Jahre {1} bis {2}, es bleibt das Modell"},
+    {Text::NOTICE_PRECISE_SKY_NOT_BUILT, Channel::UTF8, "den genauen Himmel gibt es im Browser noch nicht"},
+    {Text::NOTICE_COMPARED_SKIES, Channel::UTF8, "Modell, die genauen Orte als Ringe"},
 }};
 
 struct ConstellationLiteral {

@@ -1,0 +1,204 @@
+#include "precise_sky/precise_bodies.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double SECONDS_PER_DAY = 86400;
+constexpr double DEGREES_PER_RADIAN = 180 / ERFA_DPI;
+constexpr int LIGHT_TIME_ROUNDS = 3;  // the light time converges to microseconds within three rounds
+constexpr int WGS84 = 1;              // eraGd2gc's ellipsoid
+// 1975 January 0.0 TT, the equinox of the star catalogue and of the model's orbits.
+constexpr double CATALOGUE_EPOCH_JD = 2442412.5;
+
+// The ephemeris routines' order of the planets by PlanetIndex (0: not covered).
+constexpr std::array<int, PLANET_COUNT> ROUTINE_PLANET{0, 8, 7, 6, 5, 4, 2, 1};
+
+double length(const SpaceVector& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+
+SpaceVector difference(const SpaceVector& a, const SpaceVector& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+
+SpaceVector scaled(const SpaceVector& v, double factor) { return {v[0] * factor, v[1] * factor, v[2] * factor}; }
+
+SpaceVector rotated(const Rotation& r, SpaceVector v) {
+  SpaceVector out{};
+  eraRxp(const_cast<double(*)[3]>(r.matrix), v.data(), out.data());
+  return out;
+}
+
+SpaceVector rotatedBack(const Rotation& r, SpaceVector v) {
+  SpaceVector out{};
+  eraTrxp(const_cast<double(*)[3]>(r.matrix), v.data(), out.data());
+  return out;
+}
+
+SpaceVector direction(double rightAscension, double declination) {
+  SpaceVector v{};
+  eraS2c(rightAscension / DEGREES_PER_RADIAN, declination / DEGREES_PER_RADIAN, v.data());
+  return v;
+}
+
+// Light time for a distance in au, days.
+double lightDays(double distance) { return distance * ERFA_AULT / SECONDS_PER_DAY; }
+
+BodyPlace placeOf(SpaceVector v) {
+  double theta = 0, phi = 0;
+  eraC2s(v.data(), &theta, &phi);
+  return {eraAnp(theta) * DEGREES_PER_RADIAN, phi * DEGREES_PER_RADIAN, length(v)};
+}
+
+// A geometric geocentric position in the GCRS (au) turned into the apparent direction: the Earth's motion
+// shifts it towards the apex (annual aberration, with the Sun's light deflection).
+SpaceVector aberrated(const PreciseFrame& frame, const SpaceVector& geometric) {
+  const double distance = length(geometric);
+  SpaceVector natural = scaled(geometric, 1 / distance);
+  SpaceVector velocity = frame.earthVelocity;
+  const double v2 = velocity[0] * velocity[0] + velocity[1] * velocity[1] + velocity[2] * velocity[2];
+  SpaceVector apparent{};
+  eraAb(natural.data(), velocity.data(), frame.sunDistance, std::sqrt(1 - v2), apparent.data());
+  return scaled(apparent, distance);
+}
+
+// The apparent place of date of a geocentric GCRS position, and the same seen by the observer.
+struct TwoPlaces {
+  BodyPlace geocentric;
+  BodyPlace topocentric;
+};
+
+TwoPlaces placesOf(const PreciseFrame& frame, const SpaceVector& geometric) {
+  const SpaceVector ofDate = rotated(frame.gcrsToDate, aberrated(frame, geometric));
+  return {placeOf(ofDate), placeOf(difference(ofDate, frame.observer))};
+}
+
+double eclipticLongitude(const PreciseFrame& frame, const SpaceVector& geometric) {
+  double theta = 0, phi = 0;
+  SpaceVector ecliptic = rotated(frame.gcrsToEcliptic, aberrated(frame, geometric));
+  eraC2s(ecliptic.data(), &theta, &phi);
+  return eraAnp(theta) * DEGREES_PER_RADIAN;
+}
+
+// A planet from the Earth (au, GCRS axes), where it was when the light now arriving left it.
+SpaceVector planetFromEarth(const JulianDate& tt, int routinePlanet, const PreciseFrame& now) {
+  SpaceVector geometric{};
+  double delay = 0;
+  for (int round = 0; round < LIGHT_TIME_ROUNDS; ++round) {
+    double pv[2][3];
+    eraPlan94(tt.whole, tt.fraction - delay, routinePlanet, pv);
+    const SpaceVector heliocentric{pv[0][0], pv[0][1], pv[0][2]};
+    geometric = difference({heliocentric[0] + now.sun[0], heliocentric[1] + now.sun[1], heliocentric[2] + now.sun[2]},
+                           now.earth);
+    delay = lightDays(length(geometric));
+  }
+  return geometric;
+}
+
+SpaceVector moonFromEarth(const JulianDate& tt) {
+  double pv[2][3];
+  eraMoon98(tt.whole, tt.fraction, pv);
+  const double delay = lightDays(length({pv[0][0], pv[0][1], pv[0][2]}));
+  eraMoon98(tt.whole, tt.fraction - delay, pv);
+  return {pv[0][0], pv[0][1], pv[0][2]};
+}
+
+Rotation precessionAt(double julianDate) {
+  Rotation r{};
+  eraPmat06(julianDate, 0, r.matrix);
+  return r;
+}
+
+}  // namespace
+
+PreciseFrame preciseFrame(const Observation& observation) {
+  PreciseFrame frame{};
+  frame.moment = preciseMoment(observation);
+  const JulianDate& tt = frame.moment.terrestrial;
+  const JulianDate& ut = frame.moment.universal;
+  // The IAU 2000B nutation: within a milliarcsecond of the full series at a twentieth of its cost.
+  eraPnm00b(tt.whole, tt.fraction, frame.gcrsToDate.matrix);
+  const Rotation toCatalogue = precessionAt(CATALOGUE_EPOCH_JD);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) frame.catalogueToGcrs.matrix[i][j] = toCatalogue.matrix[j][i];
+  eraEcm06(tt.whole, tt.fraction, frame.gcrsToEcliptic.matrix);
+
+  const double east = observation.longitude / DEGREES_PER_RADIAN;
+  // Greenwich apparent sidereal time from the Earth's rotation angle and the matrix just formed.
+  const double localSidereal =
+      eraAnp(eraGst06(ut.whole, ut.fraction, tt.whole, tt.fraction, frame.gcrsToDate.matrix) + east);
+  frame.localSiderealTime = localSidereal * 12 / ERFA_DPI;
+  frame.latitude = observation.latitude;
+
+  // The observer on the ellipsoid at sea level, turned with the Earth to the sidereal time.
+  SpaceVector terrestrial{};
+  eraGd2gc(WGS84, east, observation.latitude / DEGREES_PER_RADIAN, 0, terrestrial.data());
+  const double planetRotation = localSidereal - east;
+  const double c = std::cos(planetRotation), s = std::sin(planetRotation);
+  frame.observer = scaled({c * terrestrial[0] - s * terrestrial[1], s * terrestrial[0] + c * terrestrial[1],
+                           terrestrial[2]},
+                          1 / ERFA_DAU);
+
+  double heliocentric[2][3], barycentric[2][3];
+  eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
+  const double toLightSpeed = ERFA_AULT / SECONDS_PER_DAY;
+  frame.earthVelocity = {barycentric[1][0] * toLightSpeed, barycentric[1][1] * toLightSpeed,
+                         barycentric[1][2] * toLightSpeed};
+  frame.earth = {barycentric[0][0], barycentric[0][1], barycentric[0][2]};
+  const SpaceVector fromSun{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
+  frame.sun = difference(frame.earth, fromSun);
+  frame.sunDistance = length(fromSun);
+  return frame;
+}
+
+PreciseBodies computePreciseBodies(const PreciseFrame& frame) {
+  PreciseBodies bodies = computePreciseSunAndMoon(frame);
+  const JulianDate& tt = frame.moment.terrestrial;
+  for (int planet = 0; planet < PLANET_COUNT; ++planet) {
+    if (ROUTINE_PLANET[planet] == 0) continue;
+    bodies.planets[planet] = placesOf(frame, planetFromEarth(tt, ROUTINE_PLANET[planet], frame)).topocentric;
+  }
+  return bodies;
+}
+
+PreciseBodies computePreciseSunAndMoon(const PreciseFrame& frame) {
+  PreciseBodies bodies;
+  const JulianDate& tt = frame.moment.terrestrial;
+  const SpaceVector sun = difference(frame.sun, frame.earth);
+  const TwoPlaces sunPlaces = placesOf(frame, sun);
+  bodies.sun = sunPlaces.topocentric;
+  bodies.geocentricSun = sunPlaces.geocentric;
+  bodies.sunLongitude = eclipticLongitude(frame, sun);
+  const SpaceVector moon = moonFromEarth(tt);
+  const TwoPlaces moonPlaces = placesOf(frame, moon);
+  bodies.moon = moonPlaces.topocentric;
+  bodies.geocentricMoon = moonPlaces.geocentric;
+  bodies.moonLongitude = eclipticLongitude(frame, moon);
+  return bodies;
+}
+
+BodyPlace catalogueToDate(const PreciseFrame& frame, double rightAscension, double declination) {
+  const SpaceVector gcrs = rotated(frame.catalogueToGcrs, direction(rightAscension, declination));
+  return placeOf(rotated(frame.gcrsToDate, aberrated(frame, gcrs)));
+}
+
+BodyPlace catalogueEclipticToDate(const PreciseFrame& frame, double longitude, double latitude) {
+  Rotation catalogueEcliptic{};
+  eraEcm06(CATALOGUE_EPOCH_JD, 0, catalogueEcliptic.matrix);
+  const SpaceVector gcrs = rotatedBack(catalogueEcliptic, direction(longitude, latitude));
+  return placeOf(rotated(frame.gcrsToDate, gcrs));
+}
+
+BodyPlace eclipticOfDateToEquator(const PreciseFrame& frame, double longitude) {
+  const SpaceVector gcrs = rotatedBack(frame.gcrsToEcliptic, direction(longitude, 0));
+  return placeOf(rotated(frame.gcrsToDate, gcrs));
+}
+
+double separationDegrees(const BodyPlace& a, const BodyPlace& b) {
+  SpaceVector u = direction(a.rightAscension, a.declination), v = direction(b.rightAscension, b.declination);
+  return eraSepp(u.data(), v.data()) * DEGREES_PER_RADIAN;
+}
+
+}  // namespace qv

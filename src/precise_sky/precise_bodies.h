@@ -1,0 +1,79 @@
+#pragma once
+// The Sun, the Moon and the planets Mercury to Neptune from the IAU's standard routines (ERFA): the Earth
+// from its barycentric ephemeris, the planets from their analytic theory, the Moon from its simplified
+// lunar theory; light time, annual aberration, precession and nutation to the date, and the observer's
+// place on the turning Earth. Held in double precision, as the routines compute.
+#include <array>
+
+#include "astro/observation.h"
+#include "astro/solar_system_positions.h"
+#include "precise_sky/precise_time.h"
+
+namespace qv {
+
+// A vector in astronomical units (or a direction), x towards the equinox, z towards the north pole.
+using SpaceVector = std::array<double, 3>;
+
+// A rotation between two equatorial frames.
+struct Rotation {
+  double matrix[3][3];
+};
+
+// What every body and star of one precise drawing shares.
+struct PreciseFrame {
+  PreciseMoment moment;
+  Rotation gcrsToDate;         // the celestial reference frame to the true equator and equinox of date
+  Rotation catalogueToGcrs;    // the mean equator and equinox of the catalogue's epoch (1975) to the GCRS
+  Rotation gcrsToEcliptic;     // the celestial reference frame to the mean ecliptic and equinox of date
+  double localSiderealTime;    // apparent, hours, [0, 24)
+  float latitude;              // degrees, north positive
+  SpaceVector observer;        // the observer from the Earth's centre, true equator of date, au
+  SpaceVector earth;           // barycentric position of the Earth, au, GCRS axes
+  SpaceVector sun;             // barycentric position of the Sun, au, GCRS axes
+  SpaceVector earthVelocity;   // barycentric velocity of the Earth in units of the speed of light
+  double sunDistance;          // Earth-Sun distance, au
+};
+
+// The frame of the observation.
+PreciseFrame preciseFrame(const Observation& observation);
+
+// A body's apparent place.
+struct BodyPlace {
+  double rightAscension;  // degrees, [0, 360), true equator and equinox of date
+  double declination;     // degrees
+  double distance;        // au
+};
+
+struct PreciseBodies {
+  // Mercury to Neptune as seen by the observer, indexed by PlanetIndex; Pluto's entry is left empty, for
+  // the routines do not cover it.
+  std::array<BodyPlace, PLANET_COUNT> planets{};
+  BodyPlace sun{};             // as seen by the observer
+  BodyPlace moon{};            // as seen by the observer
+  BodyPlace geocentricSun{};   // from the Earth's centre
+  BodyPlace geocentricMoon{};  // from the Earth's centre
+  double sunLongitude = 0;     // geocentric apparent ecliptic longitude, degrees, [0, 360)
+  double moonLongitude = 0;    // the same for the Moon
+};
+
+// Every body of the frame.
+PreciseBodies computePreciseBodies(const PreciseFrame& frame);
+
+// The Sun and the Moon alone (what the eclipse notices need); the planets' entries are left empty.
+PreciseBodies computePreciseSunAndMoon(const PreciseFrame& frame);
+
+// A direction of the mean equator and equinox of the catalogue's epoch (degrees) as an apparent place of
+// date (distance 1): rigorous precession, aberration and nutation.
+BodyPlace catalogueToDate(const PreciseFrame& frame, double rightAscension, double declination);
+
+// A direction on the ecliptic and equinox of the catalogue's epoch (degrees) as a place of date: Pluto of
+// the model's orbit, whose elements are referred to that equinox.
+BodyPlace catalogueEclipticToDate(const PreciseFrame& frame, double longitude, double latitude);
+
+// A point of the mean ecliptic of date (longitude in degrees, latitude 0) on the true equator of date.
+BodyPlace eclipticOfDateToEquator(const PreciseFrame& frame, double longitude);
+
+// The angle between two places in degrees.
+double separationDegrees(const BodyPlace& a, const BodyPlace& b);
+
+}  // namespace qv
