@@ -24,6 +24,8 @@
 // Prints its tables and asserts nothing; progress goes to the error stream.
 #include <libnova/libnova.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -109,7 +111,8 @@ ProgramSky preciseSkyAt(const qv::ObservationInput& answers) {
   const qv::BodyPlace shadow{bodies.geocentricSun.rightAscension + 180, -bodies.geocentricSun.declination, 1};
   return {solarNotice, static_cast<float>(qv::separationDegrees(bodies.sun, bodies.moon)),
           moonDrawn && qv::judgeUmbra(bodies) != qv::EclipseState::NONE,
-          static_cast<float>(2 * qv::separationDegrees(bodies.geocentricMoon, shadow))};
+          static_cast<float>(2 * qv::separationDegrees(bodies.geocentricMoon, shadow)),
+          std::numeric_limits<float>::quiet_NaN()};  // the month's survey asks the model's Moon only
 }
 
 // With --list every real eclipse is printed as it is found, with what the chart said.
