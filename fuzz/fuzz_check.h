@@ -53,8 +53,10 @@ public:
 
   std::string_view rest() const { return rest_; }
 
-private:
+  // The next word as it stands, or the empty one.
   std::string nextWord() { return next_ < words_.size() ? words_[next_++] : std::string(); }
+
+private:
 
   std::vector<std::string> words_;
   std::size_t next_ = 0;

@@ -358,12 +358,12 @@ WINDOW_SIZES = [
     ((1400, 1200, 1), 2),         # 2 of a possible 2.19
     ((1000, 1000, 2), 3),         # 3 of 3.13
     ((700, 600, 1), 1),           # 1 of 1.09
-    ((1300, 1000, 1), 2),         # 2 of 2.03
+    ((1300, 1020, 1), 2),         # 2 of 2.03
     ((1200, 900, 1), 'height'),   # 1 of 1.82: fills the height above the keys line
     ((1000, 700, 1), 'height'),   # 1 of 1.41
     ((1024, 900, 1), 'width'),    # 1 of 1.6: fills the width
     ((900, 700, 2), 'height'),    # 2 of 2.8
-    ((600, 500, 1), 'width'),     # narrower than the picture: shrunk to the width, the keys line under it
+    ((600, 540, 1), 'width'),     # narrower than the picture: shrunk to the width, the keys line under it
 ]
 
 
