@@ -30,6 +30,17 @@ finish() {
   [ "$failed" -eq 0 ]
 }
 
+# Ends the test at once unless the built programs given and the X tools it drives are there.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    [ -x "$tool" ] || { echo "missing $tool: build the project first"; exit 1; }
+  done
+  for tool in Xvfb xdotool xwd xprop; do
+    command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
+  done
+}
+
 # Runs COMMAND... until it succeeds, at most SECONDS long, every $POLL_STEP seconds (0.05 unless set);
 # succeeds as soon as the command does.
 poll_until() {

@@ -13,14 +13,8 @@ tools=$build/tests/window
 program=$build/src/quorvelandrix
 output=$build/test-output
 mkdir -p "$output"
-for tool in "$program" "$tools/shot_check"; do
-  [ -x "$tool" ] || { echo "missing $tool: build the project first"; exit 1; }
-done
-for tool in Xvfb xdotool xwd xprop; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_tools "$program" "$tools/shot_check"
 start_xvfb
 
 SCALE=2

@@ -9,14 +9,8 @@ set -uo pipefail
 build=$(cd "${1:?usage: window_title_test.sh BUILD_DIR}" && pwd)
 tools=$build/tests/window
 program=$build/src/quorvelandrix
-for tool in "$program" "$tools/shot_check"; do
-  [ -x "$tool" ] || { echo "missing $tool: build the project first"; exit 1; }
-done
-for tool in Xvfb xdotool xwd xprop; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_tools "$program" "$tools/shot_check"
 start_xvfb
 
 SCALE=2
