@@ -74,7 +74,7 @@ std::vector<PlacedStar> placeStars(CatalogueReader& catalogue, const Observation
 }
 
 bool drawsPreciseSky(const DisplayChoice& display, const Observation& observation) {
-  return PRECISE_SKY_BUILT && display.preciseSky && preciseSkyCovers(observation.year);
+  return PRECISE_SKY_BUILT && display.preciseSky && preciseSkyCovers(observation.year, observation.month, observation.day, observation.gmtHours);
 }
 
 ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observation, const DisplayChoice& display,

@@ -72,7 +72,8 @@ ChartPage drawSky(Screen& screen, ProgramState& state) {
 
 // Whether the precise places can be computed for the observation; if not, the notice says why.
 bool preciseSkyPossible(Screen& screen, const ProgramState& state) {
-  if (PRECISE_SKY_BUILT && preciseSkyCovers(state.observation.year)) return true;
+  const Observation& o = state.observation;
+  if (PRECISE_SKY_BUILT && preciseSkyCovers(o.year, o.month, o.day, o.gmtHours)) return true;
   noticePreciseSkyYears(screen);
   return false;
 }

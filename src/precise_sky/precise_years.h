@@ -17,4 +17,12 @@ inline constexpr bool PRECISE_SKY_BUILT = true;
 // Whether the precise sky can be computed for the year.
 inline bool preciseSkyCovers(float year) { return year >= PRECISE_FIRST_YEAR && year <= PRECISE_LAST_YEAR; }
 
+// Whether the precise sky can be computed for an observed moment: a year of the range, and a month, day and
+// time the ephemeris' calendar takes. Odd answers (a month of -3e38, a time that is no number) keep the
+// model's sky, which draws whatever was typed.
+inline bool preciseSkyCovers(float year, float month, float day, float gmtHours) {
+  return preciseSkyCovers(year) && month >= 1 && month < 13 && day >= 1 && day < 32 && gmtHours >= 0 &&
+         gmtHours <= 24;
+}
+
 }  // namespace qv

@@ -3,9 +3,12 @@
 // with or without --genau draws; outside the ephemeris' years the model's sky stays, with a notice.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "flow/program_flow.h"
 #include "options/option_table.h"
 #include "precise_sky/precise_chart.h"
+#include "precise_sky/precise_years.h"
 #include "program_driver.h"
 #include "views/chart_geometry.h"
 
@@ -97,6 +100,27 @@ TEST(PreciseSkyInTheChart, OutsideTheEphemerisYearsTheModelStaysAndSaysWhy) {
   StartedChart nextYear(withPlace({"--date", "3001-01-01", "--time", "00:30"}));
   EXPECT_TRUE(samePicture(lastHour.program.screen(), nextYear.program.screen()));
   EXPECT_EQ(lastHour.program.run().notices(), std::vector<std::string>{years});
+}
+
+// Odd answers pass the model's sky, which draws whatever was typed, but never reach the ephemeris' calendar:
+// a month or day beyond its range (once -3.4e38 from a random dialogue) or a time that is no number keeps
+// the model's sky there, as a year outside the range does.
+TEST(PreciseSkyInTheChart, OnlyRealDatesAndTimesReachTheEphemeris) {
+  struct Case {
+    float year, month, day, gmtHours;
+    bool covered;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {2026, 8, 12, 18.25f, true},   {1000, 1, 1, 0, true},        {3000, 12, 31.5f, 24, true},
+      {999, 12, 31, 23, false},      {2026, -3.4e38f, 12, 18, false}, {2026, 8, -3.4e38f, 18, false},
+      {2026, 13, 1, 0, false},       {2026, 8, 32, 0, false},      {2026, 8, 12, nan, false},
+      {2026, nan, 12, 18, false},    {2026, 8, 12, 1e30f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.year << " " << c.month << " " << c.day << " " << c.gmtHours);
+    EXPECT_EQ(preciseSkyCovers(c.year, c.month, c.day, c.gmtHours), c.covered);
+  }
 }
 
 // The screen pixels of the precise Sun, planets and Moon above the horizon of an observation.

@@ -378,19 +378,26 @@ def window_sizes(address, build_dir, output):
             driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
                 'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': False})
             ps.poll(lambda: page_layout(driver)['width'] == width, 5)
-            shown = page_layout(driver)
-            canvas = shown['canvas']
-            scale = canvas['width'] * ratio / 640
-            if stands == 'width':
-                fits = abs(canvas['width'] - width) < 1
-            elif stands == 'height':
-                fits = abs(canvas['height'] - (height - shown['keys']['height'] - 8)) < 1
-            else:
-                fits = scale == stands
+
+            def standing():
+                shown = page_layout(driver)
+                canvas = shown['canvas']
+                scale = canvas['width'] * ratio / 640
+                if stands == 'width':
+                    fits = abs(canvas['width'] - width) < 1
+                elif stands == 'height':
+                    fits = abs(canvas['height'] - (height - shown['keys']['height'] - 8)) < 1
+                else:
+                    fits = scale == stands
+                return fits and abs(canvas['width'] * 3 - canvas['height'] * 4) < 1, scale, canvas
+
+            # The page lays itself out again once the browser has told it the new size, which a busy
+            # machine may take a moment to do.
+            ps.poll(lambda: standing()[0], 10)
+            fits, scale, canvas = standing()
             expect(f'in a window of {width} x {height} at pixel ratio {ratio} the picture stands '
                    f'{"at scale " + str(stands) if isinstance(stands, int) else "filling the " + stands} '
-                   f'(scale {scale:.3f}, {canvas["width"]:.1f} x {canvas["height"]:.1f})',
-                   fits and abs(canvas['width'] * 3 - canvas['height'] * 4) < 1)
+                   f'(scale {scale:.3f}, {canvas["width"]:.1f} x {canvas["height"]:.1f})', fits)
     finally:
         ps.close_browser(driver)
 
