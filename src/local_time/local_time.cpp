@@ -152,4 +152,13 @@ std::optional<LocalReading> utcOfLocalReading(std::string_view zone, std::int64_
   return reading;
 }
 
+std::tm systemLocalTime(std::time_t moment) {
+  std::tm local{};
+#ifndef __EMSCRIPTEN__
+  const std::lock_guard<std::mutex> lock(zoneLock);
+#endif
+  localtime_r(&moment, &local);
+  return local;
+}
+
 }  // namespace qv

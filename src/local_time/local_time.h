@@ -5,6 +5,7 @@
 // time zones (Intl, from the same database) answer instead. Moments are seconds from 1970-01-01 00:00
 // GMT on the proleptic Gregorian calendar.
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ struct ZoneOffset {
 // The offset of `zone` (a name isZoneName accepts) at `utcSeconds`; nothing for another name or a moment
 // the C library cannot represent.
 std::optional<ZoneOffset> zoneOffsetAt(std::string_view zone, std::int64_t utcSeconds);
+
+// The system's own local clock at `moment` (as localtime_r reads it), never while a conversion above has
+// set another zone in the environment: other threads (the saved picture's name, the date question) read
+// their clock through this.
+std::tm systemLocalTime(std::time_t moment);
 
 // How a reading of the local clock maps to GMT.
 struct LocalReading {

@@ -1,5 +1,7 @@
 #include "presenter/picture_name.h"
 
+#include "local_time/local_time.h"
+
 namespace qv {
 
 std::string pictureFileName(const std::tm& localTime) {
@@ -10,11 +12,6 @@ std::string pictureFileName(const std::tm& localTime) {
   return std::string(name, length);
 }
 
-std::tm localTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
+std::tm localTimeNow() { return systemLocalTime(std::time(nullptr)); }
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "local_time/local_time.h"
 #include "screen/screen.h"
 #include "screen/screen_state.h"
 #include "screen/text.h"
@@ -199,9 +200,7 @@ std::string Screen::currentDate() {
 }
 
 std::string localDateText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = systemLocalTime(std::time(nullptr));
   char text[16];
   std::strftime(text, sizeof text, "%m-%d-%Y", &local);
   return text;
