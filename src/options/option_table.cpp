@@ -205,8 +205,7 @@ const OptionRow OPTIONS[] = {
        o.start.preciseSky = true;
        return true;
      },
-     .help = Text::HELP_PRECISE_SKY,
-     .onPage = false},
+     .help = Text::HELP_PRECISE_SKY},
     {.name = "--png",
      .placeholder = Text::PLACEHOLDER_FILE,
      .englishPlaceholder = "FILE",
@@ -415,6 +414,8 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
     }
     if (!accepts(edition, *row)) return failure(refusal(language, Text::ONLY_ON_COMMAND_LINE, {name}));
     if (!row->placeholder) {
+      // A link may write a switch that is on as "?genau=1", as addresses commonly do.
+      if (value && edition == Edition::Page && *value == "1") value.reset();
       if (value) return failure(refusal(language, Text::OPTION_TAKES_NO_VALUE, {name, *value}));
     } else if (!value) {
       // On the page every parameter is an argument of its own: a value never comes from the next one.

@@ -7,7 +7,7 @@ namespace qv {
 inline constexpr int PRECISE_FIRST_YEAR = 1000;
 inline constexpr int PRECISE_LAST_YEAR = 3000;
 
-// Whether this build carries the precise sky (the web edition cannot load the ephemeris library).
+// Whether this build carries the precise sky (a web edition built without the ephemeris' source lacks it).
 #ifdef QV_WITHOUT_PRECISE_SKY
 inline constexpr bool PRECISE_SKY_BUILT = false;
 #else

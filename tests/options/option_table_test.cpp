@@ -153,7 +153,7 @@ TEST(StartOptions, ThePageRefusesWhatOnlyTheProcessCanDoAndTakesNoValueFromTheNe
       {{"--png="}, "--png gibt es nur auf der Kommandozeile, nicht im Browser"},
       {{"--scale=2"}, "--scale gibt es nur auf der Kommandozeile, nicht im Browser"},
       {{"--version"}, "--version gibt es nur auf der Kommandozeile, nicht im Browser"},
-      {{"--genau=1"}, "--genau gibt es nur auf der Kommandozeile, nicht im Browser"},
+      {{"--genau=ja"}, "--genau nimmt keinen Wert, nicht \u201Eja\u201C"},
       {{"--lat", "--lon=8.2"}, "--lat erwartet den Breitengrad in Grad von -89.9 bis 89.9 (+ f\u00FCr Nord)"},
       {{"--foo=1"}, "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
   };
@@ -162,14 +162,15 @@ TEST(StartOptions, ThePageRefusesWhatOnlyTheProcessCanDoAndTakesNoValueFromTheNe
     EXPECT_FALSE(parsed.options) << line.message;
     EXPECT_EQ(parsed.error, line.message);
   }
-  // Everything else reads as on the command line.
+  // Everything else reads as on the command line; a link may write a switch as "=1".
   const ParsedOptions parsed =
-      parseStartOptions({"--lat=47.5", "--now", "--lines", "--constellation=3"}, Edition::Page);
+      parseStartOptions({"--lat=47.5", "--now", "--lines=1", "--constellation=3", "--genau=1"}, Edition::Page);
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_EQ(parsed.options->start.latitude, 47.5f);
   EXPECT_TRUE(parsed.options->start.now);
   EXPECT_EQ(parsed.options->start.lines, true);
   EXPECT_EQ(parsed.options->start.constellation, 3.0f);
+  EXPECT_TRUE(parsed.options->start.preciseSky);
 }
 
 // The help as the program has always printed it.
@@ -239,7 +240,7 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
   EXPECT_EQ(helpText(), COMMAND_LINE_HELP);
   // The page's help leaves out exactly the lines of the options it refuses.
   std::string pageHelp(COMMAND_LINE_HELP);
-  for (std::string_view refused : {"  --genau ", "  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
+  for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
                                     "  --gif DATEI ", "  --fps F ", "  --places NAME ", "  --version "}) {
     const std::size_t start = pageHelp.find(refused);
     ASSERT_NE(start, std::string::npos) << refused;

@@ -312,6 +312,8 @@ def phone(address, build_dir, output):
         # The on-screen keyboard open: as Chromium on Android does for a page that asks for it
         # (interactive-widget=resizes-content), the window shrinks to the upper 180 CSS pixels.
         ps.turn_phone(driver, ps.PHONE[1], 180)
+        # The tap goes where the Esc button stands once the page has laid itself out for the smaller window.
+        ps.poll(lambda: page_layout(driver)['height'] == 180 and page_layout(driver)['canvas']['bottom'] <= 180.5)
         page.tap_element('#touch-keys [data-key=Escape]')
         closing = ps.QUESTIONS['closing']
         if expect('Esc on the page leaves the chart for the closing question', page.shows(closing)):
@@ -499,6 +501,50 @@ def places_and_zones(driver, address, build_dir, output):
         expect(f'{query}: refused on the page as on the command line ("{message[:90]}")', shown in message)
 
 
+
+def precise_sky(driver, address, build_dir, output):
+    """?genau=1 and the key G give the precise sky on the page as --genau and G give it on the desktop: the
+    page compiles the same ephemeris routines, so its charts are the desktop's pixel for pixel, eclipses of
+    the Sun and the Moon and the ends of the tested centuries included."""
+    page = ps.Page(driver, build_dir, output)
+    program = os.path.join(build_dir, 'src', 'quorvelandrix')
+    expected = os.path.join(output, 'web-precise-expected.png')
+
+    def desktop_chart(query):
+        options = [f'--{part}' for part in query.split('&')]
+        return subprocess.run([program, *options, '--constellation=0', '--genau', f'--png={expected}']).returncode == 0
+
+    def same_as_desktop(what):
+        drawn = page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
+        passed, report = page.check('same', expected) if drawn else (False, 'no chart')
+        expect(what + ('' if passed else '\n' + report), passed)
+
+    for query in ['lat=47.5&lon=8.2&date=2026-08-12&time=18:15',  # the Sun eclipsed low in the west
+                  'lat=48.5&lon=8&date=1999-08-11&time=10:30',  # the total eclipse of 1999
+                  'lat=47.5&lon=8.2&date=2025-09-07&time=18:30',  # the Moon in the umbra, just risen
+                  'lat=-33.9&lon=18.4&date=2026-01-15&time=21:00',  # a southern sky
+                  'lat=10&lon=-84&date=2026-03-03&time=11:30',  # the tropics, at a total lunar eclipse
+                  'lat=47.5&lon=8.2&date=1900-01-01&time=00:00',
+                  'lat=47.5&lon=8.2&date=2100-12-31&time=23:59']:
+        if not expect(f'the desktop program draws {query} in the precise sky', desktop_chart(query)):
+            continue
+        driver.get(address + '?' + query + '&constellation=0&genau=1')
+        same_as_desktop(f'?{query}&genau=1: the page draws the desktop\'s precise chart, pixel for pixel')
+    # The key G switches a chart of the model's sky to the precise one, and back.
+    query = 'lat=47.5&lon=8.2&date=2026-08-12&time=18:15'
+    driver.get(address + '?' + query + '&constellation=0')
+    page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
+    page.type('g')
+    if desktop_chart(query):
+        same_as_desktop('G on the page switches to the precise sky, the desktop\'s pixel for pixel')
+    page.type('g')
+    expect('G again returns to the model, without the mark',
+           ps.poll(lambda: 'genau' not in page.check('read', 2)[1], limit=30))
+    driver.get(address + '?genau=1&date=0999-12-31')
+    message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
+    expect(f'?genau=1 outside the years of the ephemeris is refused as on the command line ("{message}")',
+           '--genau gilt nur f\u00fcr die Jahre 1000 bis 3000' in message)
+
 def running_time(page):
     """The space bar sets the chart's time running, as in the window: the panel's time moves within a second
     and the title gives the step; the space bar again stops it, and then the picture stays still."""
@@ -636,6 +682,7 @@ def main():
         phone(address + 'site/', build_dir, output)
         address_parameters(driver, address + 'site/', build_dir, output)
         places_and_zones(driver, address + 'site/', build_dir, output)
+        precise_sky(driver, address + 'site/', build_dir, output)
         english_page(driver, address + 'site/', build_dir, output)
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         expect(f'the browser reported no errors {errors}', not errors)
