@@ -927,6 +927,12 @@ int main(int argc, char** argv) {
   printLunarTable(allLunar);
   printSolarTable(places, byPlace, newMoons);
   printPeriodTable(lunar, byPeriod);
+  // The Moon's month is the model's question: the precise sky has no month of its own to try.
+  if (precise) {
+    std::fprintf(stderr, "run time %.0f s\n",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    return 0;
+  }
   const std::vector<LongitudeError> years = yearlyLongitudeErrors();
   const std::vector<DecadeRow> decades = decadeRows(years, allLunar.umbralEclipses);
   printMoonMonthTable(decades, years);
