@@ -69,7 +69,9 @@ TEST(WebQuery, TheOptionsReadTheParametersAsTheyReadTheCommandLine) {
       {"?lat&lon=8.2", LAT},
       {"?date=", "--date erwartet ein Datum JJJJ-MM-TT (Monat 1 bis 12, Tag 1 bis 31), nicht \u201E\u201C"},
       {"?lines=", "--lines nimmt keinen Wert, nicht \u201E\u201C"},
-      {"?help=1", "--help nimmt keinen Wert, nicht \u201E1\u201C"},
+      {"?help=0", "--help nimmt keinen Wert, nicht \u201E0\u201C"},
+      {"?genau=1&date=2026-08-12", ""},  // a switch written as links write one that is on
+      {"?genau=1&date=999-12-31", "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000"},
       {"?png=x.png", "--png" + ONLY_COMMAND_LINE},
       {"?png=&lat=5&constellation=0", "--png" + ONLY_COMMAND_LINE},  // not a picture named "--lat=5"
       {"?scale=2", "--scale" + ONLY_COMMAND_LINE},

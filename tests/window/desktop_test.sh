@@ -15,14 +15,8 @@ source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tools=$build/tests/window
 output=$build/test-output
 mkdir -p "$output"
-for tool in "$tools/shot_check"; do
-  [ -x "$tool" ] || { echo "missing $tool: build the project first"; exit 1; }
-done
-for tool in Xvfb xdotool xwd xprop git; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps tests"; exit 1; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_tools "$tools/shot_check" git
 
 # Seconds, with milliseconds, since a `date +%s%N` moment.
 seconds_since() {

@@ -16,14 +16,8 @@ tools=$build/tests/window
 program=$build/src/quorvelandrix
 output=$build/test-output
 mkdir -p "$output"
-for tool in "$program" "$tools/shot_check" "$tools/wm_close" "$tools/star_pixel"; do
-  [ -x "$tool" ] || { echo "missing $tool: build the project first"; exit 1; }
-done
-for tool in Xvfb xdotool xwd; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_tools "$program" "$tools/shot_check" "$tools/wm_close" "$tools/star_pixel"
 start_xvfb
 
 SCALE=2  # the window opens at scale 2 on the 1600x1200 display, at (0, 0)

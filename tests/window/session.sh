@@ -30,14 +30,20 @@ finish() {
   [ "$failed" -eq 0 ]
 }
 
-# Ends the test at once unless the built programs given and the X tools it drives are there.
+# Ends the test at once unless the built programs given (paths), the further commands given (names) and
+# the X tools every window test drives are there.
 require_tools() {
   local tool
   for tool in "$@"; do
-    [ -x "$tool" ] || { echo "missing $tool: build the project first"; exit 1; }
+    case "$tool" in
+      */*) [ -x "$tool" ] || { echo "missing $tool: build the project first"; exit 1; } ;;
+    esac
   done
-  for tool in Xvfb xdotool xwd xprop; do
-    command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
+  for tool in Xvfb xdotool xwd xprop "$@"; do
+    case "$tool" in
+      */*) ;;
+      *) command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps tests"; exit 1; } ;;
+    esac
   done
 }
 

@@ -16,14 +16,8 @@ shot_check=$tools/shot_check
 wm_close=$tools/wm_close
 output=$build/test-output
 mkdir -p "$output"
-for program in "$probe" "$shot_check" "$wm_close"; do
-  [ -x "$program" ] || { echo "missing $program: build the project first"; exit 1; }
-done
-for tool in Xvfb xdotool xwd xmodmap xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps"; exit 1; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_tools "$probe" "$shot_check" "$wm_close" xmodmap xwininfo
 
 # A private X server with the German letters on spare key codes, so that xdotool can type them.
 start_xvfb
