@@ -171,6 +171,8 @@ Keys in the star chart:
   Space                let time run (2 minutes a frame) and stop it
   + and -, R           while time runs: double and halve the step (1 minute
                        to 1 day), backwards and forwards
+  G                    the precise sky (ERFA) and the model in turn
+  V                    the model with the precise places as rings
   Mouse click          names the constellation at that place
   ESC                  continue
 Keys in the window, at any time:

@@ -76,6 +76,8 @@ Tasten in der Sternkarte:
   Leertaste            die Zeit laufen lassen (2 Minuten je Bild) und anhalten
   + und -, R           während die Zeit läuft: den Schritt verdoppeln und
                        halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
+  G                    der genaue Himmel (ERFA) und das Modell im Wechsel
+  V                    das Modell mit den genauen Orten als Ringen
   Mausklick            nennt das Sternbild an dieser Stelle
   ESC                  weiter
 Tasten im Fenster, jederzeit:
