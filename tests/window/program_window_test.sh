@@ -20,14 +20,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 require_tools "$program" "$tools/shot_check" "$tools/wm_close" "$tools/star_pixel"
 start_xvfb
 
-SCALE=2  # the window opens at scale 2 on the 1600x1200 display, at (0, 0)
-WHITE=15
-
-# Waits for TEXT (with \x escapes for code page 437 bytes) to stand somewhere in the window in white.
-shows() { shot_shows $SCALE 0 0 find $WHITE "$(hex "$1")"; }
-# Waits for TEXT to stand at text row ROW, column COLUMN in white.
-shows_at() { shot_shows $SCALE 0 0 text "$1" "$2" $WHITE "$(hex "$3")"; }
-
 # Types an answer (empty: just Enter) after its question has appeared.
 answer() {  # answer QUESTION TEXT
   local question=$1 text=$2

@@ -13,19 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 require_tools "$program" "$tools/shot_check"
 start_xvfb
 
-SCALE=2
-WHITE=15
-shows_at() { shot_shows $SCALE 0 0 text "$1" "$2" $WHITE "$(hex "$3")"; }
-
-export HOME=$work/home
-export XDG_CONFIG_HOME=$work/config
-pictures=$HOME/Sternbilder
-mkdir -p "$pictures" "$XDG_CONFIG_HOME"
-echo 'XDG_PICTURES_DIR="$HOME/Sternbilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
-
-title() { xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
-title_is() { [ "$(title)" = "$1" ]; }
-pictures_are() { [ "$(find "$pictures" -type f | wc -l)" -eq "$1" ]; }
+use_own_pictures_folder
 # The panel's time row as the font reads it.
 panel_time() { shoot && "$tools/shot_check" "$work/shot.xwd" $SCALE 0 0 read 7 | sed 's/^row 7: //' | cut -c1-17; }
 time_is_not() { local now; now=$(panel_time); [ -n "$now" ] && [ "$now" != "$1" ]; }

@@ -78,15 +78,42 @@ hex() { printf '%b' "$1" | od -An -tx1 | tr -d ' \n'; }
 
 # Starts a program (its arguments follow) and finds its window, moved to the top-left corner and focused
 # (there is no window manager to do either). Standard output and error go to $work/out and $work/err.
-start_app() {
-  : >"$work/out"
+start_app() { launch_app '^Quorvelandrix$' "$@"; }
+# The same for a window whose title changes as soon as the chart is drawn (a place, a zone): it is looked
+# for by the name's beginning.
+start_titled_app() { launch_app '^Quorvelandrix' "$@"; }
+launch_app() {  # launch_app NAME_PATTERN PROGRAM ARGUMENTS...
+  local name=$1
+  shift
   "$@" >"$work/out" 2>"$work/err" &
   app_pid=$!
-  window=$(timeout 10 xdotool search --sync --name '^Quorvelandrix$' | head -n1)
+  window=$(timeout 10 xdotool search --sync --name "$name" | head -n1)
   [ -n "$window" ] || { fail "$1: the window did not appear"; return 1; }
   xdotool windowmove "$window" 0 0
   timeout 10 xdotool windowfocus --sync "$window"
 }
+
+# The window opens at scale 2 on the 1600x1200 display, at (0, 0); the program's texts are white.
+SCALE=2
+WHITE=15
+# Waits for TEXT (with \x escapes for code page 437 bytes) to stand somewhere in the window in white.
+shows() { shot_shows $SCALE 0 0 find $WHITE "$(hex "$1")"; }
+# Waits for TEXT to stand at text row ROW, column COLUMN in white.
+shows_at() { shot_shows $SCALE 0 0 text "$1" "$2" $WHITE "$(hex "$3")"; }
+
+# The window's title, and whether it is TEXT.
+title() { xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
+title_is() { [ "$(title)" = "$1" ]; }
+
+# A home of the test's own whose pictures folder ($pictures) is named in user-dirs.dirs, where F12 saves.
+use_own_pictures_folder() {
+  export HOME=$work/home
+  export XDG_CONFIG_HOME=$work/config
+  pictures=$HOME/Sternbilder
+  mkdir -p "$pictures" "$XDG_CONFIG_HOME"
+  echo 'XDG_PICTURES_DIR="$HOME/Sternbilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+}
+pictures_are() { [ "$(find "$pictures" -type f | wc -l)" -eq "$1" ]; }
 
 # Waits at most 10 s for the program to end and leaves its exit status in $status (124 if it hung).
 wait_for_exit() {

@@ -17,23 +17,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 require_tools "$program" "$tools/shot_check"
 start_xvfb
 
-SCALE=2
-WHITE=15
-shows() { shot_shows $SCALE 0 0 find $WHITE "$(hex "$1")"; }
-shows_at() { shot_shows $SCALE 0 0 text "$1" "$2" $WHITE "$(hex "$3")"; }
+use_own_pictures_folder
 
-# A home of the test's own with a pictures folder named in user-dirs.dirs.
-export HOME=$work/home
-export XDG_CONFIG_HOME=$work/config
-pictures=$HOME/Sternbilder
-mkdir -p "$pictures" "$XDG_CONFIG_HOME"
-echo 'XDG_PICTURES_DIR="$HOME/Sternbilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
-
-title() { xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
 geometry() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'; }
 size_is() { [ "$(geometry)" = "$1" ]; }
-pictures_are() { [ "$(find "$pictures" -type f | wc -l)" -eq "$1" ]; }
-title_is() { [ "$(title)" = "$1" ]; }
 title_is_not() { [ "$(title)" != "$1" ]; }
 # Waits up to 5 s for the window to have the size WxH.
 has_size() {

@@ -13,39 +13,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 require_tools "$program" "$tools/shot_check"
 start_xvfb
 
-SCALE=2
-WHITE=15
-shows() { shot_shows $SCALE 0 0 find $WHITE "$(hex "$1")"; }
-shows_at() { shot_shows $SCALE 0 0 text "$1" "$2" $WHITE "$(hex "$3")"; }
 answer() {  # answer PROMPT TEXT: waits for the prompt, then types the text and Enter
   shows "$1" || { fail "the prompt \"$1\" did not appear"; return 1; }
   [ -n "$2" ] && xdotool type --delay 15 "$2"
   xdotool key Return
 }
 
-# Pictures go to a folder of the test's own.
-export HOME=$work/home
-export XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME/Bilder" "$XDG_CONFIG_HOME"
+use_own_pictures_folder
 
-title() { xprop -id "$window" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
 # The title freeglut gives the window at its start (the old property only).
 first_title() { xprop -id "$window" WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
-title_is() { [ "$(title)" = "$1" ]; }
 has_title() {
   poll_until 5 title_is "$1" && return 0
   echo "  the title is \"$(title)\""
   return 1
-}
-
-# The title changes as soon as the chart is drawn: the window is looked for by the name's beginning.
-start_titled_app() {
-  "$@" >"$work/out" 2>"$work/err" &
-  app_pid=$!
-  window=$(timeout 10 xdotool search --sync --name '^Quorvelandrix' | head -n1)
-  [ -n "$window" ] || { fail "$1: the window did not appear"; return 1; }
-  xdotool windowmove "$window" 0 0
-  timeout 10 xdotool windowfocus --sync "$window"
 }
 
 # ---- A place and its local time ----
