@@ -5,12 +5,13 @@
 
 #include <cmath>
 
+#include "precise_sky/precise_constants.h"
+
 namespace qv {
 
 namespace {
 
 constexpr double SECONDS_PER_DAY = 86400;
-constexpr double DEGREES_PER_RADIAN = 180 / ERFA_DPI;
 constexpr int LIGHT_TIME_ROUNDS = 3;  // the light time converges to microseconds within three rounds
 constexpr int WGS84 = 1;              // eraGd2gc's ellipsoid
 // 1975 January 0.0 TT, the equinox of the star catalogue and of the model's orbits.
@@ -39,7 +40,7 @@ SpaceVector rotatedBack(const Rotation& r, SpaceVector v) {
 
 SpaceVector direction(double rightAscension, double declination) {
   SpaceVector v{};
-  eraS2c(rightAscension / DEGREES_PER_RADIAN, declination / DEGREES_PER_RADIAN, v.data());
+  eraS2c(rightAscension / PRECISE_DEGREES_PER_RADIAN, declination / PRECISE_DEGREES_PER_RADIAN, v.data());
   return v;
 }
 
@@ -49,7 +50,7 @@ double lightDays(double distance) { return distance * ERFA_AULT / SECONDS_PER_DA
 BodyPlace placeOf(SpaceVector v) {
   double theta = 0, phi = 0;
   eraC2s(v.data(), &theta, &phi);
-  return {eraAnp(theta) * DEGREES_PER_RADIAN, phi * DEGREES_PER_RADIAN, length(v)};
+  return {eraAnp(theta) * PRECISE_DEGREES_PER_RADIAN, phi * PRECISE_DEGREES_PER_RADIAN, length(v)};
 }
 
 // A geometric geocentric position in the GCRS (au) turned into the apparent direction: the Earth's motion
@@ -79,7 +80,7 @@ double eclipticLongitude(const PreciseFrame& frame, const SpaceVector& geometric
   double theta = 0, phi = 0;
   SpaceVector ecliptic = rotated(frame.gcrsToEcliptic, aberrated(frame, geometric));
   eraC2s(ecliptic.data(), &theta, &phi);
-  return eraAnp(theta) * DEGREES_PER_RADIAN;
+  return eraAnp(theta) * PRECISE_DEGREES_PER_RADIAN;
 }
 
 // A planet from the Earth (au, GCRS axes), where it was when the light now arriving left it.
@@ -125,7 +126,7 @@ PreciseFrame preciseFrame(const Observation& observation) {
     for (int j = 0; j < 3; ++j) frame.catalogueToGcrs.matrix[i][j] = toCatalogue.matrix[j][i];
   eraEcm06(tt.whole, tt.fraction, frame.gcrsToEcliptic.matrix);
 
-  const double east = observation.longitude / DEGREES_PER_RADIAN;
+  const double east = observation.longitude / PRECISE_DEGREES_PER_RADIAN;
   // Greenwich apparent sidereal time from the Earth's rotation angle and the matrix just formed.
   const double localSidereal =
       eraAnp(eraGst06(ut.whole, ut.fraction, tt.whole, tt.fraction, frame.gcrsToDate.matrix) + east);
@@ -134,7 +135,7 @@ PreciseFrame preciseFrame(const Observation& observation) {
 
   // The observer on the ellipsoid at sea level, turned with the Earth to the sidereal time.
   SpaceVector terrestrial{};
-  eraGd2gc(WGS84, east, observation.latitude / DEGREES_PER_RADIAN, 0, terrestrial.data());
+  eraGd2gc(WGS84, east, observation.latitude / PRECISE_DEGREES_PER_RADIAN, 0, terrestrial.data());
   const double planetRotation = localSidereal - east;
   const double c = std::cos(planetRotation), s = std::sin(planetRotation);
   frame.observer = scaled({c * terrestrial[0] - s * terrestrial[1], s * terrestrial[0] + c * terrestrial[1],
@@ -198,7 +199,7 @@ BodyPlace eclipticOfDateToEquator(const PreciseFrame& frame, double longitude) {
 
 double separationDegrees(const BodyPlace& a, const BodyPlace& b) {
   SpaceVector u = direction(a.rightAscension, a.declination), v = direction(b.rightAscension, b.declination);
-  return eraSepp(u.data(), v.data()) * DEGREES_PER_RADIAN;
+  return eraSepp(u.data(), v.data()) * PRECISE_DEGREES_PER_RADIAN;
 }
 
 }  // namespace qv

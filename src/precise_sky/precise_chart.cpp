@@ -4,20 +4,16 @@
 
 #include "astro/planets.h"
 #include "astro/sun_moon.h"
+#include "precise_sky/precise_constants.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
-constexpr double SUN_RADIUS_AT_1_AU = 959.63 / 3600;  // degrees
-constexpr double MOON_RADIUS_KM = 1737.4;
-constexpr double EARTH_RADIUS_KM = 6378.137;
-constexpr double AU_KM = 149597870.7;
 constexpr double ATMOSPHERE_ENLARGEMENT = 1.02;
 constexpr float ECLIPTIC_STEP = 2;  // degrees between the ecliptic's points
 
-double arcSineDegrees(double x) { return std::asin(x) * DEGREES_PER_RADIAN; }
+double arcSineDegrees(double x) { return std::asin(x) * PRECISE_DEGREES_PER_RADIAN; }
 
 double moonRadius(const BodyPlace& moon) { return arcSineDegrees(MOON_RADIUS_KM / (moon.distance * AU_KM)); }
 

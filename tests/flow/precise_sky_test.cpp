@@ -15,12 +15,6 @@
 namespace qv::flowtest {
 namespace {
 
-StartOptions optionsOf(const std::vector<std::string>& arguments) {
-  const ParsedOptions parsed = parseStartOptions(arguments);
-  EXPECT_TRUE(parsed.options) << parsed.error;
-  return parsed.options.value_or(CommandOptions{}).start;
-}
-
 std::vector<std::string> withPlace(std::vector<std::string> arguments) {
   for (const char* argument : {"--lat", "47.5", "--lon", "8.2", "--constellation", "0"}) arguments.push_back(argument);
   return arguments;
@@ -29,7 +23,7 @@ std::vector<std::string> withPlace(std::vector<std::string> arguments) {
 // The chart the program draws right after starting with the arguments, waiting for keys.
 struct StartedChart {
   explicit StartedChart(const std::vector<std::string>& arguments)
-      : program([options = optionsOf(arguments)](Screen& screen) { runProgram(screen, options); }, {}) {
+      : program(startedWith(arguments), {}) {
     program.awaitInput();
   }
   void press(std::string_view key) {

@@ -8,12 +8,26 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "flow/program_flow.h"
+#include "options/option_table.h"
 #include "support/headless.h"
 #include "texts/texts.h"
 
 namespace qv::flowtest {
+
+// The start options of a command line, as the program reads them.
+inline StartOptions optionsOf(const std::vector<std::string>& arguments) {
+  const ParsedOptions parsed = parseStartOptions(arguments);
+  EXPECT_TRUE(parsed.options) << parsed.error;
+  return parsed.options.value_or(CommandOptions{}).start;
+}
+
+// The whole program started with the command line's arguments.
+inline headless::HeadlessRun::Program startedWith(const std::vector<std::string>& arguments) {
+  return [options = optionsOf(arguments)](Screen& screen) { runProgram(screen, options); };
+}
 
 // Typed answers of one observation dialogue; an empty text is a bare Enter (the default).
 struct ObservationAnswers {

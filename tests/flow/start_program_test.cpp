@@ -10,16 +10,6 @@
 namespace qv::flowtest {
 namespace {
 
-StartOptions optionsOf(const std::vector<std::string>& arguments) {
-  const ParsedOptions parsed = parseStartOptions(arguments);
-  EXPECT_TRUE(parsed.options) << parsed.error;
-  return parsed.options.value_or(CommandOptions{}).start;
-}
-
-headless::HeadlessRun::Program startedWith(const std::vector<std::string>& arguments) {
-  return [options = optionsOf(arguments)](Screen& screen) { runProgram(screen, options); };
-}
-
 const std::vector<std::string> TOTAL_ECLIPSE = {"--lat", "19", "--lon", "-70.5", "--date", "1976-04-29",
                                                 "--time", "10:45"};
 

@@ -13,12 +13,12 @@
 
 #include "astro/observation.h"
 #include "precise_sky/precise_bodies.h"
+#include "precise_sky/precise_constants.h"
 
 namespace qv {
 namespace {
 
 constexpr double J2000 = 2451545.0;
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 constexpr double CATALOGUE_EPOCH_JD = 2442412.5;  // 1975 January 0.0
 // A tenth of a chart pixel is 0.05 degrees: the bodies must lie well within it.
 constexpr double BODY_TOLERANCE = 0.03;  // degrees
@@ -146,12 +146,12 @@ ln_equ_posn lieskePlace(const CatalogueStar& star, double jde) {
   double fromCatalogue[3][3], toDate[3][3], catalogue[3], j2000[3], ofDate[3];
   eraPmat76(CATALOGUE_EPOCH_JD, 0, fromCatalogue);
   eraPmat76(jde, 0, toDate);
-  eraS2c(star.rightAscension / DEGREES_PER_RADIAN, star.declination / DEGREES_PER_RADIAN, catalogue);
+  eraS2c(star.rightAscension / PRECISE_DEGREES_PER_RADIAN, star.declination / PRECISE_DEGREES_PER_RADIAN, catalogue);
   eraTrxp(fromCatalogue, catalogue, j2000);
   eraRxp(toDate, j2000, ofDate);
   double theta = 0, phi = 0;
   eraC2s(ofDate, &theta, &phi);
-  return {eraAnp(theta) * DEGREES_PER_RADIAN, phi * DEGREES_PER_RADIAN};
+  return {eraAnp(theta) * PRECISE_DEGREES_PER_RADIAN, phi * PRECISE_DEGREES_PER_RADIAN};
 }
 
 TEST(PreciseStars, PrecessedFromTheCatalogueEpochAsARigorousPrecessionDoes) {

@@ -11,14 +11,11 @@
 
 #include "astro/observation.h"
 #include "precise_sky/precise_chart.h"
+#include "precise_sky/precise_constants.h"
 
 namespace qv {
 namespace {
 
-constexpr double AU_KM = 149597870.7;
-constexpr double SUN_RADIUS_AT_1_AU = 959.63 / 3600;  // degrees
-constexpr double MOON_RADIUS_KM = 1737.4;
-constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 constexpr int CONTACT_TOLERANCE_MINUTES = 3;
 
 struct Place {
@@ -53,7 +50,7 @@ bool referenceSeesSolarEclipse(Place place, Day day, int minute) {
   moon.dec += shift.dec;
   // The observer is up to an Earth radius nearer the Moon than the Earth's centre; a few hundredths of
   // its radius, which the contact times do not feel at minutes.
-  const double radii = SUN_RADIUS_AT_1_AU / sunDistance + std::asin(MOON_RADIUS_KM / moonKm) * DEGREES_PER_RADIAN;
+  const double radii = SUN_RADIUS_AT_1_AU / sunDistance + std::asin(MOON_RADIUS_KM / moonKm) * PRECISE_DEGREES_PER_RADIAN;
   ln_hrz_posn horizon{};
   ln_get_hrz_from_equ(&sun, &observer, ut, &horizon);
   return horizon.alt > 0 && ln_get_angular_separation(&sun, &moon) < radii;
