@@ -40,7 +40,7 @@ struct ProgramState {
 
 // The observation's moment to the minute, as the panel shows it.
 GmtMoment momentOf(const Observation& observation) {
-  const int minutes = static_cast<int>(std::floor(observation.gmtHours * 60.0 + 0.5));
+  const int minutes = static_cast<int>(minutesOfDay(observation));
   return {{observation.year, observation.month, observation.day}, {minutes / 60, minutes % 60}};
 }
 

@@ -51,6 +51,8 @@ std::optional<CalendarDate> dateOfDayNumber(float number) {
   return std::nullopt;
 }
 
+double minutesOfDay(const Observation& observation) { return std::floor(observation.gmtHours * 60.0 + 0.5); }
+
 namespace {
 
 // The observation `minutes` later: the moment in whole minutes of the day, as the panel shows it (24:00
@@ -60,7 +62,7 @@ namespace {
 std::optional<Observation> movedByMinutes(Observation observation, double minutes) {
   const std::optional<float> start = exactDayNumber(observation.day, observation.month, observation.year);
   if (!start || !std::isfinite(observation.gmtHours)) return std::nullopt;
-  const double moved = std::floor(observation.gmtHours * 60.0 + 0.5) + minutes;
+  const double moved = minutesOfDay(observation) + minutes;
   const double daysOver = std::floor(moved / MINUTES_PER_DAY);
   const double number = static_cast<double>(*start) + daysOver;
   if (!(std::fabs(number) < EXACT_DAY_COUNT_LIMIT)) return std::nullopt;

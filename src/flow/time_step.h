@@ -19,6 +19,9 @@ struct TimeOfDay {
 // A time of day in the program's decimal hours, as the time question reads a typed "HH:MM".
 float hoursOfDay(TimeOfDay time);
 
+// The observation's time of day in whole minutes, as the panel shows it (24:00 counts as 1440).
+double minutesOfDay(const Observation& observation);
+
 struct TimeStep {
   int hours = 0;
   int days = 0;
