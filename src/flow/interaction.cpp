@@ -15,10 +15,6 @@ namespace qv {
 namespace {
 
 constexpr std::string_view ESCAPE_KEY = "\x1B";
-constexpr std::string_view SKY_SWITCH_KEYS[] = {"G", "g"};
-constexpr std::string_view COMPARISON_KEYS[] = {"V", "v"};
-
-bool isOneOf(std::string_view key, const std::string_view (&keys)[2]) { return key == keys[0] || key == keys[1]; }
 
 bool insideScreen(float x, float y) { return 0 < y && y < Screen::HEIGHT && 0 < x && x < Screen::WIDTH; }
 
@@ -80,9 +76,9 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
       announceRunningTime(screen, running);
     } else if (const std::optional<TimeStep> step = timeStepForKey(key)) {
       return {ChartAction::Kind::Step, skyStepOf(*step)};
-    } else if (isOneOf(key, SKY_SWITCH_KEYS)) {
+    } else if (key == "G" || key == "g") {
       return {ChartAction::Kind::SwitchSky, {}};
-    } else if (isOneOf(key, COMPARISON_KEYS)) {
+    } else if (key == "V" || key == "v") {
       return {ChartAction::Kind::CompareSkies, {}};
     }
     const MouseEvents events = takeMouseEvents(screen, mouse);
