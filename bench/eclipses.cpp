@@ -37,12 +37,11 @@
 #include <vector>
 
 #include "astro/coordinates.h"
+#include "astro/eclipses.h"
 #include "astro/observation.h"
 #include "astro/sun_moon.h"
 #include "eclipse_geometry.h"
 #include "precise_sky/precise_chart.h"
-#include "views/eclipse_notices.h"
-#include "views/moon_figure.h"
 
 namespace {
 

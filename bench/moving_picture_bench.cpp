@@ -25,7 +25,7 @@ qv::StartOptions eclipseStart() {
   return options;
 }
 
-const qv::FrameSeries SERIES{FRAMES, 2};
+const qv::FrameSeries SERIES{FRAMES, qv::SkyStep{2}};
 
 void countFrames(benchmark::State& state) {
   state.counters["frames_per_second"] =

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/local_moment.h"
 #include "fuzz_check.h"
 #include "local_time/local_time.h"
+#include "moments/local_moment.h"
 #include "places/places.h"
 
 namespace {

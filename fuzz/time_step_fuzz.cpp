@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "astro/calendar.h"
-#include "flow/time_step.h"
+#include "moments/time_step.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   answers.month = input.nextFloat();
   answers.day = input.nextFloat();
   answers.gmtHours = input.nextFloat();
-  const qv::TimeStep step{input.nextInt(), input.nextInt()};
+  const int hours = input.nextInt();
+  const int days = input.nextInt();
+  const qv::SkyStep step{qv::SKY_HOUR.minutes * hours + qv::SKY_DAY.minutes * days};
   const float number = input.nextFloat();
 
   if (const auto date = qv::dateOfDayNumber(number)) checkDate(*date, number);
@@ -48,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QV_FUZZ_CHECK(start.has_value());
   // Minutes from the epoch, exact in double for every moment a step can answer.
   const double expected =
-      *start * 1440.0 + minuteOfDay(answers.gmtHours) + 60.0 * step.hours + 1440.0 * step.days;
+      *start * 1440.0 + minuteOfDay(answers.gmtHours) + 60.0 * hours + 1440.0 * days;
   const double minute = minuteOfDay(stepped->gmtHours);
   QV_FUZZ_CHECK(minute >= 0 && minute < 1440);
   const double day = (expected - minute) / 1440;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "screen/runtime_error.h"
+#include "errors/runtime_error.h"
 
 namespace qv {
 

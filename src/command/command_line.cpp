@@ -88,7 +88,7 @@ int writeMovingPicture(const CommandOptions& options) {
   const ProcessOptions& process = options.process;
   const std::unique_ptr<FrameFiles> files = movingPictureFiles(process);
   if (files->failure()) return reportFileFailure(process, *files->failure(), options.start.language);
-  const FrameSeries series{process.frames.value_or(1), process.stepMinutes};
+  const FrameSeries series{process.frames.value_or(1), process.step};
   FrameProgress progress(series.count, ::isatty(STDERR_FILENO) == 1, FrameProgress::Clock::now(),
                          [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); },
                          options.start.language);

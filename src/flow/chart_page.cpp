@@ -1,30 +1,13 @@
 #include "flow/chart_page.h"
 
 #include "astro/precession.h"
-#include "astro/solar_system_sky.h"
-#ifndef QV_WITHOUT_PRECISE_SKY
+#include "astro/eclipses.h"
 #include "precise_sky/precise_chart.h"
-#endif
 #include "precise_sky/precise_years.h"
-#include "views/eclipse_notices.h"
-#include "views/moon_figure.h"
 
 namespace qv {
 
 namespace {
-
-// The solar system of the observation and what it shows of eclipses: a solar eclipse when the Moon comes
-// within SOLAR_ECLIPSE_LIMIT of the Sun, a lunar one when a full Moon stands in the Earth's shadow.
-SolarSystemView judgedSolarSystem(const Observation& observation) {
-  SolarSystemView view;
-  view.sky = computeSolarSystemSky(observation);
-  const SolarSystemPositions& positions = view.sky.positions;
-  view.solarEclipse = positions.sunMoonDistance <= SOLAR_ECLIPSE_LIMIT;
-  const ChartPoint& moon = positions.moonChartPoint;
-  const ChartPoint& shadow = positions.shadowChartPoint;
-  view.lunarEclipse = judgeLunarEclipse(moon.x, moon.y, shadow.x, shadow.y, positions.moonPhase);
-  return view;
-}
 
 // The stars the choice shows, each placed on the chart by `place`.
 template <typename Place>
@@ -42,25 +25,17 @@ std::vector<PlacedStar> placeChosenStars(CatalogueReader& catalogue, const Const
 // The page's stars and solar system from the modern ephemeris.
 void placePrecisely(ChartPage& page, CatalogueReader& catalogue, const Observation& observation,
                     const DisplayChoice& display) {
-#ifndef QV_WITHOUT_PRECISE_SKY
   const PreciseFrame frame = preciseFrame(observation);
   page.stars = placeChosenStars(catalogue, display.constellation, [&frame](const StarRecord& star) {
     return preciseStarChartPoint(frame, star.rightAscension, star.declination);
   });
   if (drawsSolarSystem(display.constellation)) page.solarSystem = preciseSolarSystemView(observation, frame);
   page.preciseSky = true;
-#else
-  (void)page, (void)catalogue, (void)observation, (void)display;  // never asked for: drawsPreciseSky is false
-#endif
 }
 
 // The precise places of the bodies beside the model's solar system.
 void addPreciseRings(ChartPage& page, const Observation& observation) {
-#ifndef QV_WITHOUT_PRECISE_SKY
   page.preciseRings = preciseSolarSystemView(observation, preciseFrame(observation)).sky.positions;
-#else
-  (void)page, (void)observation;  // never asked for: drawsPreciseSky is false
-#endif
 }
 
 }  // namespace
@@ -74,7 +49,7 @@ std::vector<PlacedStar> placeStars(CatalogueReader& catalogue, const Observation
 }
 
 bool drawsPreciseSky(const DisplayChoice& display, const Observation& observation) {
-  return PRECISE_SKY_BUILT && display.preciseSky && preciseSkyCovers(observation.year, observation.month, observation.day, observation.gmtHours);
+  return display.preciseSky && preciseSkyReach(observation) == PreciseSkyReach::Drawable;
 }
 
 ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observation, const DisplayChoice& display,

@@ -15,8 +15,8 @@ namespace qv {
 std::vector<PlacedStar> placeStars(CatalogueReader& catalogue, const Observation& observation,
                                    const ConstellationChoice& choice);
 
-// Whether the drawing of the observation shows the precise sky: chosen, and the year within the years of
-// the ephemeris (elsewhere the model's sky is drawn).
+// Whether the drawing of the observation shows the precise sky: chosen, and drawable at the observation's
+// GMT moment (precise_sky/precise_years.h; elsewhere the model's sky is drawn).
 bool drawsPreciseSky(const DisplayChoice& display, const Observation& observation);
 
 // The page of one drawing, all of it computed afresh, also when the observation has not changed.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "flow/running_time.h"
+#include "flow/step_keys.h"
 
 #include "catalogue/nearest_constellation.h"
 #include "texts/texts.h"
@@ -74,8 +75,8 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
       // The first frame of running time follows a frame's time after the chart that stood.
       if (running.running && !wasRunning) frameDue = nextFrameDue(Clock::now());
       announceRunningTime(screen, running);
-    } else if (const std::optional<TimeStep> step = timeStepForKey(key)) {
-      return {ChartAction::Kind::Step, skyStepOf(*step)};
+    } else if (const std::optional<SkyStep> step = timeStepForKey(key)) {
+      return {ChartAction::Kind::Step, *step};
     } else if (key == "G" || key == "g") {
       return {ChartAction::Kind::SwitchSky, {}};
     } else if (key == "V" || key == "v") {

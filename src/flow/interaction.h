@@ -8,7 +8,7 @@
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
 #include "flow/running_time.h"
-#include "flow/time_step.h"
+#include "moments/time_step.h"
 #include "screen/screen.h"
 #include "views/chart_page.h"
 

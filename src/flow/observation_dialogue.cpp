@@ -146,7 +146,7 @@ ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults
   answers.year = date.year;
   answers.month = date.month;
   answers.day = date.day;
-  answers.gmtHours = defaults.time ? hoursOfDay(*defaults.time) : DEFAULT_GMT_HOURS;
+  answers.gmtHours = offeredGmtHours(defaults.time);
   return answers;
 }
 

@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "astro/observation.h"
-#include "flow/time_step.h"
+#include "moments/time_of_day.h"
+#include "start/start_options.h"
 #include "screen/screen.h"
 
 namespace qv {
@@ -13,8 +14,6 @@ namespace qv {
 // The latitude and longitude every dialogue starts from (the region of Baden).
 inline constexpr float DEFAULT_LATITUDE = 47.5;
 inline constexpr float DEFAULT_LONGITUDE = 8.2;
-// The time every time question starts from, hours GMT.
-inline constexpr int DEFAULT_GMT_HOURS = 21;
 
 // What the questions offer in brackets: the place, and a date and a time when the program was started
 // with them (without, today's date and DEFAULT_GMT_HOURS).

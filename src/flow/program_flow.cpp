@@ -9,13 +9,13 @@
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
 #include "flow/chart_page.h"
+#include "flow/chart_title.h"
 #include "flow/constellation_choice.h"
 #include "flow/display_choice.h"
 #include "flow/interaction.h"
-#include "flow/local_moment.h"
 #include "flow/observation_dialogue.h"
 #include "flow/running_time.h"
-#include "flow/time_step.h"
+#include "moments/time_step.h"
 #include "precise_sky/precise_years.h"
 #include "screen/text.h"
 #include "texts/texts.h"
@@ -72,8 +72,7 @@ ChartPage drawSky(Screen& screen, ProgramState& state) {
 
 // Whether the precise places can be computed for the observation; if not, the notice says why.
 bool preciseSkyPossible(Screen& screen, const ProgramState& state) {
-  const Observation& o = state.observation;
-  if (PRECISE_SKY_BUILT && preciseSkyCovers(o.year, o.month, o.day, o.gmtHours)) return true;
+  if (preciseSkyReach(state.observation) == PreciseSkyReach::Drawable) return true;
   noticePreciseSkyYears(screen);
   return false;
 }
@@ -216,7 +215,7 @@ FramesOutcome drawStartFrames(Screen& screen, const StartOptions& givenOptions, 
   takeStartChoices(screen, start, options, dialogueDefaults(options));
   std::vector<Observation> moments{start.observation};
   for (int frame = 1; frame < series.count; ++frame) {
-    const std::optional<Observation> moment = advanceMinutes(start.observation, frame * series.stepMinutes);
+    const std::optional<Observation> moment = stepObservation(start.observation, SkyStep{frame * series.step.minutes});
     if (!moment) return FramesOutcome::BeyondTheCalendar;
     moments.push_back(*moment);
   }

@@ -4,7 +4,8 @@
 // chart page computed and drawn, then the interaction.
 #include <functional>
 
-#include "flow/start_options.h"
+#include "moments/time_step.h"
+#include "start/start_options.h"
 #include "screen/screen.h"
 
 namespace qv {
@@ -18,11 +19,11 @@ void runProgram(Screen& screen, const StartOptions& options = {});
 // right after the list choice, and returns: the picture of a picture file.
 void drawStartPicture(Screen& screen, const StartOptions& options);
 
-// The moments of a moving picture: `count` charts, the first at the start moment, each next one
-// `stepMinutes` later (earlier when negative).
+// The moments of a moving picture: `count` charts, the first at the start moment, each next one `step`
+// later (earlier when negative).
 struct FrameSeries {
   int count = 1;
-  long long stepMinutes = 0;
+  SkyStep step;
 };
 
 // How a moving picture's drawing ended.

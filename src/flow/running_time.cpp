@@ -23,14 +23,14 @@ RunningKey runningKeyFor(std::string_view key, bool running) {
 }
 
 SkyStep fasterStep(SkyStep step) {
-  const int size = std::abs(step.minutes);
-  const int faster = size >= RUNG_BELOW_A_DAY ? LARGEST_RUNNING_MINUTES : 2 * size;
+  const long long size = std::llabs(step.minutes);
+  const long long faster = size >= RUNG_BELOW_A_DAY ? LARGEST_RUNNING_MINUTES : 2 * size;
   return {signOf(step) * faster};
 }
 
 SkyStep slowerStep(SkyStep step) {
-  const int size = std::abs(step.minutes);
-  const int slower = size >= LARGEST_RUNNING_MINUTES ? RUNG_BELOW_A_DAY : size / 2;
+  const long long size = std::llabs(step.minutes);
+  const long long slower = size >= LARGEST_RUNNING_MINUTES ? RUNG_BELOW_A_DAY : size / 2;
   return {signOf(step) * (slower < SMALLEST_RUNNING_MINUTES ? SMALLEST_RUNNING_MINUTES : slower)};
 }
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string_view>
 
-#include "flow/time_step.h"
+#include "moments/time_step.h"
 
 namespace qv {
 
@@ -15,7 +15,7 @@ inline constexpr int FRAME_MILLISECONDS = 40;
 inline constexpr SkyStep DEFAULT_RUNNING_STEP{2};
 // The running step's size goes from a minute to a day, either way in time.
 inline constexpr int SMALLEST_RUNNING_MINUTES = 1;
-inline constexpr int LARGEST_RUNNING_MINUTES = SKY_DAY.minutes;
+inline constexpr int LARGEST_RUNNING_MINUTES = MINUTES_PER_DAY;
 
 // Whether time runs in the chart and by how much it moves per frame. Kept while the chart is left, so
 // that the next run of time starts with the step last chosen.

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "local_time/local_time.h"
-#include "precise_sky/precise_years.h"
 #include "presenter/numbered_name.h"
 #include "screen/screen_size.h"
 #include "screen/text.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr float LATITUDE_LIMIT = 89.9f;
 constexpr float LONGITUDE_LIMIT = 180;
 constexpr int LAST_CHOICE = 56;
-constexpr int MINUTES_PER_DAY = 24 * 60;
 constexpr int MOST_FRAMES = 10000;
 constexpr int MOST_FRAMES_PER_SECOND = 50;
 constexpr std::size_t MOST_STEP_DIGITS = 6;
@@ -103,12 +101,12 @@ std::optional<TimeOfDay> timeOfDay(const std::string& text) {
   if (!parts) return {};
   const std::optional<int> hours = wholeNumber((*parts)[0], 0, 24);
   const std::optional<int> minutes = wholeNumber((*parts)[1], 0, 59);
-  if (!hours || !minutes || *hours * 60 + *minutes > MINUTES_PER_DAY) return {};
+  if (!hours || !minutes || *hours * MINUTES_PER_HOUR + *minutes > MINUTES_PER_DAY) return {};
   return TimeOfDay{*hours, *minutes};
 }
 
-// A duration "10m", "-1h", "2d": a whole number of minutes, hours or days, not 0, in minutes.
-std::optional<long long> stepDuration(const std::string& text) {
+// A duration "10m", "-1h", "2d": a whole number of minutes, hours or days, not 0.
+std::optional<SkyStep> stepDuration(const std::string& text) {
   if (text.size() < 2) return {};
   const std::size_t sign = text[0] == '-' || text[0] == '+' ? 1 : 0;
   const std::size_t digits = digitsFrom(text, sign);
@@ -117,12 +115,12 @@ std::optional<long long> stepDuration(const std::string& text) {
   long long unit = 0;
   switch (text.back()) {
     case 'm': unit = 1; break;
-    case 'h': unit = 60; break;
+    case 'h': unit = MINUTES_PER_HOUR; break;
     case 'd': unit = MINUTES_PER_DAY; break;
     default: return {};
   }
   if (count == 0) return {};
-  return (text[0] == '-' ? -count : count) * unit;
+  return SkyStep{(text[0] == '-' ? -count : count) * unit};
 }
 
 // A file name given to an option: any text but the empty one.
@@ -242,7 +240,7 @@ const OptionRow OPTIONS[] = {
      .placeholder = Text::PLACEHOLDER_DURATION,
      .englishPlaceholder = "DURATION",
      .expects = Text::EXPECTED_STEP,
-     .take = [](const std::string& text, CommandOptions& o) { return store(stepDuration(text), o.process.stepMinutes); },
+     .take = [](const std::string& text, CommandOptions& o) { return store(stepDuration(text), o.process.step); },
      .help = Text::HELP_STEP,
      .onPage = false,
      .onlyWith = "--frames",
@@ -338,14 +336,6 @@ std::string conflict(const std::set<std::string_view>& given, Language language)
   return {};
 }
 
-// The precise sky is refused for a given date outside the years the ephemeris holds; empty when it may
-// be drawn.
-std::string preciseSkyRefusal(const StartOptions& start, Language language) {
-  if (!start.preciseSky || !start.date || preciseSkyCovers(start.date->year)) return {};
-  return refusal(language, Text::PRECISE_SKY_YEARS,
-                 {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)});
-}
-
 // The descriptions start in column 24, where the help's foot lists what the keys do.
 constexpr std::size_t HELP_LABEL_WIDTH = 21;
 constexpr std::string_view HELP_INDENT = "  ";
@@ -432,7 +422,6 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
   const ProcessOptions& process = options.process;
   if (process.frames && process.picturePath && !numberedName(*process.picturePath))
     return failure(refusal(language, Text::SERIES_NAME_WITHOUT_NUMBER, {*process.picturePath}));
-  if (std::string message = preciseSkyRefusal(options.start, language); !message.empty()) return failure(message);
   return {options, {}};
 }
 

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/start_options.h"
+#include "moments/time_step.h"
+#include "start/start_options.h"
 #include "texts/texts.h"
 
 namespace qv {
@@ -25,10 +26,10 @@ struct ProcessOptions {
   int scale = 1;                           // the picture file's pixels per screen pixel, 1..8
   bool help = false;                       // print the help and end
   bool version = false;                    // print the version and end
-  // A moving picture: `frames` charts, each `stepMinutes` later than the one before, into an animated
-  // GIF (gifPath) or a numbered PNG series (picturePath with a number in its name).
+  // A moving picture: `frames` charts, each `step` later than the one before, into an animated GIF
+  // (gifPath) or a numbered PNG series (picturePath with a number in its name).
   std::optional<int> frames;
-  long long stepMinutes = 10;
+  SkyStep step{10};
   std::optional<std::string> gifPath;
   int framesPerSecond = 10;  // of the GIF, 1..50
 

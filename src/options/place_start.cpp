@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "flow/local_moment.h"
+#include "precise_sky/precise_years.h"
 #include "screen/text.h"
 #include "texts/texts.h"
 
@@ -35,6 +35,15 @@ std::string localTimeRefusal(LocalMomentStatus status, const StartOptions& start
   return fillText(utf8Text(text, start.language), {date, timeText(*start.time), *start.zone});
 }
 
+// The precise sky is refused where its GMT moment lies outside the ephemeris' years; empty when it may be
+// drawn, or when the date is still to come (from the clock or the dialogue).
+std::string preciseSkyRefusal(const StartOptions& start) {
+  if (!start.preciseSky || !start.date) return {};
+  if (preciseSkyReach(*start.date, offeredGmtHours(start.time)) != PreciseSkyReach::OutsideYears) return {};
+  return fillText(utf8Text(Text::PRECISE_SKY_YEARS, start.language),
+                  {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)});
+}
+
 }  // namespace
 
 PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now, const PlaceFinder& find) {
@@ -50,6 +59,7 @@ PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now, const Pla
   if (local.status != LocalMomentStatus::Found)
     return {std::nullopt, localTimeRefusal(local.status, options.start, now)};
   options.start = local.options;
+  if (std::string refusal = preciseSkyRefusal(options.start); !refusal.empty()) return {std::nullopt, refusal};
   return {options, {}};
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // Places and local time of a start: --place looked up (by the command line in libgeonames' list, by the
-// page in the list built from it), and a zone's local date and time turned into the GMT the program
-// computes with.
+// page in the list built from it), a zone's local date and time turned into the GMT the program computes
+// with, and the precise sky judged at that GMT moment.
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "flow/start_options.h"
+#include "start/start_options.h"
 #include "options/option_table.h"
 
 namespace qv {
@@ -24,7 +24,8 @@ using PlaceFinder = std::function<std::optional<FoundPlace>(const std::string& n
 
 // The options with the place looked up (latitude and longitude rounded to two decimals, its zone unless
 // --zone names one, its name for the title) and the zone's local date and time as GMT; or nothing and the
-// one line that says why not: an unknown place, a local time the clock skips or one it cannot count.
+// one line that says why not: an unknown place, a local time the clock skips or one it cannot count, or
+// the precise sky at a GMT moment outside the ephemeris' years.
 struct PlacedOptions {
   std::optional<CommandOptions> options;
   std::string error;

@@ -1,9 +1,9 @@
 #pragma once
 // The precise sky as the chart draws it: the same values the model's drawing is made of (chart points,
 // phase, eclipse verdicts), computed from the apparent places of date, so that the views draw it unchanged.
+#include "astro/eclipses.h"
 #include "astro/solar_system_sky.h"
 #include "precise_sky/precise_bodies.h"
-#include "views/solar_system.h"
 
 namespace qv {
 

@@ -53,12 +53,6 @@ void blankNotice(Screen& screen, const Notice& notice) {
 
 }  // namespace
 
-EclipseState judgeEclipse(float distance) {
-  if (distance < TOTAL_ECLIPSE_LIMIT) return EclipseState::TOTAL;
-  if (distance < PARTIAL_ECLIPSE_LIMIT) return EclipseState::PARTIAL;
-  return EclipseState::NONE;
-}
-
 void printSolarEclipseNotice(Screen& screen, float sunMoonDistance) {
   printNotice(screen, SOLAR_NOTICE, sunMoonDistance);
 }

@@ -7,19 +7,6 @@ namespace qv {
 
 class Screen;
 
-// The Moon is this close to the Sun or closer (degrees): a solar eclipse is under way.
-inline constexpr float SOLAR_ECLIPSE_LIMIT = 0.5624f;
-
-// Distance between the Moon and the shadow centre, in chart units, below which a full Moon is in total /
-// partial eclipse.
-inline constexpr int TOTAL_ECLIPSE_LIMIT = 1;
-inline constexpr float PARTIAL_ECLIPSE_LIMIT = 2.2f;
-
-enum class EclipseState { NONE = 0, PARTIAL = 1, TOTAL = 2 };
-
-// How deep a Moon at `distance` chart units from the shadow centre stands in the shadow.
-EclipseState judgeEclipse(float distance);
-
 // The solar eclipse title on row 26 and the Sun-Moon distance (degrees) with its label on row 27.
 void printSolarEclipseNotice(Screen& screen, float sunMoonDistance);
 // Row 26 from column 1 to two cells past the title, and row 27 from column 1 to the degree sign, in black

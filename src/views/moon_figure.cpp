@@ -34,14 +34,13 @@ enum class PhaseBand {
 // The first band whose range holds p; each boundary belongs to the band of larger magnitude, except
 // +-9.9, which still counts as nearly full.
 PhaseBand selectPhaseBand(float p) {
-  constexpr float NEARLY_FULL_LIMIT = 9.9f;
   if (p > -1.25 && p < 1.25) return PhaseBand::NEW;
   if (p >= 1.25 && p < 3.75) return PhaseBand::WAXING_CRESCENT;
   if (p >= 3.75 && p < 6.25) return PhaseBand::FIRST_QUARTER;
   if (p >= 6.25 && p < 8.75) return PhaseBand::WAXING_GIBBOUS;
-  if (p >= 8.75 && p <= NEARLY_FULL_LIMIT) return PhaseBand::NEARLY_FULL;
-  if (p > NEARLY_FULL_LIMIT || p < -NEARLY_FULL_LIMIT) return PhaseBand::FULL;
-  if (p >= -NEARLY_FULL_LIMIT && p <= -8.75) return PhaseBand::NEARLY_FULL;
+  if (p >= 8.75 && p <= NEARLY_FULL_PHASE) return PhaseBand::NEARLY_FULL;
+  if (isFullMoonPhase(p)) return PhaseBand::FULL;
+  if (p >= -NEARLY_FULL_PHASE && p <= -8.75) return PhaseBand::NEARLY_FULL;
   if (p > -8.75 && p <= -6.25) return PhaseBand::WANING_GIBBOUS;
   if (p > -6.25 && p <= -3.75) return PhaseBand::LAST_QUARTER;
   if (p > -3.75 && p <= -1.25) return PhaseBand::WANING_CRESCENT;
@@ -120,16 +119,6 @@ void drawFullSkyMoon(Screen& screen, float sx, float sy, float distance, Eclipse
 }
 
 }  // namespace
-
-LunarEclipseJudgement judgeLunarEclipse(float x, float y, float shadowX, float shadowY, float phase) {
-  // Distance between the Moon and the centre of the Earth's shadow, in chart pixels.
-  const float dx = x - shadowX;
-  const float dy = y - shadowY;
-  const float distance = static_cast<float>(
-      squareRoot(static_cast<double>(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy)));
-  if (selectPhaseBand(phase) != PhaseBand::FULL) return {distance, EclipseState::NONE};
-  return {distance, judgeEclipse(distance)};
-}
 
 void drawSkyMoon(Screen& screen, float x, float y, float phase, LunarEclipseJudgement eclipse, float dark,
                  float lit, float partial, float total) {

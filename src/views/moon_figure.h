@@ -1,23 +1,15 @@
 #pragma once
 // The Moon's figure: a small disc of radius 6 pixels showing the phase (lit on the right while waxing, on
-// the left while waning), and for a full Moon the lunar eclipse notice (views/eclipse_notices.h).
+// the left while waning), and for a full Moon the lunar eclipse notice (views/eclipse_notices.h), printed
+// exactly when the judgement (astro/eclipses.h) finds the Moon in the shadow.
 
-#include "views/eclipse_notices.h"
+#include "astro/eclipses.h"
 
 namespace qv {
 
 class Screen;
 
 constexpr int MOON_FIGURE_RADIUS = 6;
-
-// What the sky Moon at chart offsets (x, y) shows of a lunar eclipse: its distance from the shadow centre
-// (shadowX, shadowY) in chart pixels, and the state, which is NONE unless the phase number is in the full
-// band. drawSkyMoon prints "Mondfinsternis" exactly when the state is not NONE.
-struct LunarEclipseJudgement {
-  float distance;
-  EclipseState state;
-};
-LunarEclipseJudgement judgeLunarEclipse(float x, float y, float shadowX, float shadowY, float phase);
 
 // Draws the Moon's phase figure at its chart offsets (x, y). `phase` runs from -10 to 10 (0 new, +-10 full,
 // positive while waxing). Colours: `dark` for the unlit new Moon, `lit` for the lit part, `partial` and

@@ -2,20 +2,13 @@
 // The moving sky over the chart, drawn from the values computed for the drawing: the celestial equator,
 // the planets, the Sun, the notice of a solar eclipse, the Moon with its phase and the Earth's shadow,
 // and the ecliptic.
-#include "astro/solar_system_sky.h"
+#include "astro/eclipses.h"
 #include "screen/screen.h"
 #include "views/moon_figure.h"
 
 namespace qv {
 
-// The solar system of a drawing with both eclipse verdicts, judged before anything is drawn.
-struct SolarSystemView {
-  SolarSystemSky sky;
-  bool solarEclipse = false;              // the Moon within SOLAR_ECLIPSE_LIMIT degrees of the Sun
-  LunarEclipseJudgement lunarEclipse{};   // the Moon against the centre of the Earth's shadow
-};
-
-// Draws the solar system over the chart just drawn.
+// Draws the solar system over the chart just drawn, with the eclipse verdicts judged beforehand.
 void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigureLines);
 
 // Radius in pixels of the rings that mark a second set of places beside the drawn bodies.

@@ -3,8 +3,10 @@
 // calendar's exact count of days.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "chart_geometry.h"
-#include "flow/time_step.h"
+#include "moments/time_step.h"
 
 namespace qv::flowtest {
 namespace {
@@ -29,7 +31,7 @@ TEST(AdvanceMinutes, LandsOnTheTypedMoment) {
   for (const MinutesCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from.day << "." << c.from.month << "." << c.from.year << " "
                                     << c.from.gmtHours << " + " << c.minutes << " min");
-    const Observation moved = advanceMinutes(c.from, c.minutes).value();
+    const Observation moved = stepObservation(c.from, SkyStep{c.minutes}).value();
     const Observation typed = makeObservation(c.from.latitude, c.from.longitude, c.date.year, c.date.month,
                                               c.date.day, hoursOfDay(c.time));
     EXPECT_EQ(moved.year, typed.year);
@@ -43,10 +45,19 @@ TEST(AdvanceMinutes, LandsOnTheTypedMoment) {
 
 TEST(AdvanceMinutes, AgreesWithTheHourAndDaySteps) {
   const Observation start = makeObservation(47.5f, 8.2f, 1999, 12, 31, hoursOfDay({22, 40}));
-  for (const TimeStep step : {TimeStep{1, 0}, TimeStep{-1, 0}, TimeStep{0, 1}, TimeStep{0, -1}, TimeStep{5, 2}}) {
+  struct Span {
+    int hours;
+    int days;
+  };
+  for (const Span step : {Span{1, 0}, Span{-1, 0}, Span{0, 1}, Span{0, -1}, Span{5, 2}}) {
     SCOPED_TRACE(testing::Message() << step.hours << " h " << step.days << " d");
-    const Observation stepped = stepObservation(start, step).value();
-    const Observation moved = advanceMinutes(start, 60LL * step.hours + 1440LL * step.days).value();
+    // Hour by hour and day by day, then all of it in one step of minutes.
+    Observation stepped = start;
+    for (int i = 0; i < std::abs(step.hours); ++i)
+      stepped = stepObservation(stepped, SkyStep{step.hours < 0 ? -SKY_HOUR.minutes : SKY_HOUR.minutes}).value();
+    for (int i = 0; i < std::abs(step.days); ++i)
+      stepped = stepObservation(stepped, SkyStep{step.days < 0 ? -SKY_DAY.minutes : SKY_DAY.minutes}).value();
+    const Observation moved = stepObservation(start, SkyStep{60LL * step.hours + 1440LL * step.days}).value();
     EXPECT_EQ(moved.day, stepped.day);
     EXPECT_EQ(moved.month, stepped.month);
     EXPECT_EQ(moved.year, stepped.year);
@@ -56,12 +67,12 @@ TEST(AdvanceMinutes, AgreesWithTheHourAndDaySteps) {
 
 TEST(AdvanceMinutes, NothingPastTheExactDayCount) {
   const Observation late = makeObservation(47.5f, 8.2f, 45934, 12, 31, 23);
-  EXPECT_TRUE(advanceMinutes(late, 59));
-  EXPECT_FALSE(advanceMinutes(late, 60));
+  EXPECT_TRUE(stepObservation(late, SkyStep{59}));
+  EXPECT_FALSE(stepObservation(late, SkyStep{60}));
   const Observation now = makeObservation(47.5f, 8.2f, 2024, 6, 1, 12);
-  EXPECT_FALSE(advanceMinutes(now, 1440LL * 20'000'000));
-  EXPECT_FALSE(advanceMinutes(now, -1440LL * 20'000'000));
-  EXPECT_FALSE(advanceMinutes(now, 1440LL * 1'000'000'000'000));
+  EXPECT_FALSE(stepObservation(now, SkyStep{1440LL * 20'000'000}));
+  EXPECT_FALSE(stepObservation(now, SkyStep{-1440LL * 20'000'000}));
+  EXPECT_FALSE(stepObservation(now, SkyStep{1440LL * 1'000'000'000'000}));
 }
 
 }  // namespace

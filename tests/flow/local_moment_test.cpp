@@ -2,7 +2,9 @@
 // time, the hour skipped in spring and the one repeated in autumn, zones of half and quarter hours, the
 // southern summer, historical mean time, years far outside the database's rules; the moment shown on
 // the zone's clock for the title; and names that must never reach the C library as a file.
-#include "flow/local_moment.h"
+#include "flow/chart_title.h"
+#include "moments/local_moment.h"
+#include "start/start_options.h"
 
 #include <gtest/gtest.h>
 

@@ -170,6 +170,46 @@ TEST(PictureFile, UnknownPlacesZonesAndSkippedTimesEndWithStatusTwoAndNoFile) {
   }
 }
 
+// --genau is judged at the GMT moment the zone's clock stands for, as the chart and the key G judge it:
+// refused with status 2 and no file where that moment lies before the years of the ephemeris, drawn
+// precisely where it lies within them although the zone's date does not.
+TEST(PictureFile, ThePreciseSkyIsJudgedAtTheGmtMomentOfTheZonesClock) {
+  struct Case {
+    std::string zoned;      // the place and the zone's clock
+    std::string typedGmt;   // the same place at the GMT moment; empty where the start is refused
+    int status;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      // Berlin's local mean time then: 31.12.999 23:37 GMT.
+      {"--zone Europe/Berlin --lat 47 --lon 8 --date 1000-01-01 --time 00:30", "", 2,
+       "quorvelandrix: --genau gilt nur f\u00FCr die Jahre 1000 bis 3000\n"},
+      // Tokyo, 9 hours ahead: 31.12.3000 23:00 GMT.
+      {"--zone Asia/Tokyo --lat 35.7 --lon 139.7 --date 3001-01-01 --time 08:00",
+       "--lat 35.7 --lon 139.7 --date 3000-12-31 --time 23:00", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zoned);
+    const fs::path folder = freshFolder("picture_file_precise_zone");
+    const ProcessResult zoned =
+        runProgramProcess("--genau " + c.zoned + " --constellation 0 --png zoned.png", folder, "env -u DISPLAY");
+    EXPECT_EQ(zoned.status, c.status);
+    EXPECT_EQ(zoned.errors, c.said);
+    if (c.typedGmt.empty()) {
+      EXPECT_TRUE(fs::is_empty(folder));
+      continue;
+    }
+    ASSERT_EQ(runProgramProcess("--genau " + c.typedGmt + " --constellation 0 --png precise.png", folder).status, 0);
+    ASSERT_EQ(runProgramProcess(c.typedGmt + " --constellation 0 --png model.png", folder).status, 0);
+    const auto zonedPicture = headless::readPng(folder / "zoned.png");
+    const auto precise = headless::readPng(folder / "precise.png");
+    const auto model = headless::readPng(folder / "model.png");
+    ASSERT_TRUE(zonedPicture && precise && model);
+    EXPECT_EQ(zonedPicture->colours, precise->colours);
+    EXPECT_NE(zonedPicture->colours, model->colours);
+  }
+}
+
 TEST(PictureFile, PlacesListsTheMatchesMostPopulousFirst) {
   const fs::path folder = freshFolder("picture_file_places");
   const ProcessResult baden = runProgramProcess("--places Baden", folder, "env -u DISPLAY LC_ALL=C");

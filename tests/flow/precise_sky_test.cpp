@@ -7,10 +7,12 @@
 
 #include "flow/program_flow.h"
 #include "options/option_table.h"
+#include "options/place_start.h"
 #include "precise_sky/precise_chart.h"
 #include "precise_sky/precise_years.h"
 #include "program_driver.h"
 #include "views/chart_geometry.h"
+#include "views/solar_system.h"
 
 namespace qv::flowtest {
 namespace {
@@ -113,7 +115,53 @@ TEST(PreciseSkyInTheChart, OnlyRealDatesAndTimesReachTheEphemeris) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << " " << c.month << " " << c.day << " " << c.gmtHours);
-    EXPECT_EQ(preciseSkyCovers(c.year, c.month, c.day, c.gmtHours), c.covered);
+    EXPECT_EQ(preciseSkyCovers({c.year, c.month, c.day}, c.gmtHours), c.covered);
+  }
+}
+
+// The key G judges the chart's GMT moment by the rule the start's options follow, also where the zone's
+// clock shows another year: before the years it keeps the model with the notice, within them it draws
+// the precise sky.
+TEST(PreciseSkyInTheChart, TheKeyGJudgesTheGmtMomentOfTheZonesClock) {
+  struct Case {
+    std::vector<std::string> zoned;
+    CalendarDate gmtDate;
+    TimeOfDay gmtTime;
+    PreciseSkyReach reach;
+    Text notice;
+  };
+  const std::vector<Case> cases = {
+      // Berlin's local mean time then, 53 minutes ahead.
+      {{"--zone", "Europe/Berlin", "--date", "1000-01-01", "--time", "00:30"}, {999, 12, 31}, {23, 37},
+       PreciseSkyReach::OutsideYears, Text::NOTICE_PRECISE_SKY_YEARS},
+      {{"--zone", "Asia/Tokyo", "--date", "3001-01-01", "--time", "08:00"}, {3000, 12, 31}, {23, 0},
+       PreciseSkyReach::Drawable, Text::NOTICE_PRECISE_SKY},
+  };
+  const PlaceFinder noPlaces = [](const std::string&) { return std::optional<FoundPlace>(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zoned[1]);
+    const ParsedOptions parsed = parseStartOptions(withPlace(c.zoned));
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const PlacedOptions placed = placeAndLocalTime(*parsed.options, {{2026, 7, 1}, {12, 0}}, noPlaces);
+    ASSERT_TRUE(placed.options) << placed.error;
+    const StartOptions start = placed.options->start;
+    ASSERT_TRUE(start.date && start.time);
+    EXPECT_EQ(start.date->year, c.gmtDate.year);
+    EXPECT_EQ(start.date->month, c.gmtDate.month);
+    EXPECT_EQ(start.date->day, c.gmtDate.day);
+    EXPECT_EQ(start.time->hours, c.gmtTime.hours);
+    EXPECT_EQ(start.time->minutes, c.gmtTime.minutes);
+    EXPECT_EQ(preciseSkyReach(*start.date, hoursOfDay(*start.time)), c.reach);
+
+    ProgramDriver program([start](Screen& screen) { runProgram(screen, start); }, {});
+    program.awaitInput();
+    program.run().type("G");
+    program.awaitInput();
+    const std::string said = c.notice == Text::NOTICE_PRECISE_SKY_YEARS
+                                 ? fillText(utf8Text(c.notice), {"1000", "3000"})
+                                 : std::string(utf8Text(c.notice));
+    EXPECT_EQ(program.run().notices(), std::vector<std::string>{said});
+    EXPECT_EQ(program.panelRow(2), c.reach == PreciseSkyReach::Drawable ? MARKED_TITLE_ROW : PANEL_TITLE_ROW);
   }
 }
 

@@ -1,5 +1,5 @@
 // The start options' clock: --now resolved to the system clock's minute in GMT.
-#include "flow/start_options.h"
+#include "start/start_options.h"
 
 #include <gtest/gtest.h>
 

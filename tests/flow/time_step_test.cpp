@@ -1,7 +1,7 @@
 // Stepping the chart's moment: an hour or a day at a time through midnight, month and year ends, leap
 // days and year 0, counted by the program's day numbers; and in the running program, a stepped chart
 // equals the chart typed for the resulting moment.
-#include "flow/time_step.h"
+#include "moments/time_step.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,23 @@
 #include <limits>
 
 #include "chart_geometry.h"
+#include "flow/step_keys.h"
 #include "program_driver.h"
 
 namespace qv::flowtest {
 namespace {
 
+// A step as the tables write it, in hours and days.
+struct Span {
+  int hours = 0;
+  int days = 0;
+};
+
+SkyStep stepOf(Span span) { return {SKY_HOUR.minutes * span.hours + SKY_DAY.minutes * span.days}; }
+
 struct StepCase {
   Observation from;
-  TimeStep step;
+  Span step;
   Observation to;
 };
 
@@ -40,7 +49,7 @@ TEST(TimeStep, CrossesMidnightMonthAndYearEnds) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from.day << "." << c.from.month << "." << c.from.year << " "
                                     << c.from.gmtHours);
-    const Observation stepped = stepObservation(c.from, c.step).value();
+    const Observation stepped = stepObservation(c.from, stepOf(c.step)).value();
     EXPECT_EQ(stepped.day, c.to.day);
     EXPECT_EQ(stepped.month, c.to.month);
     EXPECT_EQ(stepped.year, c.to.year);
@@ -57,11 +66,11 @@ TEST(TimeStep, EveryDayStepMovesTheDayNumberByOne) {
   for (float firstYear : {-6.0f, 1898.0f, 1998.0f}) {
     Observation o = makeObservation(47.5f, 8.2f, firstYear, 1, 1, 21);
     for (int i = 0; i < 9 * 366; ++i) {
-      const Observation next = stepObservation(o, {0, 1}).value();
+      const Observation next = stepObservation(o, SKY_DAY).value();
       ASSERT_EQ(dayNumber(next.day, next.month, next.year), dayNumber(o.day, o.month, o.year) + 1)
           << o.day << "." << o.month << "." << o.year;
       ASSERT_TRUE(next.day >= 1 && next.day <= 31 && next.month >= 1 && next.month <= 12);
-      const Observation back = stepObservation(next, {0, -1}).value();
+      const Observation back = stepObservation(next, SkyStep{-SKY_DAY.minutes}).value();
       ASSERT_EQ(back.day, o.day);
       ASSERT_EQ(back.month, o.month);
       ASSERT_EQ(back.year, o.year);
@@ -71,10 +80,10 @@ TEST(TimeStep, EveryDayStepMovesTheDayNumberByOne) {
 }
 
 TEST(TimeStep, Keys) {
-  EXPECT_EQ(timeStepForKey("+")->hours, 1);
-  EXPECT_EQ(timeStepForKey("-")->hours, -1);
-  EXPECT_EQ(timeStepForKey(std::string_view("\0\x51", 2))->days, 1);  // Page Down
-  EXPECT_EQ(timeStepForKey(std::string_view("\0\x49", 2))->days, -1);  // Page Up
+  EXPECT_EQ(timeStepForKey("+")->minutes, 60);
+  EXPECT_EQ(timeStepForKey("-")->minutes, -60);
+  EXPECT_EQ(timeStepForKey(std::string_view("\0\x51", 2))->minutes, 1440);  // Page Down
+  EXPECT_EQ(timeStepForKey(std::string_view("\0\x49", 2))->minutes, -1440);  // Page Up
   EXPECT_FALSE(timeStepForKey("x"));
   EXPECT_FALSE(timeStepForKey(std::string_view("\0\x48", 2)));  // cursor up
 }
@@ -102,7 +111,7 @@ TEST(TimeStep, DaysAreCountedUpToYear45934) {
   for (const BoundaryCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from.day << "." << c.from.month << "." << c.from.year << " " << c.days);
     const std::optional<Observation> stepped =
-        stepObservation(makeObservation(47.5f, 8.2f, c.from.year, c.from.month, c.from.day, 21), {0, c.days});
+        stepObservation(makeObservation(47.5f, 8.2f, c.from.year, c.from.month, c.from.day, 21), stepOf({0, c.days}));
     ASSERT_EQ(stepped.has_value(), c.to.has_value());
     if (!stepped) continue;
     EXPECT_EQ(stepped->year, c.to->year);
@@ -143,13 +152,14 @@ TEST(TimeStep, StepsInMinutesAddUp) {
     EXPECT_EQ(dayNumber(back.day, back.month, back.year), dayNumber(c.from.day, c.from.month, c.from.year) +
                                                               (c.from.gmtHours == 24 ? 1 : 0));
   }
-  for (const std::string& key : {std::string("+"), std::string("-"), std::string("\0\x51", 2),
-                                 std::string("\0\x49", 2)}) {
-    const TimeStep step = timeStepForKey(key).value();
-    EXPECT_EQ(skyStepOf(step).minutes, 60 * step.hours + 1440 * step.days);
+  const std::pair<std::string, Span> keys[] = {
+      {"+", {1, 0}}, {"-", {-1, 0}}, {std::string("\0\x51", 2), {0, 1}}, {std::string("\0\x49", 2), {0, -1}}};
+  for (const auto& [key, span] : keys) {
+    const SkyStep step = timeStepForKey(key).value();
+    EXPECT_EQ(step.minutes, 60 * span.hours + 1440 * span.days);
     const Observation from = makeObservation(47.5f, 8.2f, 2000, 2, 28, 23.5f);
     const Observation byKey = stepObservation(from, step).value();
-    const Observation byMinutes = stepObservation(from, skyStepOf(step)).value();
+    const Observation byMinutes = stepObservation(from, SkyStep{60 * span.hours + 1440 * span.days}).value();
     EXPECT_EQ(byKey.day, byMinutes.day);
     EXPECT_EQ(byKey.gmtHours, byMinutes.gmtHours);
   }
@@ -163,7 +173,7 @@ TEST(TimeStep, StepsOfAnySizeLandWhereCountingSays) {
   struct LargeStep {
     CalendarDate from;
     float gmtHours;
-    TimeStep step;
+    Span step;
     bool answered;
   };
   constexpr int MOST = std::numeric_limits<int>::max();
@@ -186,7 +196,7 @@ TEST(TimeStep, StepsOfAnySizeLandWhereCountingSays) {
     SCOPED_TRACE(testing::Message() << c.from.day << "." << c.from.month << "." << c.from.year << " "
                                     << c.gmtHours << " h by " << c.step.hours << " h " << c.step.days << " d");
     const std::optional<Observation> stepped =
-        stepObservation(makeObservation(47.5f, 8.2f, c.from.year, c.from.month, c.from.day, c.gmtHours), c.step);
+        stepObservation(makeObservation(47.5f, 8.2f, c.from.year, c.from.month, c.from.day, c.gmtHours), stepOf(c.step));
     ASSERT_EQ(stepped.has_value(), c.answered);
     if (!stepped) continue;
     const double startMinute = std::floor(c.gmtHours * 60.0 + 0.5);

@@ -42,7 +42,7 @@ TEST(FrameOptions, GoodCommandLines) {
     ASSERT_TRUE(parsed.options) << parsed.error;
     const ProcessOptions& process = parsed.options->process;
     EXPECT_EQ(process.frames, line.frames);
-    EXPECT_EQ(process.stepMinutes, line.stepMinutes);
+    EXPECT_EQ(process.step.minutes, line.stepMinutes);
     EXPECT_EQ(process.gifPath, line.gifPath);
     EXPECT_EQ(process.framesPerSecond, line.framesPerSecond);
     EXPECT_EQ(process.picturePath, line.picturePath);

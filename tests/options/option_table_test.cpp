@@ -1,6 +1,7 @@
 // Command lines read into start options: the observation and choice each good one gives, and the one
 // German line (naming the option and what it expects) each bad one gives; the page's limits; the help.
 #include "options/option_table.h"
+#include "options/place_start.h"
 
 #include <gtest/gtest.h>
 
@@ -135,15 +136,48 @@ TEST(StartOptions, BadCommandLinesNameTheOptionAndWhatItExpects) {
       {{"--now", "--date", "2024-01-01"}, "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
       {{"--time", "12:00", "--now"}, "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
       {{"--now=1"}, "--now nimmt keinen Wert, nicht \u201E1\u201C"},
-      {{"--genau", "--date", "999-12-31"}, "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000"},
-      {{"--date", "3001-01-01", "--genau"}, "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000"},
-      {{"--genau", "--date", "-2000-6-1", "--constellation", "0"}, "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000"},
       {{"--genau=1"}, "--genau nimmt keinen Wert, nicht \u201E1\u201C"},
   };
   for (const BadLine& line : lines) {
     const ParsedOptions parsed = parseStartOptions(line.arguments);
     EXPECT_FALSE(parsed.options) << line.message;
     EXPECT_EQ(parsed.error, line.message);
+  }
+}
+
+// The precise sky is judged at the start's GMT moment, once a zone's clock is turned into GMT, by the rule
+// the chart and the key G follow: the zone's date alone says nothing. Where the date comes from the clock
+// or the dialogue, the chart judges it.
+TEST(StartOptions, ThePreciseSkyIsJudgedAtTheGmtMomentOfTheStart) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;  // empty: accepted
+  };
+  const std::string YEARS = "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000";
+  const std::vector<Case> cases = {
+      {{"--genau", "--date", "999-12-31"}, YEARS},
+      {{"--date", "3001-01-01", "--genau"}, YEARS},
+      {{"--genau", "--date", "-2000-6-1", "--constellation", "0"}, YEARS},
+      {{"--genau", "--date", "1000-1-1", "--time", "00:00"}, ""},
+      {{"--genau", "--date", "3000-12-31", "--time", "24:00"}, ""},
+      {{"--genau", "--now"}, ""},
+      {{"--date", "999-12-31"}, ""},
+      // Berlin's clock kept local mean time then, 53 minutes ahead: 31.12.999 23:37 GMT.
+      {{"--genau", "--zone", "Europe/Berlin", "--lat", "47", "--lon", "8", "--date", "1000-01-01", "--time", "00:30",
+        "--constellation", "0"},
+       YEARS},
+      // Tokyo's clock, 9 hours ahead: 31.12.3000 23:00 GMT, the last hour of the years.
+      {{"--genau", "--zone", "Asia/Tokyo", "--date", "3001-01-01", "--time", "08:00"}, ""},
+  };
+  const GmtMoment now{{2026, 7, 1}, {12, 0}};
+  const PlaceFinder noPlaces = [](const std::string&) { return std::optional<FoundPlace>(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const ParsedOptions parsed = parseStartOptions(c.arguments);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const PlacedOptions placed = placeAndLocalTime(*parsed.options, now, noPlaces);
+    EXPECT_EQ(placed.error, c.message);
+    EXPECT_EQ(placed.options.has_value(), c.message.empty());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "options/option_table.h"
+#include "options/place_start.h"
 #include "web_rules/web_query.h"
 
 namespace qv {
@@ -72,6 +73,8 @@ TEST(WebQuery, TheOptionsReadTheParametersAsTheyReadTheCommandLine) {
       {"?help=0", "--help nimmt keinen Wert, nicht \u201E0\u201C"},
       {"?genau=1&date=2026-08-12", ""},  // a switch written as links write one that is on
       {"?genau=1&date=999-12-31", "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000"},
+      {"?genau=1&zone=Europe/Berlin&date=1000-01-01&time=00:30", "--genau gilt nur f\u00FCr die Jahre 1000 bis 3000"},
+      {"?genau=1&zone=Asia/Tokyo&date=3001-01-01&time=08:00", ""},  // 31.12.3000 23:00 GMT
       {"?png=x.png", "--png" + ONLY_COMMAND_LINE},
       {"?png=&lat=5&constellation=0", "--png" + ONLY_COMMAND_LINE},  // not a picture named "--lat=5"
       {"?scale=2", "--scale" + ONLY_COMMAND_LINE},
@@ -81,10 +84,15 @@ TEST(WebQuery, TheOptionsReadTheParametersAsTheyReadTheCommandLine) {
       {"?foo", "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
       {"?now&time=12:00", "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
   };
+  // As the page starts: the options read, then the zone's clock turned into GMT and the precise sky judged.
+  const PlaceFinder noPlaces = [](const std::string&) { return std::optional<FoundPlace>(); };
   for (const Case& c : cases) {
     const ParsedOptions parsed = parseStartOptions(startArguments(queryParameters(c.query)), Edition::Page);
-    EXPECT_EQ(parsed.error, c.message) << c.query;
-    EXPECT_EQ(parsed.options.has_value(), c.message.empty()) << c.query;
+    const PlacedOptions placed =
+        parsed.options ? placeAndLocalTime(*parsed.options, {{2026, 7, 1}, {12, 0}}, noPlaces) : PlacedOptions{};
+    const std::string error = parsed.options ? placed.error : parsed.error;
+    EXPECT_EQ(error, c.message) << c.query;
+    EXPECT_EQ(placed.options.has_value(), c.message.empty()) << c.query;
   }
 }
 

@@ -1,16 +1,13 @@
-#include "flow/time_step.h"
+#include "moments/time_step.h"
 
 #include <cmath>
 
 #include "astro/calendar.h"
-#include "screen/keys.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int MINUTES_PER_HOUR = SKY_HOUR.minutes;
-constexpr int MINUTES_PER_DAY = SKY_DAY.minutes;
 // Days a year holds at most and on average, for the first guess of the year of a day number.
 constexpr double DAYS_PER_YEAR = 365.2425;
 constexpr float FIRST_COUNTED_YEAR = 1975;
@@ -21,19 +18,6 @@ float nextMonthStart(float month, float year) {
 }
 
 }  // namespace
-
-float hoursOfDay(TimeOfDay time) {
-  // The hours and the minutes over 60, summed in long double as the time question does.
-  return static_cast<float>(static_cast<long double>(time.hours) + static_cast<long double>(time.minutes) / 60);
-}
-
-std::optional<TimeStep> timeStepForKey(std::string_view key) {
-  if (key == "+") return TimeStep{1, 0};
-  if (key == "-") return TimeStep{-1, 0};
-  if (key == scanCodeKey(SCAN_PAGE_DOWN)) return TimeStep{0, 1};
-  if (key == scanCodeKey(SCAN_PAGE_UP)) return TimeStep{0, -1};
-  return std::nullopt;
-}
 
 std::optional<CalendarDate> dateOfDayNumber(float number) {
   // Beyond the exact count the year guess below no longer moves by single years.
@@ -79,19 +63,8 @@ std::optional<Observation> movedByMinutes(Observation observation, double minute
 
 }  // namespace
 
-std::optional<Observation> stepObservation(Observation observation, TimeStep step) {
-  return movedByMinutes(observation, static_cast<double>(MINUTES_PER_HOUR) * step.hours +
-                                         static_cast<double>(MINUTES_PER_DAY) * step.days);
-}
-
-SkyStep skyStepOf(TimeStep step) { return {MINUTES_PER_HOUR * step.hours + MINUTES_PER_DAY * step.days}; }
-
 std::optional<Observation> stepObservation(Observation observation, SkyStep step) {
-  return movedByMinutes(observation, step.minutes);
-}
-
-std::optional<Observation> advanceMinutes(Observation observation, long long minutes) {
-  return movedByMinutes(observation, static_cast<double>(minutes));
+  return movedByMinutes(observation, static_cast<double>(step.minutes));
 }
 
 }  // namespace qv

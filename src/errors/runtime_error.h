@@ -1,6 +1,7 @@
 #pragma once
-// Run-time errors of the screen services: the failing operation does nothing, and a modal box shows the
-// error and asks "Continue?". Yes goes on with the next step; No ends the program (ProgramEnd is thrown).
+// Run-time errors: the failing operation does nothing, and the route installed for the run reports the
+// error (the screen's modal box asks "Continue?"; Yes goes on with the next step, No ends the program by
+// throwing ProgramEnd).
 //
 // Computations outside the screen (the square root of a negative number) raise their errors with
 // raiseRuntimeError, which hands them to the route installed on the calling thread: the thread that runs
@@ -8,17 +9,12 @@
 // with program threads of their own never receive each other's errors.
 #include <functional>
 
-#include "texts/texts.h"
-
 namespace qv {
 
 enum class RuntimeError {
   IllegalFunctionCall = 5,  // colour, row or column out of range; square root of a negative number
   Overflow = 6,             // conversion to a 16-bit integer out of range
 };
-
-// The message of an error, ILLEGAL_FUNCTION_CALL or NUMBER_OVERFLOW.
-Text runtimeErrorText(RuntimeError error);
 
 // While it lives, the run-time errors raised on the thread that made it go to `handler` (which may throw
 // ProgramEnd). Routes nest: the one made last is used, and its end puts the one before it back.

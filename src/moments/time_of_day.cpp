@@ -1,8 +1,13 @@
-#include "flow/start_options.h"
+#include "moments/time_of_day.h"
 
 #include <chrono>
 
 namespace qv {
+
+float hoursOfDay(TimeOfDay time) {
+  // The hours and the minutes over 60, summed in long double as the time question does.
+  return static_cast<float>(static_cast<long double>(time.hours) + static_cast<long double>(time.minutes) / 60);
+}
 
 GmtMoment currentGmtMoment() {
   const auto now = std::chrono::floor<std::chrono::minutes>(std::chrono::system_clock::now());
@@ -12,14 +17,6 @@ GmtMoment currentGmtMoment() {
   return {{static_cast<float>(static_cast<int>(date.year())), static_cast<float>(static_cast<unsigned>(date.month())),
            static_cast<float>(static_cast<unsigned>(date.day()))},
           {static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count())}};
-}
-
-StartOptions resolveNow(StartOptions options, GmtMoment moment) {
-  if (!options.now) return options;
-  options.date = moment.date;
-  options.time = moment.time;
-  options.now = false;
-  return options;
 }
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "screen/runtime_error.h"
+#include "errors/runtime_error.h"
 
 namespace qv {
 
@@ -8,10 +8,6 @@ namespace {
 thread_local RuntimeErrorRoute* threadRoute = nullptr;
 
 }  // namespace
-
-Text runtimeErrorText(RuntimeError error) {
-  return error == RuntimeError::Overflow ? Text::NUMBER_OVERFLOW : Text::ILLEGAL_FUNCTION_CALL;
-}
 
 RuntimeErrorRoute::RuntimeErrorRoute(std::function<void(RuntimeError)> handler)
     : handler_(std::move(handler)), previous_(threadRoute) {

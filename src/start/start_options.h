@@ -6,10 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "flow/time_step.h"
-#include "screen/screen.h"
+#include "moments/local_moment.h"
+#include "moments/time_of_day.h"
+#include "texts/language.h"
 
 namespace qv {
+
+// The time of day a start without a time draws, and every time question starts from, hours GMT.
+inline constexpr int DEFAULT_GMT_HOURS = 21;
 
 struct StartOptions {
   std::optional<float> latitude;
@@ -30,16 +34,20 @@ struct StartOptions {
   bool skipsDialogue() const { return constellation.has_value(); }
 };
 
-// A moment of the clock in GMT.
-struct GmtMoment {
-  CalendarDate date;
-  TimeOfDay time;
-};
-
-// The system clock's present moment in GMT.
-GmtMoment currentGmtMoment();
-
 // With `now` set: the date and time of `moment` (to the minute) as if given, and `now` cleared.
 StartOptions resolveNow(StartOptions options, GmtMoment moment);
+
+// The GMT hours of a time given, else DEFAULT_GMT_HOURS: what a start draws at and a time question offers.
+float offeredGmtHours(std::optional<TimeOfDay> time);
+
+// The start options with the date and time given as the zone's clock turned into GMT: a time without a
+// date is taken on the zone's date at `now`; a date alone, `now` and options without a zone stay as they
+// are. The status says why a time could not be turned.
+struct LocalStart {
+  LocalMomentStatus status = LocalMomentStatus::Found;
+  StartOptions options;
+};
+
+LocalStart withLocalTime(StartOptions options, GmtMoment now);
 
 }  // namespace qv

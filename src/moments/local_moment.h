@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "flow/start_options.h"
+#include "moments/time_of_day.h"
 
 namespace qv {
 
@@ -34,23 +34,5 @@ std::optional<LocalMoment> localMomentOf(std::string_view zone, GmtMoment moment
 
 // "12.10.1996 17:00 CEST"
 std::string localMomentText(const LocalMoment& moment);
-
-}  // namespace qv
-
-namespace qv {
-
-// The start options with the date and time given as the zone's clock turned into GMT: a time without a
-// date is taken on the zone's date at `now`; a date alone, `now` and options without a zone stay as they
-// are. The status says why a time could not be turned.
-struct LocalStart {
-  LocalMomentStatus status = LocalMomentStatus::Found;
-  StartOptions options;
-};
-
-LocalStart withLocalTime(StartOptions options, GmtMoment now);
-
-// What the title says of a chart at the GMT moment: the place (or the zone) and the moment on the
-// zone's clock; empty without a zone.
-std::string chartTitle(const StartOptions& options, GmtMoment moment);
 
 }  // namespace qv

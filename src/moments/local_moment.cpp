@@ -1,4 +1,4 @@
-#include "flow/local_moment.h"
+#include "moments/local_moment.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "astro/calendar.h"
 #include "local_time/local_time.h"
-#include "texts/texts.h"
+#include "moments/time_step.h"
 
 namespace qv {
 
@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::int64_t SECONDS_PER_MINUTE = 60;
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
-constexpr std::int64_t MINUTES_PER_DAY = 1440;
 
 // The program's day number of 1970 January 1, where the C library's seconds begin.
 float unixEpochDay() { return dayNumber(1, 1, 1970); }
@@ -25,7 +24,7 @@ std::optional<std::int64_t> secondsOf(GmtMoment moment) {
   const std::optional<float> day = exactDayNumber(moment.date.day, moment.date.month, moment.date.year);
   if (!day) return std::nullopt;
   const auto days = static_cast<std::int64_t>(*day - unixEpochDay());
-  return days * SECONDS_PER_DAY + (moment.time.hours * 60 + moment.time.minutes) * SECONDS_PER_MINUTE;
+  return days * SECONDS_PER_DAY + (moment.time.hours * MINUTES_PER_HOUR + moment.time.minutes) * SECONDS_PER_MINUTE;
 }
 
 // The date and time (to the nearest minute) of seconds from 1970-01-01 00:00.
@@ -41,7 +40,7 @@ std::optional<GmtMoment> momentOf(std::int64_t seconds) {
   }
   const std::optional<CalendarDate> date = dateOfDayNumber(unixEpochDay() + static_cast<float>(days));
   if (!date) return std::nullopt;
-  return GmtMoment{*date, {static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60)}};
+  return GmtMoment{*date, {static_cast<int>(minuteOfDay / MINUTES_PER_HOUR), static_cast<int>(minuteOfDay % MINUTES_PER_HOUR)}};
 }
 
 // A numeric abbreviation of the database ("+0530", "-03") as "UTC+5:30", "UTC-3".
@@ -90,35 +89,6 @@ std::string localMomentText(const LocalMoment& moment) {
                 static_cast<int>(moment.clock.date.month), static_cast<int>(moment.clock.date.year),
                 moment.clock.time.hours, moment.clock.time.minutes, moment.abbreviation.c_str());
   return text;
-}
-
-}  // namespace qv
-
-namespace qv {
-
-LocalStart withLocalTime(StartOptions options, GmtMoment now) {
-  if (!options.zone || !options.time || options.now) return {LocalMomentStatus::Found, options};
-  CalendarDate date;
-  if (options.date) {
-    date = *options.date;
-  } else {
-    const std::optional<LocalMoment> today = localMomentOf(*options.zone, now);
-    if (!today) return {LocalMomentStatus::Uncounted, options};
-    date = today->clock.date;
-  }
-  const GmtOfLocal gmt = gmtOfLocalTime(*options.zone, date, *options.time);
-  if (gmt.status != LocalMomentStatus::Found) return {gmt.status, options};
-  options.date = gmt.moment.date;
-  options.time = gmt.moment.time;
-  return {LocalMomentStatus::Found, options};
-}
-
-std::string chartTitle(const StartOptions& options, GmtMoment moment) {
-  if (!options.zone) return {};
-  const std::string& place = options.placeName.empty() ? *options.zone : options.placeName;
-  const std::optional<LocalMoment> local = localMomentOf(*options.zone, moment);
-  if (!local) return place;
-  return fillText(utf8Text(Text::TITLE_PLACE_MOMENT, options.language), {place, localMomentText(*local)});
 }
 
 }  // namespace qv
