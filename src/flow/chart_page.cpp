@@ -2,6 +2,7 @@
 
 #include "astro/precession.h"
 #include "astro/solar_system_sky.h"
+#include "flow/shown_words.h"
 #ifndef QV_WITHOUT_PRECISE_SKY
 #include "precise_sky/precise_chart.h"
 #endif
@@ -78,7 +79,7 @@ bool drawsPreciseSky(const DisplayChoice& display, const Observation& observatio
 }
 
 ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observation, const DisplayChoice& display,
-                           float lastMoonPhase) {
+                           float lastMoonPhase, Language language) {
   ChartPage page;
   if (drawsPreciseSky(display, observation) && !display.comparingSkies) {
     placePrecisely(page, catalogue, observation, display);
@@ -90,6 +91,7 @@ ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observ
   page.showFigureLines = display.showFigureLines;
   page.observation = observation;
   page.moonPhase = page.solarSystem ? page.solarSystem->sky.positions.moonPhase : lastMoonPhase;
+  page.words = chartWords(language);
   return page;
 }
 

@@ -9,10 +9,6 @@ thread_local RuntimeErrorRoute* threadRoute = nullptr;
 
 }  // namespace
 
-Text runtimeErrorText(RuntimeError error) {
-  return error == RuntimeError::Overflow ? Text::NUMBER_OVERFLOW : Text::ILLEGAL_FUNCTION_CALL;
-}
-
 RuntimeErrorRoute::RuntimeErrorRoute(std::function<void(RuntimeError)> handler)
     : handler_(std::move(handler)), previous_(threadRoute) {
   threadRoute = this;

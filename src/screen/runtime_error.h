@@ -8,17 +8,12 @@
 // with program threads of their own never receive each other's errors.
 #include <functional>
 
-#include "texts/texts.h"
-
 namespace qv {
 
 enum class RuntimeError {
   IllegalFunctionCall = 5,  // colour, row or column out of range; square root of a negative number
   Overflow = 6,             // conversion to a 16-bit integer out of range
 };
-
-// The message of an error, ILLEGAL_FUNCTION_CALL or NUMBER_OVERFLOW.
-Text runtimeErrorText(RuntimeError error);
 
 // While it lives, the run-time errors raised on the thread that made it go to `handler` (which may throw
 // ProgramEnd). Routes nest: the one made last is used, and its end puts the one before it back.

@@ -4,6 +4,7 @@
 // and the ecliptic.
 #include "astro/solar_system_sky.h"
 #include "screen/screen.h"
+#include "views/chart_words.h"
 #include "views/moon_figure.h"
 
 namespace qv {
@@ -15,8 +16,9 @@ struct SolarSystemView {
   LunarEclipseJudgement lunarEclipse{};   // the Moon against the centre of the Earth's shadow
 };
 
-// Draws the solar system over the chart just drawn.
-void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigureLines);
+// Draws the solar system over the chart just drawn, the bodies labelled and the eclipse notices worded
+// by `words`.
+void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigureLines, const ChartWords& words);
 
 // Radius in pixels of the rings that mark a second set of places beside the drawn bodies.
 inline constexpr int PLACE_RING_RADIUS = 8;
