@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "catalogue/nearest_constellation.h"
+#include "flow/shown_words.h"
 #include "screen/screen.h"
 #include "views/name_field.h"
 
@@ -15,7 +16,7 @@ void BM_ShowConstellationAt(benchmark::State& state) {
   const float rightAscension = 152;
   const float declination = 12;
   for (auto _ : state) {
-    qv::printNameField(screen, qv::nearestConstellationName(catalogue, rightAscension, declination));
+    qv::printNameField(screen, qv::constellationName(qv::nearestConstellationNumber(catalogue, rightAscension, declination), qv::Language::GERMAN));
   }
 }
 BENCHMARK(BM_ShowConstellationAt);

@@ -27,7 +27,7 @@ inline DisplayChoice choiceWithLines(int answer) {
 // keeps the Moon phase of the last drawing that showed the solar system (the panel's Moon).
 inline void drawWhole(Screen& screen, CatalogueReader& catalogue, const Observation& observation,
                       const DisplayChoice& choice, float& moonPhase) {
-  const ChartPage page = computeChartPage(catalogue, observation, choice, moonPhase);
+  const ChartPage page = computeChartPage(catalogue, observation, choice, moonPhase, Language::GERMAN);
   moonPhase = page.moonPhase;
   drawChartPage(screen, page);
 }

@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string closingAnswer;
   try {
     for (;;) {
-      qv::askObservation(screen, answers, closingAnswer);
+      qv::askObservation(screen, qv::Language::GERMAN, answers, closingAnswer);
       checkAnswers(answers);
-      if (qv::askStopOrContinue(screen)) break;
+      if (qv::askStopOrContinue(screen, qv::Language::GERMAN)) break;
       closingAnswer = screen.readText();  // "A" keeps the date of the answers before
     }
   } catch (const qv::ProgramEnd&) {

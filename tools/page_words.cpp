@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ofstream file(argv[1], std::ios::binary);
-  file << qv::pageWordsScript() << "var qvScreen = {\"width\": " << qv::SCREEN_WIDTH
+  file << qv::pageWordsScript(qv::Language::GERMAN) << "var qvScreen = {\"width\": " << qv::SCREEN_WIDTH
        << ", \"height\": " << qv::SCREEN_HEIGHT << "};\n";
   if (argc == 3) {
     std::ofstream languages(argv[2], std::ios::binary);

@@ -1,7 +1,6 @@
 #include "catalogue/nearest_constellation.h"
 
 #include "astro/numeric.h"
-#include "texts/constellation_texts.h"
 
 namespace qv {
 
@@ -50,14 +49,12 @@ float findNearestConstellation(CatalogueReader& catalogue, float rightAscension,
   return bestNumber;
 }
 
-std::string_view nearestConstellationName(CatalogueReader& catalogue, float rightAscension, float declination,
-                                          Language language) {
+int nearestConstellationNumber(CatalogueReader& catalogue, float rightAscension, float declination) {
   const float bestNumber = findNearestConstellation(catalogue, rightAscension, declination);
-  std::string_view name;
-  for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) {
-    if (bestNumber == number) name = screenConstellationName(number, language);
+  for (int number = 1; number <= LAST_CONSTELLATION_NUMBER; ++number) {
+    if (bestNumber == number) return number;
   }
-  return name;
+  return 0;
 }
 
 }  // namespace qv

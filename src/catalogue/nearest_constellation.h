@@ -1,9 +1,6 @@
 #pragma once
 // The constellation of the catalogue star nearest to a sky position, as a click asks for it.
-#include <string_view>
-
 #include "catalogue/star_catalogue.h"
-#include "texts/language.h"
 
 namespace qv {
 
@@ -15,10 +12,9 @@ inline constexpr int PICK_DISTANCE_LIMIT = 100;
 // from a rewind to its end record.
 float findNearestConstellation(CatalogueReader& catalogue, float rightAscension, float declination);
 
-// The name shown for the constellation of the nearest star (findNearestConstellation), in `language`, or
-// an empty text when no star is near enough. The position is the catalogue position of a click (equinox
-// 1975), in degrees.
-std::string_view nearestConstellationName(CatalogueReader& catalogue, float rightAscension, float declination,
-                                          Language language = Language::GERMAN);
+// The constellation of the nearest star (findNearestConstellation) as a whole number 1 to
+// LAST_CONSTELLATION_NUMBER, whose name the name field shows, or 0 when no star is near enough. The position
+// is the catalogue position of a click (equinox 1975), in degrees.
+int nearestConstellationNumber(CatalogueReader& catalogue, float rightAscension, float declination);
 
 }  // namespace qv

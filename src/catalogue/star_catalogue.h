@@ -23,6 +23,9 @@ struct StarRecord {
 
 inline constexpr int STAR_COUNT = 482;
 
+// The constellation numbers that have a name: 1 to 55, and 56, the ecliptic (the choice "planets only").
+inline constexpr int LAST_CONSTELLATION_NUMBER = 56;
+
 // The star records in stored order, the end record last.
 extern const std::array<StarRecord, STAR_COUNT + 1> STAR_CATALOGUE;
 

@@ -15,7 +15,9 @@
 #include "options/place_start.h"
 #include "picture/png_picture.h"
 #include "places/places.h"
-#include "screen/program_end.h"
+#include "presenter/program_end.h"
+#include "presenter/runtime_error_text.h"
+#include "presenter/screen_words.h"
 #include "texts/texts.h"
 #include "window/window.h"
 
@@ -32,10 +34,10 @@ constexpr int EXIT_BAD_OPTION = 2;
 Screen::Platform pictureFilePlatform(Language language) {
   Screen::Platform platform;
   platform.askContinue = [language](RuntimeError error) {
-    printErrorLine(utf8Text(runtimeErrorText(error), language));
+    printErrorLine(utf8Text(runtimeErrorText(error), language), language);
     return true;
   };
-  platform.language = language;
+  platform.words = screenWords(language);
   return platform;
 }
 
@@ -50,12 +52,12 @@ int writePictureFile(const CommandOptions& options) {
   }
   const std::vector<std::uint8_t> bytes = encodePng(screenPicture(screen, options.process.scale));
   if (bytes.empty()) {
-    printErrorLine(utf8Text(Text::PICTURE_NOT_ENCODED, language));
+    printErrorLine(utf8Text(Text::PICTURE_NOT_ENCODED, language), language);
     return EXIT_FAILED;
   }
   const std::string& path = *options.process.picturePath;
   if (const auto reason = writeFileWhole(path, bytes, Overwrite::Allowed)) {
-    printErrorLine(fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE, language), {path, *reason}));
+    printErrorLine(fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE, language), {path, *reason}), language);
     return EXIT_BAD_OPTION;
   }
   return EXIT_DONE;
@@ -74,11 +76,12 @@ std::unique_ptr<FrameFiles> movingPictureFiles(const ProcessOptions& process) {
 int reportFileFailure(const ProcessOptions& process, const FileFailure& failure, Language language) {
   if (failure.encoding) {
     printErrorLine(process.gifPath ? fillText(utf8Text(Text::GIF_NOT_ENCODED, language), {failure.reason})
-                                   : std::string(utf8Text(Text::PICTURE_NOT_ENCODED, language)));
+                                   : std::string(utf8Text(Text::PICTURE_NOT_ENCODED, language)),
+                   language);
     return EXIT_FAILED;
   }
   const Text text = process.gifPath ? Text::GIF_FILE_NOT_WRITABLE : Text::PICTURE_FILE_NOT_WRITABLE;
-  printErrorLine(fillText(utf8Text(text, language), {failure.file, failure.reason}));
+  printErrorLine(fillText(utf8Text(text, language), {failure.file, failure.reason}), language);
   return EXIT_BAD_OPTION;
 }
 
@@ -105,7 +108,7 @@ int writeMovingPicture(const CommandOptions& options) {
   }
   progress.finish();
   if (outcome == FramesOutcome::BeyondTheCalendar) {
-    printErrorLine(utf8Text(Text::FRAMES_BEYOND_CALENDAR, options.start.language));
+    printErrorLine(utf8Text(Text::FRAMES_BEYOND_CALENDAR, options.start.language), options.start.language);
     return EXIT_BAD_OPTION;
   }
   if (outcome == FramesOutcome::Drawn) files->finish();
@@ -133,7 +136,7 @@ int listPlaces(const std::string& query, Language language) {
     lines += '\n';
   }
   if (lines.empty()) {
-    printErrorLine(fillText(utf8Text(Text::PLACES_NONE, language), {query}));
+    printErrorLine(fillText(utf8Text(Text::PLACES_NONE, language), {query}), language);
     return EXIT_BAD_OPTION;
   }
   std::fputs(lines.c_str(), stdout);
@@ -143,9 +146,10 @@ int listPlaces(const std::string& query, Language language) {
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
-  const ParsedOptions parsed = parseStartOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const ParsedOptions parsed = parseStartOptions(arguments);
   if (!parsed.options) {
-    printErrorLine(parsed.error);
+    printErrorLine(parsed.error, requestedLanguage(arguments));
     return EXIT_BAD_OPTION;
   }
   const ProcessOptions& process = parsed.options->process;
@@ -161,7 +165,7 @@ int runCommandLine(int argc, char** argv) {
   if (process.placesQuery) return listPlaces(*process.placesQuery, language);
   const PlacedOptions placed = placeAndLocalTime(*parsed.options, currentGmtMoment(), placeInList);
   if (!placed.options) {
-    printErrorLine(placed.error);
+    printErrorLine(placed.error, language);
     return EXIT_BAD_OPTION;
   }
   const CommandOptions& options = *placed.options;

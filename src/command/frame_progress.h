@@ -18,7 +18,7 @@ public:
   // A run of `total` frames that started at `start`; `shown` false (standard error is no terminal)
   // keeps it silent.
   FrameProgress(int total, bool shown, Clock::time_point start, Output output,
-                Language language = Language::GERMAN);
+                Language language);
 
   // `done` frames are drawn at `now`: the line is written again once the run has taken a second, at
   // most ten times a second and always for the last frame.
@@ -38,6 +38,6 @@ private:
 };
 
 // The line for `done` of `total` frames, without the return that starts it.
-std::string frameProgressLine(int done, int total, Language language = Language::GERMAN);
+std::string frameProgressLine(int done, int total, Language language);
 
 }  // namespace qv

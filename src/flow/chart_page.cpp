@@ -2,6 +2,8 @@
 
 #include "astro/precession.h"
 #include "astro/eclipses.h"
+#include "astro/solar_system_sky.h"
+#include "flow/shown_words.h"
 #include "precise_sky/precise_chart.h"
 #include "precise_sky/precise_years.h"
 
@@ -53,7 +55,7 @@ bool drawsPreciseSky(const DisplayChoice& display, const Observation& observatio
 }
 
 ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observation, const DisplayChoice& display,
-                           float lastMoonPhase) {
+                           float lastMoonPhase, Language language) {
   ChartPage page;
   if (drawsPreciseSky(display, observation) && !display.comparingSkies) {
     placePrecisely(page, catalogue, observation, display);
@@ -65,6 +67,7 @@ ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observ
   page.showFigureLines = display.showFigureLines;
   page.observation = observation;
   page.moonPhase = page.solarSystem ? page.solarSystem->sky.positions.moonPhase : lastMoonPhase;
+  page.words = chartWords(language);
   return page;
 }
 

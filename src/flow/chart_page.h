@@ -6,6 +6,7 @@
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
 #include "flow/display_choice.h"
+#include "texts/language.h"
 #include "views/chart_page.h"
 
 namespace qv {
@@ -21,8 +22,9 @@ bool drawsPreciseSky(const DisplayChoice& display, const Observation& observatio
 
 // The page of one drawing, all of it computed afresh, also when the observation has not changed.
 // `lastMoonPhase` is the Moon phase of the last drawing with the solar system (0 before the first), which
-// the panel shows when this choice leaves the solar system out. No name stands in the name field yet.
+// the panel shows when this choice leaves the solar system out. The page's words are in `language`. No name
+// stands in the name field yet.
 ChartPage computeChartPage(CatalogueReader& catalogue, const Observation& observation, const DisplayChoice& display,
-                           float lastMoonPhase);
+                           float lastMoonPhase, Language language);
 
 }  // namespace qv

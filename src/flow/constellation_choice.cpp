@@ -33,18 +33,18 @@ ConstellationChoice constellationChoiceOf(float answer) {
   return {SkyScope::ONE_CONSTELLATION, answer};
 }
 
-bool askFigureLines(Screen& screen) {
+bool askFigureLines(Screen& screen, Language language) {
   screen.clearScreen();
   for (;;) {
-    printQuestion(screen, screenText(Text::ASK_FIGURE_LINES, screen.language()));
+    printQuestion(screen, screenText(Text::ASK_FIGURE_LINES, language));
     const std::string answer = upperCase(screen.readText());
-    if (answer == screenText(Text::ANSWER_YES, screen.language())) return true;
-    if (answer == screenText(Text::ANSWER_NO, screen.language())) return false;
+    if (answer == screenText(Text::ANSWER_YES, language)) return true;
+    if (answer == screenText(Text::ANSWER_NO, language)) return false;
   }
 }
 
-ConstellationChoice askConstellation(Screen& screen) {
-  drawConstellationList(screen, constellationListPage(screen.language()));
+ConstellationChoice askConstellation(Screen& screen, Language language) {
+  drawConstellationList(screen, constellationListPage(language));
   return constellationChoiceOf(screen.readNumber());
 }
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "flow/chart_moves.h"
+#include "flow/notices.h"
 #include "flow/running_time.h"
+#include "flow/shown_words.h"
 #include "flow/step_keys.h"
 
 #include "catalogue/nearest_constellation.h"
@@ -38,16 +41,6 @@ MouseEvents takeMouseEvents(Screen& screen, MousePosition& mouse) {
   return events;
 }
 
-// The notice beside the picture after a key of running time: its step per frame, or that time stands.
-void announceRunningTime(Screen& screen, RunningTime running) {
-  if (!running.running) {
-    screen.showNotice(std::string(utf8Text(Text::RUNNING_TIME_STANDS, screen.language())));
-    return;
-  }
-  const std::string sign = running.step.minutes < 0 ? "" : "+";
-  screen.showNotice(fillText(utf8Text(Text::RUNNING_TIME_STEP, screen.language()), {sign + std::to_string(running.step.minutes)}));
-}
-
 // Whole milliseconds from `now` until `due`, rounded up so that the wait does not end just before it.
 int millisecondsUntil(std::chrono::steady_clock::time_point due, std::chrono::steady_clock::time_point now) {
   return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
@@ -60,11 +53,12 @@ std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalo
   const ClickedSkyPoint sky =
       chartPointToSky(click.x, click.y, observation.latitude, observation.localSiderealTime, observation.year);
   if (sky.altitude < 0) return std::nullopt;
-  return nearestConstellationName(catalogue, sky.rightAscension, sky.declination, language);
+  return constellationName(nearestConstellationNumber(catalogue, sky.rightAscension, sky.declination), language);
 }
 
 ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartPage& page, MousePosition& mouse,
-                              RunningTime& running, std::chrono::steady_clock::time_point frameDue) {
+                              RunningTime& running, std::chrono::steady_clock::time_point frameDue,
+                              Language language) {
   using Clock = std::chrono::steady_clock;
   for (bool firstPass = true;; firstPass = false) {
     const std::string key = screen.pollKey();
@@ -74,7 +68,7 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
       running = afterRunningKey(running, runningKey);
       // The first frame of running time follows a frame's time after the chart that stood.
       if (running.running && !wasRunning) frameDue = nextFrameDue(Clock::now());
-      announceRunningTime(screen, running);
+      tellNotice(screen, runningTimeNotice(running), language);
     } else if (const std::optional<SkyStep> step = timeStepForKey(key)) {
       return {ChartAction::Kind::Step, *step};
     } else if (key == "G" || key == "g") {
@@ -86,7 +80,7 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
     // Nothing happened since the last pass, so the name and the hint stand as they were printed.
     const bool quiet = !firstPass && key.empty() && !events.any;
     if (!quiet) {
-      page.clickedName = clickedConstellationName(catalogue, page.observation, mouse, screen.language());
+      page.clickedName = clickedConstellationName(catalogue, page.observation, mouse, language);
       drawNameAndHint(screen, page, events.clickedInside);
     }
     if (running.running) {
@@ -102,8 +96,8 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
   }
 }
 
-std::string askClosingChoice(Screen& screen) {
-  printChartQuestion(screen, screenText(Text::ASK_CLOSING_CHOICE, screen.language()));
+std::string askClosingChoice(Screen& screen, Language language) {
+  printChartQuestion(screen, screenText(Text::ASK_CLOSING_CHOICE, language));
   return screen.readText();
 }
 

@@ -10,6 +10,7 @@
 #include "flow/running_time.h"
 #include "moments/time_step.h"
 #include "screen/screen.h"
+#include "texts/language.h"
 #include "views/chart_page.h"
 
 namespace qv {
@@ -29,7 +30,7 @@ inline constexpr int IDLE_WAIT_MILLISECONDS = 1000;
 // The name of the constellation nearest to the clicked point when the point is above the horizon of the
 // observation (empty when no star is near enough), in `language`, or nothing below the horizon.
 std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalogue, const Observation& observation,
-                                                         MousePosition click, Language language = Language::GERMAN);
+                                                         MousePosition click, Language language);
 
 // What ends the interaction with one drawing: Esc leaves the chart; a time step key, or a frame of running
 // time that has come due, moves the moment by `step` and asks for the chart of the new moment; "G"
@@ -46,11 +47,13 @@ struct ChartAction {
 // while it runs, "+", "-" and "R" change its step (`running` keeps what they did; each change is given as
 // a notice beside the picture). Idles in the screen while both queues are empty: without a limit worth
 // mentioning while time stands, so a waiting chart costs no processor time, and until the next frame
-// while it runs.
+// while it runs. Names and notices are in `language`.
 ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartPage& page, MousePosition& mouse,
-                              RunningTime& running, std::chrono::steady_clock::time_point frameDue);
+                              RunningTime& running, std::chrono::steady_clock::time_point frameDue,
+                              Language language);
 
-// Row 30: "A" restart, "S" another constellation, anything else stop. Returns the answer as typed.
-std::string askClosingChoice(Screen& screen);
+// Row 30: "A" restart, "S" another constellation, anything else stop (in `language`). Returns the answer
+// as typed.
+std::string askClosingChoice(Screen& screen, Language language);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screen/text.h"
+#include "flow/shown_words.h"
 #include "texts/texts.h"
 #include "views/dialogue_page.h"
 
@@ -55,9 +56,8 @@ std::array<std::string_view, 3> positionHeading(Language language) {
   return {"", screenText(Text::ENTER_COORDINATES, language), screenText(Text::DEFAULT_POSITION, language)};
 }
 
-void askPosition(Screen& screen, ObservationInput& observation) {
-  printRows(screen, positionHeading(screen.language()));
-  const Language language = screen.language();
+void askPosition(Screen& screen, ObservationInput& observation, Language language) {
+  printRows(screen, positionHeading(language));
   observation.latitude = askCoordinate(screen, screenText(Text::ASK_LATITUDE, language), observation.latitude);
   observation.longitude = askCoordinate(screen, screenText(Text::ASK_LONGITUDE, language), observation.longitude);
 }
@@ -72,29 +72,30 @@ CalendarDate offeredDate(Screen& screen, const std::optional<CalendarDate>& date
           static_cast<float>(numberFromText(middleText(today, 4, 2)))};
 }
 
-void askDate(Screen& screen, ObservationInput& observation, bool restart, const std::optional<CalendarDate>& date) {
+void askDate(Screen& screen, ObservationInput& observation, bool restart, const std::optional<CalendarDate>& date,
+             Language language) {
   if (!restart) observation.year = offeredDate(screen, date).year;
-  observation.year = askDatePart(screen, screenText(Text::ASK_YEAR, screen.language()), observation.year, "); ");
-  printRow(screen, leapYearMessage(observation.year, screen.language()));
+  observation.year = askDatePart(screen, screenText(Text::ASK_YEAR, language), observation.year, "); ");
+  printRow(screen, leapYearMessage(observation.year, language));
 
   do {
     if (!restart) observation.month = offeredDate(screen, date).month;
-    observation.month = askDatePart(screen, screenText(Text::ASK_MONTH, screen.language()), observation.month, ")");
+    observation.month = askDatePart(screen, screenText(Text::ASK_MONTH, language), observation.month, ")");
   } while (observation.month > 12);
 
   do {
     if (!restart) observation.day = offeredDate(screen, date).day;
-    observation.day = askDatePart(screen, screenText(Text::ASK_DAY, screen.language()), observation.day, ")");
+    observation.day = askDatePart(screen, screenText(Text::ASK_DAY, language), observation.day, ")");
   } while (observation.day > 31);
 
   const float day = dayNumber(observation.day, observation.month, observation.year);
-  printWeekdayRow(screen, screenText(Text::THIS_DAY_IS, screen.language()), day);
+  printWeekdayRow(screen, screenText(Text::THIS_DAY_IS, language), day, weekdayNames(language));
 }
 
 // The time in brackets: whole default hours as always, a time given at start as HH:MM. The time offered
 // is the answer's time until one is typed.
-void offerTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
-  const std::string_view QUESTION = screenText(Text::ASK_TIME, screen.language());
+void offerTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time, Language language) {
+  const std::string_view QUESTION = screenText(Text::ASK_TIME, language);
   if (time) {
     observation.gmtHours = hoursOfDay(*time);
     char text[8];
@@ -106,13 +107,13 @@ void offerTime(Screen& screen, ObservationInput& observation, const std::optiona
   printTimeQuestion(screen, QUESTION, std::nullopt, observation.gmtHours);
 }
 
-void askTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time) {
+void askTime(Screen& screen, ObservationInput& observation, const std::optional<TimeOfDay>& time, Language language) {
   for (;;) {
-    offerTime(screen, observation, time);
+    offerTime(screen, observation, time, language);
     const std::string answer = screen.readText();
     if (answer.empty()) return;
     if (isMalformedTime(answer)) {
-      printRowAfterGap(screen, screenText(Text::MIND_THE_FORMAT, screen.language()));
+      printRowAfterGap(screen, screenText(Text::MIND_THE_FORMAT, language));
       continue;
     }
     observation.gmtHours = timeFromAnswer(answer);
@@ -122,20 +123,20 @@ void askTime(Screen& screen, ObservationInput& observation, const std::optional<
 
 }  // namespace
 
-void showIntroduction(Screen& screen) {
-  const std::vector<std::string_view> rows = textLines(screenText(Text::INTRODUCTION, screen.language()));
-  printIntroduction(screen, rows, screenText(Text::PRESS_ENTER_TO_START, screen.language()));
+void showIntroduction(Screen& screen, Language language) {
+  const std::vector<std::string_view> rows = textLines(screenText(Text::INTRODUCTION, language));
+  printIntroduction(screen, rows, screenText(Text::PRESS_ENTER_TO_START, language));
   screen.readNumber();  // only the Enter matters
 }
 
-void askObservation(Screen& screen, ObservationInput& observation, std::string_view closingAnswer,
+void askObservation(Screen& screen, Language language, ObservationInput& observation, std::string_view closingAnswer,
                     const DialogueDefaults& defaults) {
   screen.clearScreen();
   observation.latitude = defaults.latitude;
   observation.longitude = defaults.longitude;
-  askPosition(screen, observation);
-  askDate(screen, observation, isRestart(closingAnswer, screen.language()), defaults.date);
-  askTime(screen, observation, defaults.time);
+  askPosition(screen, observation, language);
+  askDate(screen, observation, isRestart(closingAnswer, language), defaults.date, language);
+  askTime(screen, observation, defaults.time, language);
 }
 
 ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults) {
@@ -150,9 +151,9 @@ ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults
   return answers;
 }
 
-bool askStopOrContinue(Screen& screen) {
-  printQuestionAfterGap(screen, screenText(Text::ASK_STOP_OR_CONTINUE, screen.language()));
-  return upperCase(screen.readText()) == screenText(Text::ANSWER_STOP, screen.language());
+bool askStopOrContinue(Screen& screen, Language language) {
+  printQuestionAfterGap(screen, screenText(Text::ASK_STOP_OR_CONTINUE, language));
+  return upperCase(screen.readText()) == screenText(Text::ANSWER_STOP, language);
 }
 
 }  // namespace qv

@@ -8,11 +8,13 @@
 
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
+#include "flow/chart_moves.h"
 #include "flow/chart_page.h"
 #include "flow/chart_title.h"
 #include "flow/constellation_choice.h"
 #include "flow/display_choice.h"
 #include "flow/interaction.h"
+#include "flow/notices.h"
 #include "flow/observation_dialogue.h"
 #include "flow/running_time.h"
 #include "moments/time_step.h"
@@ -36,6 +38,7 @@ struct ProgramState {
   RunningTime running;                // whether time runs in the chart; its step is kept across charts
   CatalogueReader catalogue;          // the one reading position of the star catalogue
   StartOptions start;                 // as the run was started: the place and zone the title names
+  Language language;                  // of every word the run shows, chosen at start (--lang)
 };
 
 // The observation's moment to the minute, as the panel shows it.
@@ -50,81 +53,38 @@ void showChartTitle(Screen& screen, const ProgramState& state) {
     screen.showTitle(chartTitle(state.start, momentOf(state.observation)));
 }
 
-// The notice that the precise sky is not drawn: not in this build, or not for the observation's year.
-void noticePreciseSkyYears(Screen& screen) {
-  if (!PRECISE_SKY_BUILT) {
-    screen.showNotice(std::string(utf8Text(Text::NOTICE_PRECISE_SKY_NOT_BUILT, screen.language())));
-    return;
-  }
-  screen.showNotice(fillText(utf8Text(Text::NOTICE_PRECISE_SKY_YEARS, screen.language()),
-                             {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)}));
-}
-
 // One drawing: the page of the state's observation and choice, computed and then drawn whole.
 ChartPage drawSky(Screen& screen, ProgramState& state) {
-  const ChartPage page = computeChartPage(state.catalogue, state.observation, state.display, state.moonPhase);
+  const ChartPage page =
+      computeChartPage(state.catalogue, state.observation, state.display, state.moonPhase, state.language);
   state.moonPhase = page.moonPhase;
   drawChartPage(screen, page);
   showChartTitle(screen, state);
-  if (state.display.preciseSky && !drawsPreciseSky(state.display, state.observation)) noticePreciseSkyYears(screen);
+  if (state.display.preciseSky && !drawsPreciseSky(state.display, state.observation))
+    tellNotice(screen, preciseSkyUnavailable(), state.language);
   return page;
-}
-
-// Whether the precise places can be computed for the observation; if not, the notice says why.
-bool preciseSkyPossible(Screen& screen, const ProgramState& state) {
-  if (preciseSkyReach(state.observation) == PreciseSkyReach::Drawable) return true;
-  noticePreciseSkyYears(screen);
-  return false;
-}
-
-// "G": the other sky, where the observation's year allows the precise one (from the comparison, the
-// precise sky); the notice says which is shown. Returns whether the drawing changes.
-bool switchSky(Screen& screen, ProgramState& state) {
-  const bool showsPrecise = state.display.preciseSky && !state.display.comparingSkies;
-  if (!showsPrecise && !preciseSkyPossible(screen, state)) return false;
-  state.display.preciseSky = !showsPrecise;
-  state.display.comparingSkies = false;
-  screen.showNotice(std::string(utf8Text(state.display.preciseSky ? Text::NOTICE_PRECISE_SKY : Text::NOTICE_MODEL_SKY,
-                                              screen.language())));
-  return true;
-}
-
-// "V": the model's sky with the precise places as rings, or back to the model's sky alone.
-bool compareSkies(Screen& screen, ProgramState& state) {
-  if (!state.display.comparingSkies && !preciseSkyPossible(screen, state)) return false;
-  state.display.comparingSkies = !state.display.comparingSkies;
-  state.display.preciseSky = state.display.comparingSkies;
-  screen.showNotice(std::string(utf8Text(state.display.comparingSkies ? Text::NOTICE_COMPARED_SKIES : Text::NOTICE_MODEL_SKY,
-                                              screen.language())));
-  return true;
 }
 
 // The drawing and its interaction until Esc; each time step key, and each frame while time runs, moves
 // the observation, as if its date and time had been typed, and draws afresh; "G" switches the sky and
-// "V" the comparison. A step the calendar cannot count leaves the chart as it is, stops running time and
-// says so beside it. Esc also stops running time.
+// "V" the comparison (flow/chart_moves.h). A step the calendar cannot count leaves the chart as it is,
+// stops running time and says so beside it. Esc also stops running time.
 void showChart(Screen& screen, ProgramState& state) {
   auto frameStart = std::chrono::steady_clock::now();
   ChartPage page = drawSky(screen, state);
   for (;;) {
-    const ChartAction action =
-        interactWithChart(screen, state.catalogue, page, state.mouse, state.running, nextFrameDue(frameStart));
+    const ChartAction action = interactWithChart(screen, state.catalogue, page, state.mouse, state.running,
+                                                 nextFrameDue(frameStart), state.language);
     if (action.kind == ChartAction::Kind::Leave) break;
-    if (action.kind == ChartAction::Kind::SwitchSky || action.kind == ChartAction::Kind::CompareSkies) {
-      const bool changed = action.kind == ChartAction::Kind::SwitchSky ? switchSky(screen, state)
-                                                                       : compareSkies(screen, state);
-      if (changed) page = drawSky(screen, state);
-      continue;
-    }
-    frameStart = std::chrono::steady_clock::now();
-    const std::optional<Observation> stepped = stepObservation(state.observation, action.step);
-    if (!stepped) {
-      state.running.running = false;
-      screen.showNotice(std::string(utf8Text(Text::STEP_NOT_POSSIBLE, screen.language())));
-      continue;
-    }
-    state.observation = *stepped;
-    state.answers = state.observation;  // "A" offers the stepped date
+    const bool moves = action.kind == ChartAction::Kind::Step || action.kind == ChartAction::Kind::Frame;
+    if (moves) frameStart = std::chrono::steady_clock::now();
+    const ChartMove move = afterChartAction({state.observation, state.display, state.running}, action);
+    state.observation = move.state.observation;
+    state.display = move.state.display;
+    state.running = move.state.running;
+    if (move.notice) tellNotice(screen, *move.notice, state.language);
+    if (!move.redraw) continue;
+    if (moves) state.answers = state.observation;  // "A" offers the stepped date
     page = drawSky(screen, state);
   }
   state.running.running = false;
@@ -135,12 +95,12 @@ void showChart(Screen& screen, ProgramState& state) {
 std::string showConstellations(Screen& screen, ProgramState& state,
                                std::optional<ConstellationChoice> givenChoice = std::nullopt) {
   for (;;) {
-    state.display.constellation = givenChoice ? *givenChoice : askConstellation(screen);
+    state.display.constellation = givenChoice ? *givenChoice : askConstellation(screen, state.language);
     givenChoice.reset();
     showChart(screen, state);
-    state.closingAnswer = askClosingChoice(screen);
+    state.closingAnswer = askClosingChoice(screen, state.language);
     const std::string answer = upperCase(state.closingAnswer);
-    if (answer != screenText(Text::ANSWER_OTHER_CONSTELLATIONS, screen.language())) return answer;
+    if (answer != screenText(Text::ANSWER_OTHER_CONSTELLATIONS, state.language)) return answer;
   }
 }
 
@@ -161,6 +121,7 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   state.display.showFigureLines = options.lines.value_or(false);
   state.display.constellation = constellationChoiceOf(options.constellation.value_or(0));
   state.display.preciseSky = options.preciseSky;
+  state.language = options.language;
 }
 
 [[noreturn]] void endRun(Screen& screen) {
@@ -173,23 +134,24 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   const DialogueDefaults defaults = dialogueDefaults(options);
   ProgramState state;
   state.start = options;
+  state.language = options.language;
   state.display.preciseSky = options.preciseSky;
   screen.setColour(15);
   if (options.skipsDialogue()) {
     takeStartChoices(screen, state, options, defaults);
-    const std::string& restart = screenText(Text::ANSWER_RESTART, screen.language());
+    const std::string& restart = screenText(Text::ANSWER_RESTART, state.language);
     if (showConstellations(screen, state, state.display.constellation) != restart) {
       endRun(screen);
     }
   } else {
-    showIntroduction(screen);
+    showIntroduction(screen, state.language);
   }
   for (;;) {
-    askObservation(screen, state.answers, state.closingAnswer, defaults);
-    if (askStopOrContinue(screen)) break;
+    askObservation(screen, state.language, state.answers, state.closingAnswer, defaults);
+    if (askStopOrContinue(screen, state.language)) break;
     state.observation = completeObservation(state.answers);
-    state.display.showFigureLines = askFigureLines(screen);
-    if (showConstellations(screen, state) != screenText(Text::ANSWER_RESTART, screen.language())) break;
+    state.display.showFigureLines = askFigureLines(screen, state.language);
+    if (showConstellations(screen, state) != screenText(Text::ANSWER_RESTART, state.language)) break;
   }
   endRun(screen);
 }
@@ -222,6 +184,7 @@ FramesOutcome drawStartFrames(Screen& screen, const StartOptions& givenOptions, 
   for (int frame = 0; frame < series.count; ++frame) {
     // A state of its own for each frame, as the single chart of that moment starts from.
     ProgramState state;
+    state.language = start.language;
     state.display = start.display;
     state.observation = moments[static_cast<std::size_t>(frame)];
     screen.setColour(15);

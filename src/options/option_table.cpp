@@ -11,7 +11,7 @@
 #include "screen/screen_size.h"
 #include "screen/text.h"
 #include "texts/code_page_437.h"
-#include "texts/text_width.h"
+#include "screen/text_width.h"
 
 namespace qv {
 
@@ -375,7 +375,7 @@ std::span<const OptionRow> optionTable() { return OPTIONS; }
 
 std::string optionSynopsis(const OptionRow& row, bool english) {
   if (!row.placeholder) return std::string(row.name);
-  const std::string_view placeholder = english ? row.englishPlaceholder : utf8Text(*row.placeholder);
+  const std::string_view placeholder = english ? row.englishPlaceholder : utf8Text(*row.placeholder, Language::GERMAN);
   return std::string(row.name) + " " + std::string(placeholder);
 }
 

@@ -88,6 +88,6 @@ ParsedOptions parseStartOptions(const std::vector<std::string>& arguments, Editi
 Language requestedLanguage(const std::vector<std::string>& arguments, Edition edition = Edition::CommandLine);
 
 // The help text in `language` with the options the edition accepts.
-std::string helpText(Edition edition = Edition::CommandLine, Language language = Language::GERMAN);
+std::string helpText(Edition edition, Language language);
 
 }  // namespace qv

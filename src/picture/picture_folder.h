@@ -33,6 +33,6 @@ struct SavedPicture {
 // taken gets "-2", "-3", ... before ".png" (an existing file is never replaced). A reason of the program's
 // own is worded in `language`.
 SavedPicture savePictureInFolder(const IndexedPicture& picture, const std::filesystem::path& folder,
-                                 const std::tm& localTime, Language language = Language::GERMAN);
+                                 const std::tm& localTime, Language language);
 
 }  // namespace qv

@@ -19,6 +19,6 @@ WindowCommand windowCommandForKey(std::string_view key, bool alt);
 // button's initial (Y) and that of the program's own yes to its questions (J in German) say yes; Esc and
 // the initials of the No button and of the program's no (N) say no; other keys say nothing. The words
 // are those of `language`.
-std::optional<bool> errorBoxAnswerForKey(unsigned char key, Language language = Language::GERMAN);
+std::optional<bool> errorBoxAnswerForKey(unsigned char key, Language language);
 
 }  // namespace qv

@@ -9,6 +9,6 @@
 namespace qv {
 
 // "Quorvelandrix" for an empty part, else "Quorvelandrix – {part}" (UTF-8).
-std::string windowTitle(std::string_view part, Language language = Language::GERMAN);
+std::string windowTitle(std::string_view part, Language language);
 
 }  // namespace qv

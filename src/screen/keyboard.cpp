@@ -12,7 +12,6 @@
 #include "screen/screen.h"
 #include "screen/screen_state.h"
 #include "screen/text.h"
-#include "texts/texts.h"
 
 namespace qv {
 
@@ -88,7 +87,7 @@ public:
       : s_(s), lock_(lock), number_(number) {}
 
   std::string edit() {
-    detail::writeText(s_, screenText(Text::INPUT_PROMPT, s_.platform.language), true);
+    detail::writeText(s_, s_.platform.words.inputPrompt, true);
     detail::resolveWrap(s_);
     detail::invertCell(s_, s_.row, s_.column);
     for (;;) {

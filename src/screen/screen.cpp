@@ -9,7 +9,6 @@
 #include "screen/font.h"
 #include "screen/number_form.h"
 #include "screen/screen_state.h"
-#include "texts/texts.h"
 
 namespace qv {
 
@@ -147,7 +146,6 @@ void Screen::showTitle(const std::string& text) {
   endIfClosing();
   if (state_->platform.showTitle) state_->platform.showTitle(text);
 }
-Language Screen::language() const { return state_->platform.language; }
 
 // ---- Colours and text ----
 
@@ -247,7 +245,7 @@ void Screen::endProgram() {
   s.row = bottom;
   s.column = 1;
   s.wrapPending = false;
-  detail::writeText(s, screenText(Text::PRESS_ANY_KEY, s.platform.language), false);
+  detail::writeText(s, s.platform.words.pressAnyKey, false);
   s.keys.clear();
   detail::waitKey(s, lock);
   throw ProgramEnd{};

@@ -13,7 +13,6 @@
 
 #include "screen/runtime_error_text.h"
 #include "screen/screen_size.h"
-#include "texts/language.h"
 
 namespace qv {
 
@@ -27,6 +26,12 @@ public:
   static constexpr int HEIGHT = SCREEN_HEIGHT;
   static constexpr int TEXT_ROWS = qv::TEXT_ROWS;
   static constexpr int TEXT_COLUMNS = qv::TEXT_COLUMNS;
+
+  // The screen's own words, as readNumber, readText and endProgram print them.
+  struct Words {
+    std::string inputPrompt;  // before a typed line: "? "
+    std::string pressAnyKey;  // row 30 before the program ends
+  };
 
   // What the screen needs from its surroundings; the window layer and the tests fill these in.
   struct Platform {
@@ -47,8 +52,9 @@ public:
     // What the title says after the program's name while no notice stands there (UTF-8; empty: the name
     // alone), such as the place and the chart's local time. Program thread; unset, it goes nowhere.
     std::function<void(const std::string& text)> showTitle = {};
-    // The language of every text the program shows on this screen, chosen once at start (--lang).
-    Language language = Language::GERMAN;
+    // The screen's own words in the run's language (code page 437): the prompt of a typed line and the
+    // last row before the program ends. Whoever opens the screen gives them; unset, nothing is printed.
+    Words words = {};
   };
 
   // openScreen: all pixels 0, cursor (1, 1), foreground 15, last point (320, 240), queues empty.
@@ -68,7 +74,7 @@ public:
   void tabToColumn(int n);
   void nextZone();
   void endLine();
-  [[noreturn]] void endProgram();                   // "Press any key to continue", a key, then ProgramEnd
+  [[noreturn]] void endProgram();                   // Words::pressAnyKey, a key, then ProgramEnd
 
   // ---- Drawing ----
   void drawLine(float x1, float y1, float x2, float y2);
@@ -90,7 +96,6 @@ public:
   std::string currentDate();   // "MM-DD-YYYY"
   void showNotice(const std::string& text);  // UTF-8, through Platform::showNotice
   void showTitle(const std::string& text);   // UTF-8, through Platform::showTitle
-  Language language() const;                 // Platform::language, for the texts shown here
 
   // ---- Mouse ----
   bool nextMouseEvent();

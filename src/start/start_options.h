@@ -27,7 +27,7 @@ struct StartOptions {
   // into GMT by withLocalTime), and the title shows the chart's moment on that clock.
   std::optional<std::string> zone;
   std::string placeName;                    // the place the title names ("Zürich"); empty: the zone's name
-  Language language = Language::GERMAN;     // of every text the run shows; the screen is opened with it
+  Language language = Language::GERMAN;     // of every text the run shows (German unless --lang says)
   bool preciseSky = false;                  // start with the precise sky (modern ephemeris)
 
   // Without a dialogue: the chart is drawn at once.

@@ -18,10 +18,10 @@ struct ConstellationWords {
 };
 
 // UTF-8, for anything but the screen.
-ConstellationWords constellationWords(int number, Language language = Language::GERMAN);
+ConstellationWords constellationWords(int number, Language language);
 
 // Code page 437, as the screen shows them; empty for numbers outside 0 to 56.
-const std::string& screenListEntry(int number, Language language = Language::GERMAN);
-const std::string& screenConstellationName(int number, Language language = Language::GERMAN);
+const std::string& screenListEntry(int number, Language language);
+const std::string& screenConstellationName(int number, Language language);
 
 }  // namespace qv

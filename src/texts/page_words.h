@@ -26,7 +26,7 @@ extern const std::array<PageWord, 12> PAGE_WORDS;
 std::string jsonString(std::string_view utf8);
 
 // The script that defines qvTexts for `language`.
-std::string pageWordsScript(Language language = Language::GERMAN);
+std::string pageWordsScript(Language language);
 
 // The script loaded after that one: every language's words (qvLanguages, by code), and qvTexts replaced by
 // those of the language the page's address asks for ("?lang=en"); without one, or with a language the

@@ -236,13 +236,13 @@ enum class Text {
 inline constexpr int TEXT_COUNT = static_cast<int>(Text::NOTICE_COMPARED_SKIES) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
-std::string_view utf8Text(Text text, Language language = Language::GERMAN);
+std::string_view utf8Text(Text text, Language language);
 
 // The text as code page 437 bytes, one per screen cell: for the screen and the error box.
-const std::string& screenText(Text text, Language language = Language::GERMAN);
+const std::string& screenText(Text text, Language language);
 
 // The weekday name of an index 0 (Sunday) to 6, as the screen shows it.
-const std::string& screenWeekday(int index, Language language = Language::GERMAN);
+const std::string& screenWeekday(int index, Language language);
 
 // `pattern` with {1} to {9} replaced by the values in order; a placeholder without a value stays.
 std::string fillText(std::string_view pattern, std::initializer_list<std::string_view> values);

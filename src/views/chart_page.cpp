@@ -16,18 +16,18 @@ void printClickedName(Screen& screen, const ChartPage& page) {
 
 void drawChartPage(Screen& screen, const ChartPage& page) {
   screen.clearScreen();
-  drawSkyChart(screen, page.stars, page.showFigureLines);
-  if (page.solarSystem) drawSolarSystem(screen, *page.solarSystem, page.showFigureLines);
+  drawSkyChart(screen, page.stars, page.showFigureLines, page.words.compass);
+  if (page.solarSystem) drawSolarSystem(screen, *page.solarSystem, page.showFigureLines, page.words);
   if (page.preciseRings) drawPlaceRings(screen, *page.preciseRings);
-  drawInfoPanel(screen, page.observation, page.showFigureLines, page.moonPhase);
-  if (page.preciseSky) printPreciseSkyMark(screen);
+  drawInfoPanel(screen, page.observation, page.showFigureLines, page.moonPhase, page.words.panel);
+  if (page.preciseSky) printPreciseSkyMark(screen, page.words.panel);
   printClickedName(screen, page);
 }
 
 void drawNameAndHint(Screen& screen, const ChartPage& page, bool newClick) {
-  if (newClick) clearNameField(screen);
+  if (newClick) clearNameField(screen, page.words.nameFieldWidth);
   printClickedName(screen, page);
-  printContinueHint(screen);
+  printContinueHint(screen, page.words.panel.continueHint);
 }
 
 void printChartQuestion(Screen& screen, std::string_view question) {

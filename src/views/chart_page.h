@@ -7,6 +7,7 @@
 
 #include "astro/observation.h"
 #include "screen/screen.h"
+#include "views/chart_words.h"
 #include "views/sky_chart.h"
 #include "views/solar_system.h"
 
@@ -21,6 +22,7 @@ struct ChartPage {
   std::optional<std::string_view> clickedName; // the name field once a click above the horizon is named
   bool preciseSky = false;                     // drawn from the modern ephemeris; the panel says so
   std::optional<SolarSystemPositions> preciseRings;  // the precise places as rings over the model's sky
+  ChartWords words;                            // every word the page shows, in the run's language
 };
 
 // Clears the screen and draws the page: the chart frame and stars, the solar system with its notices, the

@@ -53,10 +53,10 @@ void printTimeQuestion(Screen& screen, std::string_view text, std::optional<std:
   screen.printText(":00)");
 }
 
-void printWeekdayRow(Screen& screen, std::string_view text, float dayNumber) {
+void printWeekdayRow(Screen& screen, std::string_view text, float dayNumber, const WeekdayNames& names) {
   screen.tabToColumn(QUESTION_COLUMN);
   screen.printText(text);
-  printWeekday(screen, dayNumber);
+  printWeekday(screen, dayNumber, names);
 }
 
 void printIntroduction(Screen& screen, std::span<const std::string_view> rows, std::string_view prompt) {

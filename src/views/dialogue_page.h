@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "screen/screen.h"
+#include "views/names.h"
 
 namespace qv {
 
@@ -38,7 +39,7 @@ void printTimeQuestion(Screen& screen, std::string_view text, std::optional<std:
                        float defaultHours);
 
 // At column 10 the text, then the weekday name of the day number with its line end (views/names.h).
-void printWeekdayRow(Screen& screen, std::string_view text, float dayNumber);
+void printWeekdayRow(Screen& screen, std::string_view text, float dayNumber, const WeekdayNames& names);
 
 // The introduction: its rows (an empty text is an empty row), then the prompt at column 10, left open.
 void printIntroduction(Screen& screen, std::span<const std::string_view> rows, std::string_view prompt);

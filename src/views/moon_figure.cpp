@@ -108,26 +108,26 @@ void drawNewMoon(Screen& screen, float sx, float sy, float dark, float lit, bool
 // Full Moon in the sky: in the shadow the notice and a disc in the eclipse colour, otherwise the notice
 // area is wiped and the disc is lit.
 void drawFullSkyMoon(Screen& screen, float sx, float sy, float distance, EclipseState state, float lit,
-                     float partial, float total) {
+                     float partial, float total, const EclipseNoticeWords& notice) {
   if (state == EclipseState::NONE) {
-    blankLunarEclipseNotice(screen);
+    blankLunarEclipseNotice(screen, notice);
     drawFilledDisc(screen, sx, sy, lit);
     return;
   }
-  printLunarEclipseNotice(screen, distance);
+  printLunarEclipseNotice(screen, distance, notice);
   drawFilledDisc(screen, sx, sy, state == EclipseState::TOTAL ? total : partial);
 }
 
 }  // namespace
 
 void drawSkyMoon(Screen& screen, float x, float y, float phase, LunarEclipseJudgement eclipse, float dark,
-                 float lit, float partial, float total) {
+                 float lit, float partial, float total, const EclipseNoticeWords& notice) {
   const auto [sx, sy] = markerPixel(x, y);
   const PhaseBand band = selectPhaseBand(phase);
   if (band == PhaseBand::NEW) {
     drawNewMoon(screen, sx, sy, dark, lit, true);
   } else if (band == PhaseBand::FULL) {
-    drawFullSkyMoon(screen, sx, sy, eclipse.distance, eclipse.state, lit, partial, total);
+    drawFullSkyMoon(screen, sx, sy, eclipse.distance, eclipse.state, lit, partial, total, notice);
   } else {
     drawPartialPhase(screen, band, sx, sy, lit);
   }

@@ -1,9 +1,6 @@
 #include "views/name_field.h"
 
-#include <algorithm>
-
-#include "texts/constellation_texts.h"
-#include "texts/text_width.h"
+#include "screen/text_width.h"
 #include "views/text_cells.h"
 
 namespace qv {
@@ -14,15 +11,6 @@ constexpr int TEXT_COLOUR = 15;
 constexpr int NAME_ROW = 3;
 constexpr int NAME_COLUMN = 45;
 
-// The field is as wide as the longest name it may show.
-int nameFieldWidth(Language language) {
-  int widest = 0;
-  for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) {
-    widest = std::max(widest, screenColumns(screenConstellationName(number, language)));
-  }
-  return widest;
-}
-
 }  // namespace
 
 void printNameField(Screen& screen, std::string_view name) {
@@ -30,9 +18,9 @@ void printNameField(Screen& screen, std::string_view name) {
   screen.endLine();
 }
 
-void clearNameField(Screen& screen) {
+void clearNameField(Screen& screen, int width) {
   screen.setColour(0);
-  printAt(screen, NAME_ROW, NAME_COLUMN, blankCells(nameFieldWidth(screen.language())));
+  printAt(screen, NAME_ROW, NAME_COLUMN, blankCells(width));
   screen.endLine();
   screen.setColour(TEXT_COLOUR);
 }

@@ -1,13 +1,11 @@
 #include "views/names.h"
 
-#include "texts/texts.h"
-
 namespace qv {
 
-void printWeekday(Screen& screen, float dayNumber) {
+void printWeekday(Screen& screen, float dayNumber, const WeekdayNames& names) {
   int i = weekdayIndex(dayNumber);
   if (i >= 0 && i <= 6) {
-    screen.printText(screenWeekday(i, screen.language()));
+    screen.printText(names[static_cast<std::size_t>(i)]);
     screen.endLine();
   }
 }

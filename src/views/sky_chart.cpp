@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "astro/numeric.h"
-#include "texts/texts.h"
 #include "views/chart_geometry.h"
 #include "views/point_chain.h"
 #include "views/sky_symbols.h"
@@ -26,11 +25,11 @@ void drawAxesAndTicks(Screen& screen) {
   }
 }
 
-void drawCompassLetters(Screen& screen) {
-  printAt(screen, 3, 40, screenText(Text::COMPASS_NORTH, screen.language()));
-  printAt(screen, 28, 40, screenText(Text::COMPASS_SOUTH, screen.language()));
-  printAt(screen, 15, 16, screenText(Text::COMPASS_EAST, screen.language()));  // east is on the left
-  printAt(screen, 15, 65, screenText(Text::COMPASS_WEST, screen.language()));
+void drawCompassLetters(Screen& screen, const CompassWords& compass) {
+  printAt(screen, 3, 40, compass.north);
+  printAt(screen, 28, 40, compass.south);
+  printAt(screen, 15, 16, compass.east);  // east is on the left
+  printAt(screen, 15, 65, compass.west);
 }
 
 // Half-extents of a line through the centre at angle a off the east-west line, reaching the horizon.
@@ -61,17 +60,18 @@ void drawAzimuthLines(Screen& screen) {
   }
 }
 
-void drawFrame(Screen& screen) {
+void drawFrame(Screen& screen, const CompassWords& compass) {
   drawAxesAndTicks(screen);
   screen.drawCircle(CHART_CENTRE_X, CHART_CENTRE_Y, HORIZON_RADIUS, FRAME_COLOUR);
-  drawCompassLetters(screen);
+  drawCompassLetters(screen, compass);
   drawAzimuthLines(screen);
 }
 
 }  // namespace
 
-void drawSkyChart(Screen& screen, const std::vector<PlacedStar>& stars, bool showFigureLines) {
-  drawFrame(screen);
+void drawSkyChart(Screen& screen, const std::vector<PlacedStar>& stars, bool showFigureLines,
+                  const CompassWords& compass) {
+  drawFrame(screen, compass);
   PointChain figure;
   float previousConstellation = 0;  // constellation of the last star drawn
   for (const PlacedStar& star : stars) {

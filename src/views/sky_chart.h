@@ -6,6 +6,7 @@
 
 #include "astro/coordinates.h"
 #include "screen/screen.h"
+#include "views/chart_words.h"
 
 namespace qv {
 
@@ -16,9 +17,10 @@ struct PlacedStar {
   ChartPoint point;
 };
 
-// Draws the frame and the placed stars; the screen has just been cleared. A star is joined to the star
+// Draws the frame with its compass letters and the placed stars; the screen has just been cleared. A star is joined to the star
 // drawn just before it when figure lines are on, both belong to the same constellation and no hidden star
 // came between them.
-void drawSkyChart(Screen& screen, const std::vector<PlacedStar>& stars, bool showFigureLines);
+void drawSkyChart(Screen& screen, const std::vector<PlacedStar>& stars, bool showFigureLines,
+                  const CompassWords& compass);
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "screen/screen.h"
-#include "texts/texts.h"
 #include "views/point_chain.h"
 #include "views/text_cells.h"
 
@@ -15,20 +14,17 @@ namespace {
 constexpr int WHITE = 15;
 constexpr int EQUATOR_COLOUR = 7;
 
-// One row of the body table: label, disc radius and the distance of the four outer fill seeds.
+// One row of the body table: disc radius and the distance of the four outer fill seeds.
 struct BodyMarkerShape {
   BodyCode code;
-  Text label;
   int radius;
   int seedOffset;
 };
 
 constexpr BodyMarkerShape BODY_SHAPES[] = {
-    {BodyCode::SUN, Text::LABEL_SUN, 6, 5},         {BodyCode::MARS, Text::LABEL_MARS, 3, 2},
-    {BodyCode::JUPITER, Text::LABEL_JUPITER, 3, 2}, {BodyCode::SATURN, Text::LABEL_SATURN, 3, 2},
-    {BodyCode::URANUS, Text::LABEL_URANUS, 3, 2},   {BodyCode::NEPTUNE, Text::LABEL_NEPTUNE, 3, 2},
-    {BodyCode::PLUTO, Text::LABEL_PLUTO, 3, 2},     {BodyCode::VENUS, Text::LABEL_VENUS, 3, 2},
-    {BodyCode::MERCURY, Text::LABEL_MERCURY, 3, 2},
+    {BodyCode::SUN, 6, 5},     {BodyCode::MARS, 3, 2},    {BodyCode::JUPITER, 3, 2},
+    {BodyCode::SATURN, 3, 2},  {BodyCode::URANUS, 3, 2},  {BodyCode::NEPTUNE, 3, 2},
+    {BodyCode::PLUTO, 3, 2},   {BodyCode::VENUS, 3, 2},   {BodyCode::MERCURY, 3, 2},
 };
 
 const BodyMarkerShape* selectBodyShape(BodyCode body) {
@@ -94,7 +90,7 @@ void fillDiscFromFiveSeeds(Screen& screen, float x, float y, int seedOffset, flo
   screen.floodFill(x + seedOffset, y, fill, border);
 }
 
-void drawBodyMarker(Screen& screen, float x, float y, BodyCode body, float colour) {
+void drawBodyMarker(Screen& screen, float x, float y, BodyCode body, float colour, std::string_view label) {
   const auto [px, py] = markerPixel(x, y);
   screen.setColour(WHITE);
   const BodyMarkerShape* shape = selectBodyShape(body);
@@ -106,7 +102,7 @@ void drawBodyMarker(Screen& screen, float x, float y, BodyCode body, float colou
     // Saturn's ring, seen edge-on at a slant, rising to the right and reaching 3 pixels past the disc.
     screen.drawLine(px - 6, py + 3, px + 6, py - 3);
   }
-  printBodyLabel(screen, px, py, screenText(shape->label, screen.language()));
+  printBodyLabel(screen, px, py, label);
   screen.setColour(WHITE);
 }
 

@@ -3,6 +3,7 @@
 // ecliptic dots, and the discs of the Sun and the planets with their two-letter labels. Positions come in
 // as chart offsets; the symbols are placed at symbolPixel, the body markers at markerPixel
 // (views/chart_geometry.h).
+#include <string_view>
 #include <vector>
 
 #include "astro/coordinates.h"
@@ -33,10 +34,10 @@ enum class BodyCode { SUN = 5, MARS = 10, JUPITER = 11, SATURN = 12, URANUS = 13
 // symbolPixel(x, y). Leaves the foreground colour at 15.
 ScreenPixel drawSkySymbol(Screen& screen, float x, float y, SymbolKind kind);
 
-// Draws the disc of the Sun or a planet in `colour` at markerPixel(x, y) and prints its two-letter label in
-// the text cells just above the disc. Leaves the foreground colour at 15 and the text cursor at column 1 of
+// Draws the disc of the Sun or a planet in `colour` at markerPixel(x, y) and prints its two-letter `label`
+// in the text cells just above the disc. Leaves the foreground colour at 15 and the text cursor at column 1 of
 // the row below the label. A code outside the body table draws nothing.
-void drawBodyMarker(Screen& screen, float x, float y, BodyCode body, float colour);
+void drawBodyMarker(Screen& screen, float x, float y, BodyCode body, float colour, std::string_view label);
 
 // Fills a disc drawn around the pixel (x, y) in `fill` up to `border`: from the centre, then from the four
 // seeds `seedOffset` pixels below, left, above and right of it. A seed already in the border colour starts

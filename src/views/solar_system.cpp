@@ -1,6 +1,7 @@
 #include "views/solar_system.h"
 
 #include <array>
+#include <string_view>
 
 #include "views/eclipse_notices.h"
 #include "views/moon_figure.h"
@@ -44,10 +45,26 @@ std::array<Marker, 11> markerTable(const SolarSystemPositions& positions) {
   }};
 }
 
-void drawMarkers(Screen& screen, const SolarSystemPositions& positions) {
+// The label of a body; nothing for a code without a marker.
+std::string_view labelOf(const BodyLabels& labels, BodyCode body) {
+  switch (body) {
+    case BodyCode::SUN: return labels.sun;
+    case BodyCode::MERCURY: return labels.mercury;
+    case BodyCode::VENUS: return labels.venus;
+    case BodyCode::MARS: return labels.mars;
+    case BodyCode::JUPITER: return labels.jupiter;
+    case BodyCode::SATURN: return labels.saturn;
+    case BodyCode::URANUS: return labels.uranus;
+    case BodyCode::NEPTUNE: return labels.neptune;
+    case BodyCode::PLUTO: return labels.pluto;
+  }
+  return {};
+}
+
+void drawMarkers(Screen& screen, const SolarSystemPositions& positions, const BodyLabels& labels) {
   for (const Marker& marker : markerTable(positions)) {
     if (isDrawable(marker.point)) {
-      drawBodyMarker(screen, marker.point.x, marker.point.y, marker.body, marker.colour);
+      drawBodyMarker(screen, marker.point.x, marker.point.y, marker.body, marker.colour, labelOf(labels, marker.body));
     }
   }
 }
@@ -58,22 +75,22 @@ void drawRing(Screen& screen, const ChartPoint& point, float colour) {
   screen.drawCircle(x, y, PLACE_RING_RADIUS, colour);
 }
 
-void drawMoon(Screen& screen, const SolarSystemView& view, float totalColour) {
+void drawMoon(Screen& screen, const SolarSystemView& view, float totalColour, const EclipseNoticeWords& lunarNotice) {
   const ChartPoint& moon = view.sky.positions.moonChartPoint;
   if (!hasFiniteOffsets(moon)) return;
   drawSkyMoon(screen, moon.x, moon.y, view.sky.positions.moonPhase, view.lunarEclipse, MOON_DARK, MOON_LIT,
-              MOON_PARTIAL, totalColour);
+              MOON_PARTIAL, totalColour, lunarNotice);
 }
 
 // The notice with the Sun-Moon distance, and the Moon drawn wherever it stands; otherwise the notice area
 // is wiped.
-void showSolarEclipseNotice(Screen& screen, const SolarSystemView& view) {
+void showSolarEclipseNotice(Screen& screen, const SolarSystemView& view, const ChartWords& words) {
   if (view.solarEclipse) {
-    printSolarEclipseNotice(screen, view.sky.positions.sunMoonDistance);
-    drawMoon(screen, view, MOON_TOTAL_IN_SOLAR_ECLIPSE);
+    printSolarEclipseNotice(screen, view.sky.positions.sunMoonDistance, words.solarEclipse);
+    drawMoon(screen, view, MOON_TOTAL_IN_SOLAR_ECLIPSE, words.lunarEclipse);
     return;
   }
-  blankSolarEclipseNotice(screen);
+  blankSolarEclipseNotice(screen, words.solarEclipse);
 }
 
 // Dots every 2 degrees of ecliptic longitude, starting at the Sun and going once round.
@@ -85,11 +102,11 @@ void drawEcliptic(Screen& screen, const std::vector<ChartPoint>& points) {
 
 }  // namespace
 
-void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigureLines) {
+void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigureLines, const ChartWords& words) {
   drawEquator(screen, view.sky.equator, showFigureLines);
-  drawMarkers(screen, view.sky.positions);
-  showSolarEclipseNotice(screen, view);
-  if (isDrawable(view.sky.positions.moonChartPoint)) drawMoon(screen, view, MOON_TOTAL);
+  drawMarkers(screen, view.sky.positions, words.bodies);
+  showSolarEclipseNotice(screen, view, words);
+  if (isDrawable(view.sky.positions.moonChartPoint)) drawMoon(screen, view, MOON_TOTAL, words.lunarEclipse);
   drawEcliptic(screen, view.sky.ecliptic);
 }
 

@@ -4,12 +4,14 @@
 // and the ecliptic.
 #include "astro/eclipses.h"
 #include "screen/screen.h"
+#include "views/chart_words.h"
 #include "views/moon_figure.h"
 
 namespace qv {
 
-// Draws the solar system over the chart just drawn, with the eclipse verdicts judged beforehand.
-void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigureLines);
+// Draws the solar system over the chart just drawn, with the eclipse verdicts judged beforehand, the bodies
+// labelled and the eclipse notices worded by `words`.
+void drawSolarSystem(Screen& screen, const SolarSystemView& view, bool showFigureLines, const ChartWords& words);
 
 // Radius in pixels of the rings that mark a second set of places beside the drawn bodies.
 inline constexpr int PLACE_RING_RADIUS = 8;

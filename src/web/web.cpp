@@ -19,7 +19,9 @@
 #include "presenter/picture_name.h"
 #include "presenter/window_commands.h"
 #include "presenter/window_layout.h"
-#include "screen/program_end.h"
+#include "presenter/program_end.h"
+#include "presenter/screen_words.h"
+#include "presenter/runtime_error_text.h"
 #include "screen/text.h"
 #include "web_rules/web_keys.h"
 
@@ -71,6 +73,7 @@ namespace {
 
 struct Page {
   Screen* screen = nullptr;
+  Language language;  // of the error box and its keys, as the run was started
   std::uint64_t version = 0;
   std::array<std::uint8_t, WIDTH * HEIGHT> pixels{};
   std::array<std::uint8_t, WIDTH * HEIGHT * 4> rgba{};
@@ -94,7 +97,7 @@ void waitForInput(int milliseconds, const std::function<bool()>& ready) {
 
 bool askContinue(RuntimeError error) {
   showPicture();
-  const std::string message(utf8Text(runtimeErrorText(error), page->screen->language()));
+  const std::string message(utf8Text(runtimeErrorText(error), page->language));
   return qv_ask_continue(static_cast<int>(error), message.c_str()) != 0;
 }
 
@@ -102,7 +105,7 @@ bool askContinue(RuntimeError error) {
 
 int runInPage(std::function<void(Screen&)> program, Language language) {
   Screen::Platform platform;
-  platform.language = language;
+  platform.words = screenWords(language);
   platform.localDate = localDateText;  // the C library's clock and time zone here are the browser's
   platform.askContinue = askContinue;
   platform.pictureChanged = [] {};  // the picture is shown at each wait; nothing to wake
@@ -112,9 +115,10 @@ int runInPage(std::function<void(Screen&)> program, Language language) {
   Screen screen(platform);
   auto shown = std::make_unique<Page>();
   shown->screen = &screen;
+  shown->language = language;
   page = shown.get();
 
-  const bool failed = runToEnd(program, screen);
+  const bool failed = runToEnd(program, screen, language);
   showPicture();
   page = nullptr;
   qv_program_ended(failed ? 1 : 0);
@@ -169,7 +173,7 @@ EMSCRIPTEN_KEEPALIVE int qv_window_command(const char* key, int alt) {
 // The error box's answer to a typed character: 1 yes, 0 no, -1 none.
 EMSCRIPTEN_KEEPALIVE int qv_error_box_answer(int character) {
   if (character < 0 || character > 255) return -1;
-  const qv::Language language = qv::page ? qv::page->screen->language() : qv::Language::GERMAN;
+  const qv::Language language = qv::page ? qv::page->language : qv::Language::GERMAN;
   const std::optional<bool> answer = qv::errorBoxAnswerForKey(static_cast<unsigned char>(character), language);
   return answer ? (*answer ? 1 : 0) : -1;
 }

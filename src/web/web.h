@@ -8,12 +8,13 @@
 
 #include "options/place_start.h"
 #include "screen/screen.h"
+#include "texts/language.h"
 
 namespace qv {
 
 // Runs `program` on the page. Returns when it has ended (endProgram, or No in the error box); the page
 // then says so. 0 when it ended that way, 1 when it failed unexpectedly. The screen speaks `language`.
-int runInPage(std::function<void(Screen&)> program, Language language = Language::GERMAN);
+int runInPage(std::function<void(Screen&)> program, Language language);
 
 // Shows a line of text (UTF-8) under the picture instead of running the program: a bad page parameter.
 void showPageMessage(const std::string& text);

@@ -41,7 +41,8 @@
 #include "presenter/window_commands.h"
 #include "presenter/window_layout.h"
 #include "presenter/window_title.h"
-#include "screen/program_end.h"
+#include "presenter/program_end.h"
+#include "presenter/screen_words.h"
 #include "texts/texts.h"
 #include "window/window_error_box.h"
 #include "window/window_keys.h"
@@ -91,6 +92,7 @@ struct Shared {
 
 // The window thread's view of things. freeglut's callbacks carry no user data, hence the one instance.
 struct View {
+  Language language;  // of the title, the error box and the notices, as the run was started
   Screen* screen = nullptr;
   Shared* shared = nullptr;
   int window = 0;
@@ -152,8 +154,8 @@ void showTitle(Shared& shared, const std::string& text) {
   shared.wakeWindow();
 }
 
-void runProgram(Shared& shared, Screen& screen, const std::function<void(Screen&)>& program) {
-  const bool failed = runToEnd(program, screen);
+void runProgram(Shared& shared, Screen& screen, const std::function<void(Screen&)>& program, Language language) {
+  const bool failed = runToEnd(program, screen, language);
   std::lock_guard lock(shared.mutex);
   shared.finished = true;
   shared.failed = failed;
@@ -177,7 +179,7 @@ void pictureChanged(Shared& shared) {
 // showing it is a plain copy into the window.
 void composePicture() {
   writeBgra(view->pixels, view->picture);
-  if (view->shownError) paintErrorBox(*view->shownError, view->picture.data(), view->screen->language());
+  if (view->shownError) paintErrorBox(*view->shownError, view->picture.data(), view->language);
   const Letterbox& box = view->box;
   glBindTexture(GL_TEXTURE_2D, view->texture);
   if (view->textureWidth != box.width || view->textureHeight != box.height) {
@@ -308,7 +310,7 @@ void showTitleNotice(const std::string& title) {
 // The picture as the window shows it (without an open error box) into the user's pictures folder; the
 // title says for a few seconds where it went or why it could not be written.
 void savePicture() {
-  const Language language = view->screen->language();
+  const Language language = view->language;
   IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end())};
   const SavedPicture saved =
       savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow(), language);
@@ -328,13 +330,13 @@ void showGivenNotice() {
   }
   if (title) {
     view->titlePart = *title;
-    if (!view->titleNoticeEnds) setTitle(windowTitle(view->titlePart, view->screen->language()));
+    if (!view->titleNoticeEnds) setTitle(windowTitle(view->titlePart, view->language));
   }
-  if (notice) showTitleNotice(fillText(utf8Text(Text::TITLE_NOTICE, view->screen->language()), {*notice}));
+  if (notice) showTitleNotice(fillText(utf8Text(Text::TITLE_NOTICE, view->language), {*notice}));
 }
 
 void endTitleNotice() {
-  setTitle(windowTitle(view->titlePart, view->screen->language()));
+  setTitle(windowTitle(view->titlePart, view->language));
   view->titleNoticeEnds.reset();
 }
 
@@ -362,7 +364,7 @@ void keyboard(unsigned char key, int, int) {
   reportInput(ReportEvent::Key);
   if (key == '\r' && runWindowCommand("Enter", (glutGetModifiers() & GLUT_ACTIVE_ALT) != 0)) return;
   if (view->shownError) {
-    if (auto yes = errorBoxAnswerForKey(key, view->screen->language())) answerErrorBox(*yes);
+    if (auto yes = errorBoxAnswerForKey(key, view->language)) answerErrorBox(*yes);
     return;
   }
   pushKey(keyFromCharacter(key));
@@ -490,11 +492,12 @@ bool createWindow(Language language) {
 
   if (GLenum status = glewInit(); status != GLEW_OK) {
     printErrorLine(fillText(utf8Text(Text::OPENGL_NOT_SET_UP, language),
-                            {reinterpret_cast<const char*>(glewGetErrorString(status))}));
+                            {reinterpret_cast<const char*>(glewGetErrorString(status))}),
+                   language);
     return false;
   }
   if (!GLEW_VERSION_3_0 && !GLEW_ARB_framebuffer_object) {
-    printErrorLine(utf8Text(Text::OPENGL_WITHOUT_FRAMEBUFFERS, language));
+    printErrorLine(utf8Text(Text::OPENGL_WITHOUT_FRAMEBUFFERS, language), language);
     return false;
   }
   // The enlarged picture lives in a texture that a framebuffer reads from; showing it is one blit. The
@@ -587,7 +590,7 @@ int runInWindow(std::function<void(Screen&)> program, Language language) {
   Shared shared;
   shared.wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   if (shared.wakeFd < 0) {
-    printErrorLine(std::string("eventfd: ") + std::strerror(errno));
+    printErrorLine(std::string("eventfd: ") + std::strerror(errno), language);
     return 1;
   }
   Screen::Platform platform;
@@ -596,18 +599,19 @@ int runInWindow(std::function<void(Screen&)> program, Language language) {
   platform.pictureChanged = [&shared] { pictureChanged(shared); };
   platform.showNotice = [&shared](const std::string& text) { showNotice(shared, text); };
   platform.showTitle = [&shared](const std::string& text) { showTitle(shared, text); };
-  platform.language = language;
+  platform.words = screenWords(language);
   // The measurements' hook: every presented picture, mouse press and key reported on standard error.
   shared.reportFrames = std::getenv("QV_REPORT_FRAMES") != nullptr;
   Screen screen(platform);
 
   View windowView;
   windowView.screen = &screen;
+  windowView.language = language;
   windowView.shared = &shared;
   view = &windowView;
 
   // The program starts drawing into the screen while the window is being made.
-  std::thread programThread(runProgram, std::ref(shared), std::ref(screen), std::cref(program));
+  std::thread programThread(runProgram, std::ref(shared), std::ref(screen), std::cref(program), language);
   bool opened = createWindow(language);
   if (opened) runEventLoop();
 
@@ -617,7 +621,7 @@ int runInWindow(std::function<void(Screen&)> program, Language language) {
   }
   if (!stopProgram(shared, screen)) {
     // The program did not come to its next step: leave without waiting for it.
-    printErrorLine(utf8Text(Text::PROGRAM_DID_NOT_STOP, language));
+    printErrorLine(utf8Text(Text::PROGRAM_DID_NOT_STOP, language), language);
     std::fflush(stderr);
     std::_Exit(1);
   }

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "presenter/palette_pixels.h"
+#include "presenter/runtime_error_text.h"
 #include "screen/font.h"
-#include "texts/text_width.h"
+#include "screen/text_width.h"
 #include "texts/texts.h"
 
 namespace qv {

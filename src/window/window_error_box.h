@@ -11,7 +11,7 @@
 namespace qv {
 
 // Paints the box, worded in `language`, over a 640x480 picture of 0xAARRGGBB pixels.
-void paintErrorBox(RuntimeError error, std::uint32_t* picture, Language language = Language::GERMAN);
+void paintErrorBox(RuntimeError error, std::uint32_t* picture, Language language);
 
 // The answer a click at a screen pixel gives: true on Yes, false on No, nothing elsewhere.
 std::optional<bool> errorBoxAnswerAt(int x, int y);

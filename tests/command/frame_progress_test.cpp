@@ -24,13 +24,13 @@ TEST(FrameProgress, SilentForAShortRunAndWithoutATerminal) {
   for (const bool terminal : {true, false}) {
     SCOPED_TRACE(terminal);
     Recorded shortRun;
-    FrameProgress quick(10, terminal, start, shortRun.output());
+    FrameProgress quick(10, terminal, start, shortRun.output(), Language::GERMAN);
     for (int done = 1; done <= 10; ++done) quick.framesDone(done, start + done * 90ms);  // 0.9 s in all
     quick.finish();
     EXPECT_EQ(shortRun.text, "");
   }
   Recorded unwatched;
-  FrameProgress slow(10, false, start, unwatched.output());
+  FrameProgress slow(10, false, start, unwatched.output(), Language::GERMAN);
   for (int done = 1; done <= 10; ++done) slow.framesDone(done, start + done * 1s);
   slow.finish();
   EXPECT_EQ(unwatched.text, "");
@@ -39,13 +39,13 @@ TEST(FrameProgress, SilentForAShortRunAndWithoutATerminal) {
 TEST(FrameProgress, OneLineWrittenOverAfterTheFirstSecond) {
   const auto start = FrameProgress::Clock::time_point{};
   Recorded recorded;
-  FrameProgress progress(1000, true, start, recorded.output());
+  FrameProgress progress(1000, true, start, recorded.output(), Language::GERMAN);
   // A frame every 30 ms: nothing in the first second, then a line at most every 100 ms.
   for (int done = 1; done <= 1000; ++done) progress.framesDone(done, start + done * 30ms);
   progress.finish();
   const std::string& text = recorded.text;
   ASSERT_FALSE(text.empty());
-  EXPECT_TRUE(text.starts_with(std::string("\r").append(frameProgressLine(34, 1000)))) << text.substr(0, 60);
+  EXPECT_TRUE(text.starts_with(std::string("\r").append(frameProgressLine(34, 1000, Language::GERMAN)))) << text.substr(0, 60);
   const auto lines = std::count(text.begin(), text.end(), '\r');
   EXPECT_LE(lines, 291);  // at most ten a second over the last 29 s, and the last frame
   EXPECT_GE(lines, 200);
@@ -58,13 +58,13 @@ TEST(FrameProgress, OneLineWrittenOverAfterTheFirstSecond) {
     longest = std::max(longest, next - at - 1);
     at = text[next] == '\r' ? next : std::string::npos;
   }
-  const std::string last = frameProgressLine(1000, 1000);
+  const std::string last = frameProgressLine(1000, 1000, Language::GERMAN);
   EXPECT_EQ(text.substr(text.rfind('\r') + 1), last + std::string(longest - last.size(), ' ') + "\n");
 }
 
 TEST(FrameProgress, TheLineSaysWhatIsDoneAndWhatIsToGo) {
-  EXPECT_EQ(frameProgressLine(120, 240), "120 von 240 Bildern fertig, noch 120");
-  EXPECT_EQ(frameProgressLine(1, 10000), "1 von 10000 Bildern fertig, noch 9999");
+  EXPECT_EQ(frameProgressLine(120, 240, Language::GERMAN), "120 von 240 Bildern fertig, noch 120");
+  EXPECT_EQ(frameProgressLine(1, 10000, Language::GERMAN), "1 von 10000 Bildern fertig, noch 9999");
 }
 
 }  // namespace

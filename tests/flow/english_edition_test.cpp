@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart_geometry.h"
@@ -128,18 +129,18 @@ class BothLanguages : public testing::TestWithParam<std::vector<std::string>> {}
 TEST_P(BothLanguages, DrawTheSameChartAndDifferOnlyInTextCells) {
   const std::vector<std::string>& arguments = GetParam();
   Screen german(Screen::Platform{});
-  Screen::Platform platform;
-  platform.language = Language::ENGLISH;
-  Screen english(platform);
+  Screen english(Screen::Platform{});
   StartOptions options;
   {
     const ParsedOptions parsed = parseStartOptions(arguments);
     ASSERT_TRUE(parsed.options) << parsed.error;
     options = parsed.options->start;
   }
-  for (Screen* screen : {&german, &english}) {
+  for (const auto& [screen, language] : {std::pair{&german, Language::GERMAN}, std::pair{&english, Language::ENGLISH}}) {
     const ScreenErrorRoute errors(*screen);
-    drawStartPicture(*screen, options);
+    StartOptions spoken = options;
+    spoken.language = language;
+    drawStartPicture(*screen, spoken);
   }
   int differingTextPixels = 0;
   for (int y = 0; y < Screen::HEIGHT; ++y) {

@@ -100,7 +100,7 @@ TEST(PictureFile, HelpAndVersionEndWithStatusZero) {
   const fs::path folder = freshFolder("picture_file_help");
   const ProcessResult help = runProgramProcess("--help", folder, "env -u DISPLAY");
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.output, helpText());
+  EXPECT_EQ(help.output, helpText(Edition::CommandLine, Language::GERMAN));
   const ProcessResult version = runProgramProcess("--version", folder, "env -u DISPLAY");
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.output.starts_with("quorvelandrix ")) << version.output;

@@ -35,8 +35,8 @@ struct StartedChart {
   ProgramDriver program;
 };
 
-const std::string PANEL_TITLE_ROW = screenText(Text::PANEL_TITLE);
-const std::string MARKED_TITLE_ROW = PANEL_TITLE_ROW + " " + screenText(Text::PRECISE_SKY_MARK);
+const std::string PANEL_TITLE_ROW = screenText(Text::PANEL_TITLE, Language::GERMAN);
+const std::string MARKED_TITLE_ROW = PANEL_TITLE_ROW + " " + screenText(Text::PRECISE_SKY_MARK, Language::GERMAN);
 
 struct Moment {
   const char* name;
@@ -60,8 +60,8 @@ TEST_P(PreciseSkyInTheChart, GSwitchesBetweenTheTwoSkiesAsStartsWithAndWithoutTh
   StartedChart again(withPlace(GetParam().arguments));
   EXPECT_TRUE(samePicture(model.program.screen(), again.program.screen()));
   EXPECT_EQ(model.program.run().notices(),
-            (std::vector<std::string>{std::string(utf8Text(Text::NOTICE_PRECISE_SKY)),
-                                      std::string(utf8Text(Text::NOTICE_MODEL_SKY))}));
+            (std::vector<std::string>{std::string(utf8Text(Text::NOTICE_PRECISE_SKY, Language::GERMAN)),
+                                      std::string(utf8Text(Text::NOTICE_MODEL_SKY, Language::GERMAN))}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, PreciseSkyInTheChart,
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, PreciseSkyInTheChart,
 TEST(PreciseSkyInTheChart, TheSolarEclipseOf2026IsAnnouncedOnlyInThePreciseSky) {
   StartedChart model(withPlace({"--date", "2026-08-12", "--time", "18:15"}));
   StartedChart precise(withPlace({"--date", "2026-08-12", "--time", "18:15", "--genau"}));
-  const std::string notice = screenText(Text::SOLAR_ECLIPSE);
+  const std::string notice = screenText(Text::SOLAR_ECLIPSE, Language::GERMAN);
   EXPECT_EQ(model.program.rowsContaining(notice), 0);
   EXPECT_EQ(precise.program.rowsContaining(notice), 1);
   // After sunset the Moon still covers the Sun's place, but nobody in Baden sees it.
@@ -86,7 +86,7 @@ TEST(PreciseSkyInTheChart, OutsideTheEphemerisYearsTheModelStaysAndSaysWhy) {
   StartedChart before(withPlace({"--date", "0999-12-31", "--time", "23:00"}));
   chart.press("G");
   EXPECT_TRUE(samePicture(chart.program.screen(), before.program.screen()));
-  const std::string years = fillText(utf8Text(Text::NOTICE_PRECISE_SKY_YEARS), {"1000", "3000"});
+  const std::string years = fillText(utf8Text(Text::NOTICE_PRECISE_SKY_YEARS, Language::GERMAN), {"1000", "3000"});
   EXPECT_EQ(chart.program.run().notices(), std::vector<std::string>{years});
 
   // Stepping out of the years in the precise sky falls back to the model with the same notice.
@@ -213,10 +213,10 @@ TEST(ComparedSkies, VDrawsRingsAroundThePrecisePlacesOverTheModelsSky) {
   StartedChart precise(withPlace({"--date", "2026-08-12", "--time", "18:15", "--genau"}));
   EXPECT_TRUE(samePicture(chart.program.screen(), precise.program.screen()));
   EXPECT_EQ(chart.program.run().notices(),
-            (std::vector<std::string>{std::string(utf8Text(Text::NOTICE_COMPARED_SKIES)),
-                                      std::string(utf8Text(Text::NOTICE_MODEL_SKY)),
-                                      std::string(utf8Text(Text::NOTICE_COMPARED_SKIES)),
-                                      std::string(utf8Text(Text::NOTICE_PRECISE_SKY))}));
+            (std::vector<std::string>{std::string(utf8Text(Text::NOTICE_COMPARED_SKIES, Language::GERMAN)),
+                                      std::string(utf8Text(Text::NOTICE_MODEL_SKY, Language::GERMAN)),
+                                      std::string(utf8Text(Text::NOTICE_COMPARED_SKIES, Language::GERMAN)),
+                                      std::string(utf8Text(Text::NOTICE_PRECISE_SKY, Language::GERMAN))}));
 }
 
 }  // namespace

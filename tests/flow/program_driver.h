@@ -67,7 +67,7 @@ inline std::string atQuestionColumn(std::string_view text) { return std::string(
 // A question of the dialogue as it waits for the answer: its words, what follows them (the offered value
 // in brackets) and the input prompt's "?".
 inline std::string askedWith(Text question, std::string_view offered) {
-  return screenText(question) + std::string(offered) + "?";
+  return screenText(question, Language::GERMAN) + std::string(offered) + "?";
 }
 
 // A question below the chart as its row reads while it waits for the answer.
@@ -78,12 +78,21 @@ inline std::string chartQuestionRow(Text question) {
 }
 
 // The hint below the panel while the chart waits for keys, as its row reads.
-inline std::string continueHintRow() { return " " + screenText(Text::CONTINUE_WITH_ESC); }
+inline std::string continueHintRow() { return " " + screenText(Text::CONTINUE_WITH_ESC, Language::GERMAN); }
+
+// No options but the language, as --lang gives it.
+inline StartOptions startedIn(Language language) {
+  StartOptions options;
+  options.language = language;
+  return options;
+}
 
 class ProgramDriver {
 public:
+  // The program started without options, in the run's language.
   explicit ProgramDriver(headless::HeadlessOptions options = {})
-      : run_([](Screen& screen) { runProgram(screen); }, std::move(options)) {}
+      : run_([language = options.language](Screen& screen) { runProgram(screen, startedIn(language)); },
+             std::move(options)) {}
   // The program started some other way (with start options, say).
   ProgramDriver(headless::HeadlessRun::Program program, headless::HeadlessOptions options)
       : run_(std::move(program), std::move(options)) {}
@@ -144,7 +153,7 @@ public:
   // The end notice, a key, and the program's end through endProgram.
   void expectEndNotice() {
     awaitInput();
-    EXPECT_EQ(row(30), screenText(Text::PRESS_ANY_KEY));
+    EXPECT_EQ(row(30), screenText(Text::PRESS_ANY_KEY, Language::GERMAN));
     run_.type("x");
     ASSERT_TRUE(run_.waitForEnd());
     EXPECT_TRUE(run_.endedByProgramEnd());

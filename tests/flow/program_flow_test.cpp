@@ -78,7 +78,7 @@ TEST(FigureLineQuestion, RepeatsBelowItselfUntilJOrN) {
   EXPECT_EQ(program.row(10), question);
   program.answer("j");
   program.awaitInput();
-  EXPECT_EQ(program.row(1), atQuestionColumn(screenText(Text::CHOOSE_CONSTELLATION)));
+  EXPECT_EQ(program.row(1), atQuestionColumn(screenText(Text::CHOOSE_CONSTELLATION, Language::GERMAN)));
 }
 
 TEST(ConstellationList, ShowsTwoColumnsAtTheTextZones) {
@@ -162,7 +162,7 @@ TEST(ClosingQuestion, SReturnsToTheListWithTheSameObservationAndFigureLines) {
   EXPECT_EQ(program.row(30), chartQuestionRow(Text::ASK_CLOSING_CHOICE));
   program.answer("s");
   program.awaitInput();
-  EXPECT_EQ(program.row(1), atQuestionColumn(screenText(Text::CHOOSE_CONSTELLATION)));
+  EXPECT_EQ(program.row(1), atQuestionColumn(screenText(Text::CHOOSE_CONSTELLATION, Language::GERMAN)));
   program.answer("56");
   program.awaitInput();
   EXPECT_EQ(program.panelRow(4), " Breitengrad: 19 \xF8");

@@ -149,7 +149,7 @@ std::string lastNotice(ProgramDriver& program) {
 std::string stepNotice(int minutes) {
   char number[16];
   std::snprintf(number, sizeof number, "%+d", minutes);
-  return fillText(utf8Text(Text::RUNNING_TIME_STEP), {number});
+  return fillText(utf8Text(Text::RUNNING_TIME_STEP, Language::GERMAN), {number});
 }
 
 const ObservationAnswers JUNE_NOON{"", "", "2000", "6", "15", "12:00"};
@@ -185,7 +185,7 @@ TEST(RunningTimeInTheChart, FramesMoveByTheStepAndStopOnTheChartTypedForTheirMom
     const std::vector<std::string> notices = running.run().notices();
     ASSERT_GE(notices.size(), 2u);
     EXPECT_EQ(notices[notices.size() - 2], stepNotice(c.step));
-    EXPECT_EQ(notices.back(), std::string(utf8Text(Text::RUNNING_TIME_STANDS)));
+    EXPECT_EQ(notices.back(), std::string(utf8Text(Text::RUNNING_TIME_STANDS, Language::GERMAN)));
     EXPECT_TRUE(pictureStaysStill(running));
 
     ProgramDriver typed;
@@ -238,7 +238,7 @@ TEST(RunningTimeInTheChart, TheCalendarsLastCountedDayStopsIt) {
   program.drawFirstChart({"", "", "45934", "12", "30", "21:00"}, "N", "30");
   program.run().type(" +++++++++++");  // a day per frame
   const auto limit = std::chrono::steady_clock::now() + headless::WAIT_LIMIT;
-  const std::string notPossible(utf8Text(Text::STEP_NOT_POSSIBLE));
+  const std::string notPossible(utf8Text(Text::STEP_NOT_POSSIBLE, Language::GERMAN));
   while (lastNotice(program) != notPossible && std::chrono::steady_clock::now() < limit) {
     std::this_thread::sleep_for(10ms);
   }

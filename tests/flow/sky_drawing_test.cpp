@@ -154,11 +154,11 @@ TEST(WorkedObservation, LunarEclipseOf4April1996) {
   program.savePicture("lunar_eclipse_1996-04-04.png");
   EXPECT_EQ(program.panelRow(26), " Mondfinsternis");
   const std::string distanceRow = program.panelRow(27);
-  const std::string label = " " + screenText(Text::MOON_SHADOW_DISTANCE);
+  const std::string label = " " + screenText(Text::MOON_SHADOW_DISTANCE, Language::GERMAN);
   ASSERT_EQ(distanceRow.substr(0, label.size()), label);
-  EXPECT_EQ(distanceRow.substr(distanceRow.size() - 1), screenText(Text::DEGREE_SIGN));
+  EXPECT_EQ(distanceRow.substr(distanceRow.size() - 1), screenText(Text::DEGREE_SIGN, Language::GERMAN));
   EXPECT_LT(std::stod(distanceRow.substr(label.size())), 2.2);  // chart pixels from the shadow centre
-  EXPECT_EQ(program.rowsContaining(screenText(Text::SOLAR_ECLIPSE)), 0);
+  EXPECT_EQ(program.rowsContaining(screenText(Text::SOLAR_ECLIPSE, Language::GERMAN)), 0);
 
   // The eclipsed full Moon is painted in the eclipse colour (brown when total, grey when partial).
   const SolarSystemPositions bodies = solarSystemOf(makeObservation(47.5f, 8.2f, 1996, 4, 4, 0.25f));
@@ -174,7 +174,7 @@ TEST(WorkedObservation, TotalSolarEclipseOf29April1976InTheSahara) {
   program.savePicture("solar_eclipse_1976-04-29.png");
   EXPECT_EQ(program.panelRow(26), "Sonnenfinsternis");
   const std::string distanceRow = program.panelRow(27);
-  const std::string& label = screenText(Text::SUN_MOON_DISTANCE);
+  const std::string& label = screenText(Text::SUN_MOON_DISTANCE, Language::GERMAN);
   ASSERT_EQ(distanceRow.substr(0, label.size()), label);
   EXPECT_LE(std::stod(distanceRow.substr(label.size())), 0.5624);
   EXPECT_EQ(program.panelRow(4), " Breitengrad: 19 \xF8");
@@ -192,7 +192,7 @@ TEST(WorkedObservation, VenusTransitOf8June2004PutsVenusOnTheSun) {
   // Venus' disc (radius 3, light magenta) lies on top of the Sun's white disc (radius 6).
   EXPECT_GE(countAround(program.screen(), venus, 3, 13), 25);
   EXPECT_GE(countAround(program.screen(), sun, 6, 15), 40);
-  EXPECT_EQ(program.rowsContaining(screenText(Text::SOLAR_ECLIPSE)), 0);
+  EXPECT_EQ(program.rowsContaining(screenText(Text::SOLAR_ECLIPSE, Language::GERMAN)), 0);
 }
 
 TEST(WorkedObservation, MercuryTransitOf11November2019) {

@@ -65,7 +65,7 @@ TEST(StartedWithOptions, AListChoiceDrawsAtOnceAndAOpensTheDialogueWithTheOption
   program.answer("S");
   program.awaitInput();
   const std::string lastEntry =
-      std::to_string(LAST_CONSTELLATION_NAME) + " " + screenListEntry(LAST_CONSTELLATION_NAME);
+      std::to_string(LAST_CONSTELLATION_NAME) + " " + screenListEntry(LAST_CONSTELLATION_NAME, Language::GERMAN);
   EXPECT_EQ(program.rowsContaining(lastEntry + "?"), 1);
   program.answer("30");
   program.leaveChart();

@@ -273,7 +273,7 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
 )";
 
 TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
-  EXPECT_EQ(helpText(), COMMAND_LINE_HELP);
+  EXPECT_EQ(helpText(Edition::CommandLine, Language::GERMAN), COMMAND_LINE_HELP);
   // The page's help leaves out exactly the lines of the options it refuses.
   std::string pageHelp(COMMAND_LINE_HELP);
   for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
@@ -284,7 +284,7 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
     while (pageHelp.compare(end, 23, std::string(23, ' ')) == 0) end = pageHelp.find('\n', end) + 1;
     pageHelp.erase(start, end - start);
   }
-  EXPECT_EQ(helpText(Edition::Page), pageHelp);
+  EXPECT_EQ(helpText(Edition::Page, Language::GERMAN), pageHelp);
 }
 
 TEST(StartOptions, EveryRowIsComplete) {
@@ -405,7 +405,7 @@ TEST(StartOptions, EnglishHelpHasTheSameEntriesInEnglish) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
   }
   // Line for line the German help's shape: the same entries, each line within the 80 columns.
-  const std::string german = helpText();
+  const std::string german = helpText(Edition::CommandLine, Language::GERMAN);
   EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), std::count(german.begin(), german.end(), '\n'));
   std::size_t start = 0;
   for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {

@@ -71,10 +71,10 @@ TEST_F(PictureFolder, NamedAfterTheLocalTimeAndNeverOverwritten) {
   const IndexedPicture firstPicture{2, 1, {1, 14}};
   const IndexedPicture secondPicture{2, 1, {3, 4}};
   const fs::path folder = root_ / "home";
-  const SavedPicture first = savePictureInFolder(firstPicture, folder, time);
+  const SavedPicture first = savePictureInFolder(firstPicture, folder, time, Language::GERMAN);
   ASSERT_TRUE(first.saved) << first.pathOrReason;
   EXPECT_EQ(first.pathOrReason, (folder / "quorvelandrix-2026-12-03-090507.png").string());
-  const SavedPicture second = savePictureInFolder(secondPicture, folder, time);
+  const SavedPicture second = savePictureInFolder(secondPicture, folder, time, Language::GERMAN);
   ASSERT_TRUE(second.saved) << second.pathOrReason;
   EXPECT_EQ(second.pathOrReason, (folder / "quorvelandrix-2026-12-03-090507-2.png").string());
   EXPECT_EQ(fileBytes(first.pathOrReason), encodePng(firstPicture));
@@ -84,7 +84,7 @@ TEST_F(PictureFolder, NamedAfterTheLocalTimeAndNeverOverwritten) {
   EXPECT_EQ(names, (std::set<std::string>{"quorvelandrix-2026-12-03-090507.png",
                                           "quorvelandrix-2026-12-03-090507-2.png"}));  // no temporary left
 
-  const SavedPicture nowhere = savePictureInFolder(firstPicture, root_ / "missing", time);
+  const SavedPicture nowhere = savePictureInFolder(firstPicture, root_ / "missing", time, Language::GERMAN);
   EXPECT_FALSE(nowhere.saved);
   EXPECT_FALSE(nowhere.pathOrReason.empty());
 }

@@ -107,7 +107,7 @@ TEST(ErrorBox, KeysAnswerYesOrNo) {
   const Case cases[] = {{'J', true},  {'j', true},  {'Y', true},  {'y', true},  {13, true},
                         {'N', false}, {'n', false}, {27, false},  {'x', std::nullopt},
                         {' ', std::nullopt},        {0, std::nullopt}};
-  for (const Case& c : cases) EXPECT_EQ(errorBoxAnswerForKey(static_cast<unsigned char>(c.key)), c.answer) << c.key;
+  for (const Case& c : cases) EXPECT_EQ(errorBoxAnswerForKey(static_cast<unsigned char>(c.key), Language::GERMAN), c.answer) << c.key;
 }
 
 // In English the program's own yes is Y, like the button's: the German J answers nothing there.

@@ -12,6 +12,7 @@
 
 #include "screen/font.h"
 #include "screen/number_form.h"
+#include "presenter/runtime_error_text.h"
 #include "screen/screen.h"
 #include "support/headless.h"
 
@@ -521,8 +522,8 @@ TEST_F(RuntimeErrors, RaisedFromOutsideGoesToTheScreenRoutedOnThisThread) {
   raiseRuntimeError(RuntimeError::IllegalFunctionCall);
   EXPECT_EQ(errors, std::vector{RuntimeError::IllegalFunctionCall});
   EXPECT_EQ(runtimeErrorText(RuntimeError::IllegalFunctionCall), Text::ILLEGAL_FUNCTION_CALL);
-  EXPECT_EQ(screenText(runtimeErrorText(RuntimeError::IllegalFunctionCall)), "Illegal function call");
-  EXPECT_EQ(screenText(runtimeErrorText(RuntimeError::Overflow)), "Overflow");
+  EXPECT_EQ(screenText(runtimeErrorText(RuntimeError::IllegalFunctionCall), Language::GERMAN), "Illegal function call");
+  EXPECT_EQ(screenText(runtimeErrorText(RuntimeError::Overflow), Language::GERMAN), "Overflow");
 
   // A screen made later, on this thread or another, takes nothing from this thread's route.
   std::vector<RuntimeError> laterErrors;

@@ -28,9 +28,11 @@
 #include <vector>
 
 #include "flow/program_flow.h"
+#include "flow/shown_words.h"
+#include "presenter/runtime_error_text.h"
 #include "support/headless.h"
 #include "texts/constellation_texts.h"
-#include "texts/text_width.h"
+#include "screen/text_width.h"
 #include "texts/texts.h"
 #include "views/names.h"
 
@@ -85,22 +87,22 @@ struct Prompt {
 
 // The last list entry stands left of the cursor while the list waits for a number.
 std::string lastListEntry() {
-  return std::to_string(LAST_CONSTELLATION_NAME) + " " + screenListEntry(LAST_CONSTELLATION_NAME);
+  return std::to_string(LAST_CONSTELLATION_NAME) + " " + screenListEntry(LAST_CONSTELLATION_NAME, Language::GERMAN);
 }
 
 const std::array<Prompt, 12> PROMPTS = {{
-    {Phase::Introduction, screenText(Text::PRESS_ENTER_TO_START)},
-    {Phase::Latitude, screenText(Text::ASK_LATITUDE)},
-    {Phase::Longitude, screenText(Text::ASK_LONGITUDE)},
-    {Phase::Year, screenText(Text::ASK_YEAR)},
-    {Phase::Month, screenText(Text::ASK_MONTH)},
-    {Phase::Day, screenText(Text::ASK_DAY)},
-    {Phase::Time, screenText(Text::ASK_TIME)},
-    {Phase::Stop, screenText(Text::ASK_STOP_OR_CONTINUE)},
-    {Phase::FigureLines, screenText(Text::ASK_FIGURE_LINES)},
+    {Phase::Introduction, screenText(Text::PRESS_ENTER_TO_START, Language::GERMAN)},
+    {Phase::Latitude, screenText(Text::ASK_LATITUDE, Language::GERMAN)},
+    {Phase::Longitude, screenText(Text::ASK_LONGITUDE, Language::GERMAN)},
+    {Phase::Year, screenText(Text::ASK_YEAR, Language::GERMAN)},
+    {Phase::Month, screenText(Text::ASK_MONTH, Language::GERMAN)},
+    {Phase::Day, screenText(Text::ASK_DAY, Language::GERMAN)},
+    {Phase::Time, screenText(Text::ASK_TIME, Language::GERMAN)},
+    {Phase::Stop, screenText(Text::ASK_STOP_OR_CONTINUE, Language::GERMAN)},
+    {Phase::FigureLines, screenText(Text::ASK_FIGURE_LINES, Language::GERMAN)},
     {Phase::List, lastListEntry()},
-    {Phase::Closing, screenText(Text::ASK_CLOSING_CHOICE)},
-    {Phase::EndNotice, screenText(Text::PRESS_ANY_KEY)},
+    {Phase::Closing, screenText(Text::ASK_CLOSING_CHOICE, Language::GERMAN)},
+    {Phase::EndNotice, screenText(Text::PRESS_ANY_KEY, Language::GERMAN)},
 }};
 
 // The bytes last written to row r from column `first` up to, not including, column `end`.
@@ -118,7 +120,7 @@ Phase identifyPhase(const Screen& screen) {
     if (beforeCursor.find(prompt.text) != std::string::npos) return prompt.phase;
   }
   const bool belowHint = screen.cursorRow() == 29 && screen.cursorColumn() == 1;
-  const std::string& hint = screenText(Text::CONTINUE_WITH_ESC);
+  const std::string& hint = screenText(Text::CONTINUE_WITH_ESC, Language::GERMAN);
   if (belowHint && textOfRow(screen, 28, 2, 2 + screenColumns(hint)) == hint) return Phase::Chart;
   return Phase::Unknown;
 }
@@ -446,7 +448,7 @@ private:
   bool errorBoxShown(const HeadlessRun& program) {
     const std::vector<RuntimeError> raised = program.errorsRaised();
     if (raised.empty()) return false;
-    ADD_FAILURE() << "the run-time error box came up: \"" << utf8Text(runtimeErrorText(raised.front())) << "\"\n"
+    ADD_FAILURE() << "the run-time error box came up: \"" << utf8Text(runtimeErrorText(raised.front()), Language::GERMAN) << "\"\n"
                   << context_.describe() << screenDump(program.screen());
     return true;
   }
@@ -692,7 +694,7 @@ TEST(SoakFindings, UndefinedDayNumbersPrintNoWeekday) {
                                 std::numeric_limits<float>::quiet_NaN()}) {
     Screen screen;
     screen.setTextPosition(10, 5);
-    printWeekday(screen, dayNumber);
+    printWeekday(screen, dayNumber, weekdayNames(Language::GERMAN));
     EXPECT_EQ(screen.cursorRow(), 10) << dayNumber;
     EXPECT_EQ(screen.cursorColumn(), 5) << dayNumber;
     EXPECT_EQ(headless::readTextRow(screen, 10), "") << dayNumber;

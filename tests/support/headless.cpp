@@ -11,6 +11,7 @@
 #include <png.h>
 
 #include "picture/png_picture.h"
+#include "presenter/screen_words.h"
 #include "screen/font.h"
 
 namespace qv::headless {
@@ -18,7 +19,7 @@ namespace qv::headless {
 HeadlessRun::HeadlessRun(Program program, HeadlessOptions options) : options_(std::move(options)) {
   Screen::Platform platform;
   platform.localDate = [date = options_.date] { return date; };
-  platform.language = options_.language;
+  platform.words = screenWords(options_.language);
   platform.askContinue = [this](RuntimeError error) { return answerErrorBox(error); };
   platform.showNotice = [this](const std::string& text) {
     std::lock_guard lock(mutex_);

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "texts/language.h"
 
 namespace qv::headless {
 
@@ -46,7 +47,7 @@ struct HeadlessOptions {
   // The program waits for input through Platform::waitForInput, as on a single-threaded presenter, and
   // platformWaits() counts those waits; otherwise it waits on the screen itself.
   bool waitThroughPlatform = false;
-  Language language = Language::GERMAN;  // the screen's language, as --lang sets it
+  Language language = Language::GERMAN;  // the run's language, as --lang sets it: the screen's own words
 };
 
 class HeadlessRun {

@@ -13,7 +13,7 @@
 #include "texts/code_page_437.h"
 #include "texts/constellation_texts.h"
 #include "texts/language.h"
-#include "texts/text_width.h"
+#include "screen/text_width.h"
 #include "texts/texts.h"
 
 namespace qv {

@@ -31,7 +31,7 @@ TEST(PageWords, JsonStringsEscapeOnlyWhatJsonRequires) {
 }
 
 TEST(PageWords, ScriptDefinesEveryPageWordOnce) {
-  const std::string script = pageWordsScript();
+  const std::string script = pageWordsScript(Language::GERMAN);
   EXPECT_TRUE(script.starts_with("var qvTexts = {\n  \"lang\": \"de\",\n  \"title\": \"Quorvelandrix\",\n"));
   EXPECT_TRUE(script.ends_with(",\n  \"no\": \"No\",\n  \"notice\": \"Quorvelandrix – {1}\"\n};\n"));
   EXPECT_NE(script.find("  \"ended\": \"Das Programm ist beendet.\",\n"), std::string::npos);
@@ -50,7 +50,7 @@ TEST(PageWords, ToolWritesTheScriptAndTheScreenSize) {
   std::ifstream written(file, std::ios::binary);
   std::stringstream bytes;
   bytes << written.rdbuf();
-  EXPECT_EQ(bytes.str(), pageWordsScript() + "var qvScreen = {\"width\": " + std::to_string(SCREEN_WIDTH) +
+  EXPECT_EQ(bytes.str(), pageWordsScript(Language::GERMAN) + "var qvScreen = {\"width\": " + std::to_string(SCREEN_WIDTH) +
                             ", \"height\": " + std::to_string(SCREEN_HEIGHT) + "};\n");
 }
 
@@ -61,7 +61,7 @@ std::string wordsAtAddress(const std::string& search) {
   {
     std::ofstream script(file, std::ios::binary);
     script << "var window = {location: {search: " << jsonString(search) << "}};\n"
-           << pageWordsScript() << pageLanguagesScript()
+           << pageWordsScript(Language::GERMAN) << pageLanguagesScript()
            << "process.stdout.write(qvTexts.lang + '|' + qvTexts.ended);\n";
   }
   std::string output;

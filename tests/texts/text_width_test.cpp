@@ -1,5 +1,5 @@
 // Widths, blanking and centring taken from the texts themselves.
-#include "texts/text_width.h"
+#include "screen/text_width.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +10,20 @@ namespace qv {
 namespace {
 
 TEST(TextWidth, OneCellPerScreenCharacter) {
-  EXPECT_EQ(screenColumns(screenText(Text::PANEL_LONGITUDE)), 12);  // " Längengrad:", ä one cell
-  EXPECT_EQ(screenColumns(screenText(Text::DEGREE_SIGN)), 1);
+  EXPECT_EQ(screenColumns(screenText(Text::PANEL_LONGITUDE, Language::GERMAN)), 12);  // " Längengrad:", ä one cell
+  EXPECT_EQ(screenColumns(screenText(Text::DEGREE_SIGN, Language::GERMAN)), 1);
   EXPECT_EQ(screenColumns(""), 0);
 }
 
 // The eclipse notices are wiped with full blocks: the titles and two cells more on row 26; on row 27 the
 // label, the distance "#.###" and the degree sign, from column 1 (the lunar notice stands at column 2).
 TEST(TextWidth, EclipseNoticeWipesComeFromTheNotices) {
-  const int distanceCells = screenColumns("#.###") + screenColumns(screenText(Text::DEGREE_SIGN));
-  EXPECT_EQ(screenColumns(screenText(Text::SOLAR_ECLIPSE)) + 2, 18);
-  EXPECT_EQ(screenColumns(screenText(Text::SUN_MOON_DISTANCE)) + distanceCells, 25);
-  EXPECT_EQ(screenColumns(screenText(Text::LUNAR_ECLIPSE)) + 2, 16);
-  EXPECT_EQ(1 + screenColumns(screenText(Text::MOON_SHADOW_DISTANCE)) + distanceCells, 32);
-  EXPECT_EQ(blankingOf(screenText(Text::SOLAR_ECLIPSE), SCREEN_FULL_BLOCK), std::string(16, '\xDB'));
+  const int distanceCells = screenColumns("#.###") + screenColumns(screenText(Text::DEGREE_SIGN, Language::GERMAN));
+  EXPECT_EQ(screenColumns(screenText(Text::SOLAR_ECLIPSE, Language::GERMAN)) + 2, 18);
+  EXPECT_EQ(screenColumns(screenText(Text::SUN_MOON_DISTANCE, Language::GERMAN)) + distanceCells, 25);
+  EXPECT_EQ(screenColumns(screenText(Text::LUNAR_ECLIPSE, Language::GERMAN)) + 2, 16);
+  EXPECT_EQ(1 + screenColumns(screenText(Text::MOON_SHADOW_DISTANCE, Language::GERMAN)) + distanceCells, 32);
+  EXPECT_EQ(blankingOf(screenText(Text::SOLAR_ECLIPSE, Language::GERMAN), SCREEN_FULL_BLOCK), std::string(16, '\xDB'));
 }
 
 TEST(TextWidth, BlankCells) {
@@ -51,7 +51,7 @@ TEST(TextWidth, CentredOffsetTakesTheSmallerHalfFirst) {
 TEST(TextWidth, CentredInField) {
   EXPECT_EQ(centredInField("ab", 7), "  ab   ");
   EXPECT_EQ(centredInField("abc", 7), "  abc  ");
-  EXPECT_EQ(centredInField(screenText(Text::BUTTON_NO), 2), "No");
+  EXPECT_EQ(centredInField(screenText(Text::BUTTON_NO, Language::GERMAN), 2), "No");
   EXPECT_EQ(centredInField("zu lang", 3), "zu lang");
   EXPECT_EQ(centredInField("\x84", 3), " \x84 ");
 }

@@ -354,17 +354,17 @@ TEST(GermanTexts, EveryTextIsTodaysLiteral) {
     SCOPED_TRACE(printable(literal.bytes));
     EXPECT_TRUE(checked.insert(literal.text).second) << "listed twice";
     if (literal.channel == Channel::SCREEN) {
-      EXPECT_EQ(screenText(literal.text), literal.bytes);
-      EXPECT_EQ(utf8Text(literal.text), utf8FromCodePage437(literal.bytes));
+      EXPECT_EQ(screenText(literal.text, Language::GERMAN), literal.bytes);
+      EXPECT_EQ(utf8Text(literal.text, Language::GERMAN), utf8FromCodePage437(literal.bytes));
     } else {
-      EXPECT_EQ(utf8Text(literal.text), literal.bytes);
+      EXPECT_EQ(utf8Text(literal.text, Language::GERMAN), literal.bytes);
     }
   }
   EXPECT_EQ(static_cast<int>(checked.size()), TEXT_COUNT) << "a text without its literal";
 }
 
 TEST(GermanTexts, IntroductionRowsAreTodaysRows) {
-  const std::vector<std::string_view> rows = textLines(screenText(Text::INTRODUCTION));
+  const std::vector<std::string_view> rows = textLines(screenText(Text::INTRODUCTION, Language::GERMAN));
   ASSERT_EQ(rows.size(), INTRODUCTION_ROWS.size());
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], INTRODUCTION_ROWS[i]) << "row " << i + 1;
 }
@@ -372,33 +372,33 @@ TEST(GermanTexts, IntroductionRowsAreTodaysRows) {
 TEST(GermanTexts, ConstellationNamesAreTodaysNames) {
   for (int number = 0; number <= LAST_CONSTELLATION_NAME; ++number) {
     SCOPED_TRACE(number);
-    EXPECT_EQ(screenListEntry(number), CONSTELLATION_LITERALS[number].listEntry);
-    EXPECT_EQ(screenConstellationName(number), CONSTELLATION_LITERALS[number].shownName);
-    EXPECT_EQ(constellationWords(number).shownName, printable(CONSTELLATION_LITERALS[number].shownName));
+    EXPECT_EQ(screenListEntry(number, Language::GERMAN), CONSTELLATION_LITERALS[number].listEntry);
+    EXPECT_EQ(screenConstellationName(number, Language::GERMAN), CONSTELLATION_LITERALS[number].shownName);
+    EXPECT_EQ(constellationWords(number, Language::GERMAN).shownName, printable(CONSTELLATION_LITERALS[number].shownName));
   }
   for (const int outside : {-1, LAST_CONSTELLATION_NAME + 1}) {
-    EXPECT_EQ(screenListEntry(outside), "");
-    EXPECT_EQ(screenConstellationName(outside), "");
-    EXPECT_EQ(constellationWords(outside).listEntry, "");
+    EXPECT_EQ(screenListEntry(outside, Language::GERMAN), "");
+    EXPECT_EQ(screenConstellationName(outside, Language::GERMAN), "");
+    EXPECT_EQ(constellationWords(outside, Language::GERMAN).listEntry, "");
   }
 }
 
 TEST(GermanTexts, WeekdaysByIndexFromSunday) {
-  EXPECT_EQ(screenWeekday(0), " Sonntag");
-  EXPECT_EQ(screenWeekday(3), " Mittwoch");
-  EXPECT_EQ(screenWeekday(6), " Samstag");
-  EXPECT_EQ(screenWeekday(-1), "");  // no weekday: nothing printed
-  EXPECT_EQ(screenWeekday(7), "");
+  EXPECT_EQ(screenWeekday(0, Language::GERMAN), " Sonntag");
+  EXPECT_EQ(screenWeekday(3, Language::GERMAN), " Mittwoch");
+  EXPECT_EQ(screenWeekday(6, Language::GERMAN), " Samstag");
+  EXPECT_EQ(screenWeekday(-1, Language::GERMAN), "");  // no weekday: nothing printed
+  EXPECT_EQ(screenWeekday(7, Language::GERMAN), "");
 }
 
 // Every screen text must survive the trip to code page 437: a character the screen lacks would show as "?".
 TEST(GermanTexts, ScreenTextsHaveEveryCharacterInCodePage437) {
   for (const Literal& literal : LITERALS) {
     if (literal.channel == Channel::SCREEN) {
-      EXPECT_TRUE(fitsCodePage437(utf8Text(literal.text))) << printable(literal.bytes);
+      EXPECT_TRUE(fitsCodePage437(utf8Text(literal.text, Language::GERMAN))) << printable(literal.bytes);
     }
   }
-  EXPECT_TRUE(fitsCodePage437(utf8Text(Text::INTRODUCTION)));
+  EXPECT_TRUE(fitsCodePage437(utf8Text(Text::INTRODUCTION, Language::GERMAN)));
 }
 
 // The messages assembled from parts read as the program wrote them before.
@@ -408,17 +408,17 @@ TEST(FillText, AssembledMessagesAreTodaysMessages) {
     std::string_view expected;
   };
   const Case cases[] = {
-      {fillText(utf8Text(Text::OPTION_EXPECTS_NOT), {"--lat", utf8Text(Text::EXPECTED_LATITUDE), "91"}),
+      {fillText(utf8Text(Text::OPTION_EXPECTS_NOT, Language::GERMAN), {"--lat", utf8Text(Text::EXPECTED_LATITUDE, Language::GERMAN), "91"}),
        "--lat erwartet den Breitengrad in Grad von -89.9 bis 89.9 (+ f\u00FCr Nord), nicht \u201E91\u201C"},
-      {fillText(utf8Text(Text::OPTION_EXPECTS), {"--scale", utf8Text(Text::EXPECTED_SCALE)}),
+      {fillText(utf8Text(Text::OPTION_EXPECTS, Language::GERMAN), {"--scale", utf8Text(Text::EXPECTED_SCALE, Language::GERMAN)}),
        "--scale erwartet eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)"},
-      {fillText(utf8Text(Text::OPTION_TAKES_NO_VALUE), {"--now", "1"}), "--now nimmt keinen Wert, nicht \u201E1\u201C"},
-      {fillText(utf8Text(Text::UNKNOWN_OPTION), {"-x"}), "unbekannte Option \u201E-x\u201C (alle Optionen zeigt --help)"},
-      {fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE), {"/x/y.png", "No such file or directory"}),
+      {fillText(utf8Text(Text::OPTION_TAKES_NO_VALUE, Language::GERMAN), {"--now", "1"}), "--now nimmt keinen Wert, nicht \u201E1\u201C"},
+      {fillText(utf8Text(Text::UNKNOWN_OPTION, Language::GERMAN), {"-x"}), "unbekannte Option \u201E-x\u201C (alle Optionen zeigt --help)"},
+      {fillText(utf8Text(Text::PICTURE_FILE_NOT_WRITABLE, Language::GERMAN), {"/x/y.png", "No such file or directory"}),
        "--png erwartet eine Datei, die sich schreiben l\u00E4sst, nicht \u201E/x/y.png\u201C (No such file or directory)"},
-      {fillText(utf8Text(Text::ERROR_LINE), {"unexpected failure"}), "quorvelandrix: unexpected failure"},
-      {fillText(screenText(Text::ERROR_NUMBERED), {"6", screenText(Text::NUMBER_OVERFLOW)}), "Error 6: Overflow"},
-      {fillText(utf8Text(Text::TITLE_PICTURE_SAVED), {"/home/a/Bilder/q.png"}),
+      {fillText(utf8Text(Text::ERROR_LINE, Language::GERMAN), {"unexpected failure"}), "quorvelandrix: unexpected failure"},
+      {fillText(screenText(Text::ERROR_NUMBERED, Language::GERMAN), {"6", screenText(Text::NUMBER_OVERFLOW, Language::GERMAN)}), "Error 6: Overflow"},
+      {fillText(utf8Text(Text::TITLE_PICTURE_SAVED, Language::GERMAN), {"/home/a/Bilder/q.png"}),
        "Quorvelandrix \u2013 Bild gespeichert: /home/a/Bilder/q.png"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.filled, c.expected);

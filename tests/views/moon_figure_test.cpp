@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/screen.h"
-#include "texts/text_width.h"
+#include "screen/text_width.h"
 #include "texts/texts.h"
 #include "views/pixel_window.h"
 
@@ -260,9 +260,9 @@ TEST(DrawSkyMoon, FullMoonNearTheShadowPrintsTheNoticeAndTakesTheEclipseColour) 
   };
   // The lunar notice stands from column 2; its wipe runs two cells past the title on row 26 and from
   // column 1 to the degree sign on row 27.
-  const std::string& title = screenText(Text::LUNAR_ECLIPSE);
-  const std::string& label = screenText(Text::MOON_SHADOW_DISTANCE);
-  const std::string& degree = screenText(Text::DEGREE_SIGN);
+  const std::string& title = screenText(Text::LUNAR_ECLIPSE, Language::GERMAN);
+  const std::string& label = screenText(Text::MOON_SHADOW_DISTANCE, Language::GERMAN);
+  const std::string& degree = screenText(Text::DEGREE_SIGN, Language::GERMAN);
   const int titleWipe = screenColumns(title) + 2;
   const int distanceWipe = 1 + screenColumns(label) + screenColumns("0.000") + screenColumns(degree);
   for (const EclipseCase& c : cases) {

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/nearest_constellation.h"
+#include "flow/shown_words.h"
 #include "support/headless.h"
 #include "texts/constellation_texts.h"
-#include "texts/text_width.h"
+#include "screen/text_width.h"
 #include "views/name_field.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ TEST(FindNearestConstellation, RewindsTheSharedReaderFirst) {
 // A click at the catalogue position named as the chart names it: the nearest constellation's name looked
 // up, then printed in the name field.
 void showConstellationAt(Screen& screen, CatalogueReader& catalogue, float rightAscension, float declination) {
-  printNameField(screen, nearestConstellationName(catalogue, rightAscension, declination));
+  printNameField(screen, constellationName(nearestConstellationNumber(catalogue, rightAscension, declination), Language::GERMAN));
 }
 
 // The characters shown in columns fromColumn..toColumn of a text row, read back from the pixels.
@@ -166,12 +167,12 @@ TEST(ShowConstellationAt, NoStarNearEnoughPrintsOnlyTheLineBreak) {
 TEST(ClearNameField, BlanksAsWideAsTheLongestNameAndNoMore) {
   int widest = 0;
   for (int number = 1; number <= LAST_CONSTELLATION_NAME; ++number) {
-    widest = std::max(widest, screenColumns(screenConstellationName(number)));
+    widest = std::max(widest, screenColumns(screenConstellationName(number, Language::GERMAN)));
   }
   Screen screen;
   screen.setTextPosition(3, 1);
   screen.printText(std::string(80, 'X'));
-  clearNameField(screen);
+  clearNameField(screen, chartWords(Language::GERMAN).nameFieldWidth);
   EXPECT_EQ(textOnRow(screen, 3, 1, 44), std::string(44, 'X'));
   EXPECT_EQ(textOnRow(screen, 3, 45, 44 + widest), std::string(widest, ' '));
   EXPECT_EQ(textOnRow(screen, 3, 45 + widest, 80), std::string(36 - widest, 'X'));
@@ -260,7 +261,7 @@ TEST(PrintWeekday, PrintsTheNameAndALineBreakAtTheCursor) {
     Screen screen;
     screen.setTextPosition(10, 5);
     screen.printText("Dieser Tag ist ein ");
-    printWeekday(screen, c.dayNumber);
+    printWeekday(screen, c.dayNumber, weekdayNames(Language::GERMAN));
     EXPECT_EQ(textOnRow(screen, 10, 24, 23 + static_cast<int>(c.name.size())), c.name);
     EXPECT_EQ(screen.cursorRow(), 11);
     EXPECT_EQ(screen.cursorColumn(), 1);
@@ -271,7 +272,7 @@ TEST(PrintWeekday, IndexSevenPrintsNothingNotEvenALineBreak) {
   Screen screen;
   screen.setTextPosition(10, 5);
   screen.printText("Dieser Tag ist ein ");
-  printWeekday(screen, 4.75f);
+  printWeekday(screen, 4.75f, weekdayNames(Language::GERMAN));
   EXPECT_EQ(textOnRow(screen, 10, 24, 80), std::string(57, ' '));
   EXPECT_EQ(screen.cursorRow(), 10);
   EXPECT_EQ(screen.cursorColumn(), 24);

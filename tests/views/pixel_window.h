@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "flow/shown_words.h"
 #include "views/moon_figure.h"
 
 namespace qv::testing {
@@ -105,10 +106,11 @@ inline Picture mirror(Picture picture) {
 }
 
 // The sky Moon as the chart draws it: the lunar eclipse judged against the shadow point (shadowX, shadowY)
-// first, then the figure drawn with that verdict.
+// first, then the figure drawn with that verdict and the German notice.
 inline void drawJudgedSkyMoon(Screen& screen, float x, float y, float shadowX, float shadowY, float phase,
                               float dark, float lit, float partial, float total) {
-  drawSkyMoon(screen, x, y, phase, judgeLunarEclipse(x, y, shadowX, shadowY, phase), dark, lit, partial, total);
+  drawSkyMoon(screen, x, y, phase, judgeLunarEclipse(x, y, shadowX, shadowY, phase), dark, lit, partial, total,
+              chartWords(Language::GERMAN).lunarEclipse);
 }
 
 }  // namespace qv::testing

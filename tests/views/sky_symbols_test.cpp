@@ -90,7 +90,7 @@ TEST(Rounding, SymbolsRoundToNearestAndMarkersRoundDown) {
     EXPECT_EQ(symbolScreen.pixel(static_cast<int>(c.symbolX), static_cast<int>(c.symbolY)), 15);
 
     Screen markerScreen;
-    drawBodyMarker(markerScreen, c.x, c.y, BodyCode::MARS, 13);
+    drawBodyMarker(markerScreen, c.x, c.y, BodyCode::MARS, 13, "Ma");
     const Picture expected = testing::paint(PLANET_DISC, 13);
     EXPECT_EQ(renderAround(markerScreen, c.markerX, c.markerY, expected), expected);
   }
@@ -157,7 +157,7 @@ TEST(DrawBodyMarker, DrawsEachBodyWithItsDiscAndLabelAtTheZenith) {
     SCOPED_TRACE(c.name);
     Screen screen;
     screen.setColour(4);
-    drawBodyMarker(screen, 0, 0, c.code, c.colour);
+    drawBodyMarker(screen, 0, 0, c.code, c.colour, c.label);
     const Picture expected = testing::paint(c.disc, static_cast<int>(c.colour));
     EXPECT_EQ(renderAround(screen, 320, 240, expected), expected);
 
@@ -199,7 +199,7 @@ TEST(DrawBodyMarker, LabelSitsInTheRowAboveTheNearestCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "offsets " << c.x << ", " << c.y);
     Screen screen;
-    drawBodyMarker(screen, c.x, c.y, BodyCode::JUPITER, 12);
+    drawBodyMarker(screen, c.x, c.y, BodyCode::JUPITER, 12, "Ju");
     EXPECT_EQ(textRun(screen, c.row, c.column, 2), "Ju");
     EXPECT_EQ(screen.cursorRow(), c.row + 1);
   }
@@ -208,16 +208,16 @@ TEST(DrawBodyMarker, LabelSitsInTheRowAboveTheNearestCell) {
 TEST(DrawBodyMarker, OuterSeedsFillADiscCutByAnEarlierLineOfItsColour) {
   Screen screen;
   screen.drawLine(317, 240, 323, 240, 12);  // through the centre seed and the left and right seeds
-  drawBodyMarker(screen, 0, 0, BodyCode::JUPITER, 12);
+  drawBodyMarker(screen, 0, 0, BodyCode::JUPITER, 12, "Ju");
   const Picture expected = testing::paint(PLANET_DISC, 12);
   EXPECT_EQ(renderAround(screen, 320, 240, expected), expected);
 }
 
 TEST(DrawBodyMarker, VenusInFrontOfTheSunCoversDiscAndLabel) {
   Screen screen;
-  drawBodyMarker(screen, 0, 0, BodyCode::SUN, 15);
+  drawBodyMarker(screen, 0, 0, BodyCode::SUN, 15, "So");
   ASSERT_EQ(textRun(screen, 14, 40, 2), "So");
-  drawBodyMarker(screen, -2, 1, BodyCode::VENUS, 13);  // pixel (322, 239)
+  drawBodyMarker(screen, -2, 1, BodyCode::VENUS, 13, "Ve");  // pixel (322, 239)
   const Picture expected = {
       "....fffff....",
       "..fffffffff..",
@@ -245,7 +245,7 @@ TEST(DrawBodyMarker, LabelBlanksStarsInItsCells) {
   // A bright star at pixel (316, 215), inside the label cells of a body at the zenith.
   drawSkySymbol(screen, 4, 25, SymbolKind::CLASS_3);
   ASSERT_EQ(screen.pixel(316, 215), 11);
-  drawBodyMarker(screen, 0, 0, BodyCode::PLUTO, 1);
+  drawBodyMarker(screen, 0, 0, BodyCode::PLUTO, 1, "Pl");
   for (int py = 208; py <= 223; ++py) {
     for (int px = 312; px <= 327; ++px) EXPECT_NE(screen.pixel(px, py), 11) << "(" << px << ", " << py << ")";
   }
@@ -254,7 +254,7 @@ TEST(DrawBodyMarker, LabelBlanksStarsInItsCells) {
 TEST(DrawBodyMarker, UnknownCodeDrawsNothing) {
   Screen screen;
   screen.setColour(9);
-  drawBodyMarker(screen, 0, 0, static_cast<BodyCode>(6), 12);  // a code between the Sun and Mars
+  drawBodyMarker(screen, 0, 0, static_cast<BodyCode>(6), 12, "Xx");  // a code between the Sun and Mars
   EXPECT_EQ(countLitOutside(screen, {}), 0);
   EXPECT_EQ(screen.foregroundColour(), 15);
 }

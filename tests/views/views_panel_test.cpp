@@ -44,9 +44,9 @@ void drawPanel(Screen& screen) {
   for (int i = 0; i < 5; ++i) drawSkySymbol(screen, offsetX(80 + 20 * i), offsetY(40), kinds[i]);
   for (int px = 200; px <= 260; px += 4) drawSkySymbol(screen, offsetX(px), offsetY(40), ECLIPTIC_DOT);
   // The bodies at (80 + 48 i, 104); Venus over the Sun at the end.
-  for (int i = 0; i < 9; ++i) drawBodyMarker(screen, offsetX(80 + 48 * i), offsetY(104), BODIES[i].code, BODIES[i].colour);
-  drawBodyMarker(screen, offsetX(560), offsetY(104), BodyCode::SUN, 15);
-  drawBodyMarker(screen, offsetX(563), offsetY(102), BodyCode::VENUS, 13);
+  for (int i = 0; i < 9; ++i) drawBodyMarker(screen, offsetX(80 + 48 * i), offsetY(104), BODIES[i].code, BODIES[i].colour, BODIES[i].label);
+  drawBodyMarker(screen, offsetX(560), offsetY(104), BodyCode::SUN, 15, "So");
+  drawBodyMarker(screen, offsetX(563), offsetY(102), BodyCode::VENUS, 13, "Ve");
   for (int i = 0; i < 10; ++i) drawJudgedSkyMoon(screen, offsetX(80 + 32 * i), offsetY(168), 300, 300, LUNATION[i], 8, 14, 7, 6);
   // Full Moons in the Earth's shadow: partial, total during a solar eclipse (dark grey), total.
   drawJudgedSkyMoon(screen, offsetX(80), offsetY(216), offsetX(80) + 1.5f, offsetY(216), 10, 8, 14, 7, 6);

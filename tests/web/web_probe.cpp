@@ -17,5 +17,5 @@ int main() {
     screen.printText("weiter nach Nein");
     screen.endLine();
     static_cast<void>(screen.readText());
-  });
+  }, qv::Language::GERMAN);
 }

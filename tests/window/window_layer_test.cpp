@@ -120,7 +120,7 @@ TEST(ErrorBox, ShowsNumberMessageQuestionAndButtonsThatAnswer) {
                         {RuntimeError::Overflow, "Error 6: Overflow"}};
   for (const Case& c : cases) {
     std::vector<std::uint32_t> picture(640 * 480, BACKGROUND);
-    paintErrorBox(c.error, picture.data());
+    paintErrorBox(c.error, picture.data(), Language::GERMAN);
     EXPECT_TRUE(findText(picture, c.message, BLACK)) << c.message;
     auto question = findText(picture, "Continue?", BLACK);
     ASSERT_TRUE(question);

@@ -85,7 +85,7 @@ void endAtOnce(qv::Screen& screen) {
 
 int main(int argc, char** argv) {
   std::string_view mode = argc > 1 ? argv[1] : "answers";
-  if (mode == "errors") return qv::runInWindow(errors);
-  if (mode == "end") return qv::runInWindow(endAtOnce);
-  return qv::runInWindow(answers);
+  if (mode == "errors") return qv::runInWindow(errors, qv::Language::GERMAN);
+  if (mode == "end") return qv::runInWindow(endAtOnce, qv::Language::GERMAN);
+  return qv::runInWindow(answers, qv::Language::GERMAN);
 }

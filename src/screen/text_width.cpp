@@ -1,4 +1,4 @@
-#include "texts/text_width.h"
+#include "screen/text_width.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screen/program_end.h"
+#include "presenter/program_end.h"
 
 #include <cstdio>
 #include <exception>
@@ -8,21 +8,21 @@
 
 namespace qv {
 
-void printErrorLine(std::string_view message) {
-  const std::string line = fillText(utf8Text(Text::ERROR_LINE), {message});
+void printErrorLine(std::string_view message, Language language) {
+  const std::string line = fillText(utf8Text(Text::ERROR_LINE, language), {message});
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-bool runToEnd(const std::function<void(Screen&)>& program, Screen& screen) {
+bool runToEnd(const std::function<void(Screen&)>& program, Screen& screen, Language language) {
   try {
     const ScreenErrorRoute errors(screen);  // computations' run-time errors go to this screen's box
     program(screen);
   } catch (const ProgramEnd&) {
   } catch (const std::exception& e) {
-    printErrorLine(e.what());
+    printErrorLine(e.what(), language);
     return true;
   } catch (...) {
-    printErrorLine(utf8Text(Text::UNEXPECTED_FAILURE));
+    printErrorLine(utf8Text(Text::UNEXPECTED_FAILURE, language), language);
     return true;
   }
   return false;
