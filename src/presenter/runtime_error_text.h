@@ -1,6 +1,6 @@
 #pragma once
 // The words of a run-time error, as the error box and standard error give them.
-#include "screen/runtime_error.h"
+#include "errors/runtime_error.h"
 #include "texts/texts.h"
 
 namespace qv {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/runtime_error_text.h"
+#include "errors/runtime_error.h"
 #include "screen/screen_size.h"
 
 namespace qv {

@@ -4,6 +4,7 @@
 // exactly when the judgement (astro/eclipses.h) finds the Moon in the shadow.
 
 #include "astro/eclipses.h"
+#include "views/chart_words.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "screen/runtime_error_text.h"
+#include "presenter/runtime_error_text.h"
 #include "texts/language.h"
 
 namespace qv {

@@ -47,7 +47,7 @@ struct MoveCase {
 };
 
 TEST(ChartMoves, SkyKeysAndStepsGiveTheirStateAndNotice) {
-  static_assert(PRECISE_SKY_BUILT, "the native build carries the precise sky");
+  ASSERT_TRUE(PRECISE_SKY_BUILT) << "the native build carries the precise sky";
   const ChartAction switchSky{ChartAction::Kind::SwitchSky, {}};
   const ChartAction compareSkies{ChartAction::Kind::CompareSkies, {}};
   const std::vector<MoveCase> cases = {

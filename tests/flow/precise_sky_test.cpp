@@ -158,8 +158,8 @@ TEST(PreciseSkyInTheChart, TheKeyGJudgesTheGmtMomentOfTheZonesClock) {
     program.run().type("G");
     program.awaitInput();
     const std::string said = c.notice == Text::NOTICE_PRECISE_SKY_YEARS
-                                 ? fillText(utf8Text(c.notice), {"1000", "3000"})
-                                 : std::string(utf8Text(c.notice));
+                                 ? fillText(utf8Text(c.notice, Language::GERMAN), {"1000", "3000"})
+                                 : std::string(utf8Text(c.notice, Language::GERMAN));
     EXPECT_EQ(program.run().notices(), std::vector<std::string>{said});
     EXPECT_EQ(program.panelRow(2), c.reach == PreciseSkyReach::Drawable ? MARKED_TITLE_ROW : PANEL_TITLE_ROW);
   }
