@@ -1,8 +1,5 @@
 #include "views/moon_figure.h"
 
-#include <cmath>
-
-#include "astro/numeric.h"
 #include "screen/screen.h"
 #include "views/chart_geometry.h"
 #include "views/eclipse_notices.h"
