@@ -107,6 +107,7 @@ bool compareSkies(Screen& screen, ProgramState& state) {
 void showChart(Screen& screen, ProgramState& state) {
   auto frameStart = std::chrono::steady_clock::now();
   ChartPage page = drawSky(screen, state);
+  screen.offerChartKeys(true);
   for (;;) {
     const ChartAction action =
         interactWithChart(screen, state.catalogue, page, state.mouse, state.running, nextFrameDue(frameStart));
@@ -128,6 +129,7 @@ void showChart(Screen& screen, ProgramState& state) {
     state.answers = state.observation;  // "A" offers the stepped date
     page = drawSky(screen, state);
   }
+  screen.offerChartKeys(false);
   state.running.running = false;
 }
 

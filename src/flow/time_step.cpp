@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "astro/calendar.h"
-#include "screen/keys.h"
 
 namespace qv {
 
@@ -25,14 +24,6 @@ float nextMonthStart(float month, float year) {
 float hoursOfDay(TimeOfDay time) {
   // The hours and the minutes over 60, summed in long double as the time question does.
   return static_cast<float>(static_cast<long double>(time.hours) + static_cast<long double>(time.minutes) / 60);
-}
-
-std::optional<TimeStep> timeStepForKey(std::string_view key) {
-  if (key == "+") return TimeStep{1, 0};
-  if (key == "-") return TimeStep{-1, 0};
-  if (key == scanCodeKey(SCAN_PAGE_DOWN)) return TimeStep{0, 1};
-  if (key == scanCodeKey(SCAN_PAGE_UP)) return TimeStep{0, -1};
-  return std::nullopt;
 }
 
 std::optional<CalendarDate> dateOfDayNumber(float number) {

@@ -3,7 +3,6 @@
 // calendar (its day numbers, with year 0 and negative years), so that a stepped observation is the one
 // typed for the resulting date and time.
 #include <optional>
-#include <string_view>
 
 #include "astro/calendar.h"
 #include "astro/observation.h"
@@ -38,9 +37,6 @@ inline constexpr SkyStep SKY_DAY{24 * SKY_HOUR.minutes};
 
 // The same span as a SkyStep.
 SkyStep skyStepOf(TimeStep step);
-
-// "+" and "-" step an hour, Page Down and Page Up (0 and scan codes 81, 73) a day; other keys none.
-std::optional<TimeStep> timeStepForKey(std::string_view key);
 
 // The date whose dayNumber is `number` (a whole number), or nothing where the day count cannot tell
 // days apart any more.

@@ -147,6 +147,10 @@ void Screen::showTitle(const std::string& text) {
   endIfClosing();
   if (state_->platform.showTitle) state_->platform.showTitle(text);
 }
+
+void Screen::offerChartKeys(bool offered) {
+  if (state_->platform.offerChartKeys) state_->platform.offerChartKeys(offered);
+}
 Language Screen::language() const { return state_->platform.language; }
 
 // ---- Colours and text ----

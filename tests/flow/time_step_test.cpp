@@ -70,15 +70,6 @@ TEST(TimeStep, EveryDayStepMovesTheDayNumberByOne) {
   }
 }
 
-TEST(TimeStep, Keys) {
-  EXPECT_EQ(timeStepForKey("+")->hours, 1);
-  EXPECT_EQ(timeStepForKey("-")->hours, -1);
-  EXPECT_EQ(timeStepForKey(std::string_view("\0\x51", 2))->days, 1);  // Page Down
-  EXPECT_EQ(timeStepForKey(std::string_view("\0\x49", 2))->days, -1);  // Page Up
-  EXPECT_FALSE(timeStepForKey("x"));
-  EXPECT_FALSE(timeStepForKey(std::string_view("\0\x48", 2)));  // cursor up
-}
-
 // Whole days are exact in single precision below 2^24. The count of the days before 1.1.45935 with the
 // leap days of its years (365 * 45934 + 11483 = 16 778 393) is past that, and from there on neighbouring
 // days share a day number: 15.1.47000 would come back as 17.1.47000.
@@ -143,9 +134,7 @@ TEST(TimeStep, StepsInMinutesAddUp) {
     EXPECT_EQ(dayNumber(back.day, back.month, back.year), dayNumber(c.from.day, c.from.month, c.from.year) +
                                                               (c.from.gmtHours == 24 ? 1 : 0));
   }
-  for (const std::string& key : {std::string("+"), std::string("-"), std::string("\0\x51", 2),
-                                 std::string("\0\x49", 2)}) {
-    const TimeStep step = timeStepForKey(key).value();
+  for (const TimeStep step : {TimeStep{1, 0}, TimeStep{-1, 0}, TimeStep{0, 1}, TimeStep{0, -1}}) {
     EXPECT_EQ(skyStepOf(step).minutes, 60 * step.hours + 1440 * step.days);
     const Observation from = makeObservation(47.5f, 8.2f, 2000, 2, 28, 23.5f);
     const Observation byKey = stepObservation(from, step).value();
