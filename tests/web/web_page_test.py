@@ -428,7 +428,7 @@ WINDOW_SIZES = [
     ((1200, 900, 1), 'height'),   # 1 of 1.82: fills the height above the keys line
     ((1000, 700, 1), 'height'),   # 1 of 1.41
     ((1024, 900, 1), 'width'),    # 1 of 1.6: fills the width
-    ((900, 700, 2), 'height'),    # 2 of 2.8
+    ((1100, 700, 2), 'height'),   # 2 of 2.7 (the keys line in two lines)
     ((600, 540, 1), 'width'),     # narrower than the picture: shrunk to the width, the keys line under it
 ]
 
