@@ -8,7 +8,6 @@
 #include "flow/notices.h"
 #include "flow/running_time.h"
 #include "flow/shown_words.h"
-#include "flow/step_keys.h"
 
 #include "catalogue/nearest_constellation.h"
 #include "texts/texts.h"
@@ -17,8 +16,6 @@
 namespace qv {
 
 namespace {
-
-constexpr std::string_view ESCAPE_KEY = "\x1B";
 
 bool insideScreen(float x, float y) { return 0 < y && y < Screen::HEIGHT && 0 < x && x < Screen::WIDTH; }
 
@@ -56,24 +53,35 @@ std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalo
   return constellationName(nearestConstellationNumber(catalogue, sky.rightAscension, sky.declination), language);
 }
 
+std::optional<SkyStep> chartStepOf(ChartKeyAction action) {
+  switch (action) {
+    case ChartKeyAction::HourLater: return SKY_HOUR;
+    case ChartKeyAction::HourEarlier: return SkyStep{-SKY_HOUR.minutes};
+    case ChartKeyAction::DayLater: return SKY_DAY;
+    case ChartKeyAction::DayEarlier: return SkyStep{-SKY_DAY.minutes};
+    default: return std::nullopt;
+  }
+}
+
 ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartPage& page, MousePosition& mouse,
                               RunningTime& running, std::chrono::steady_clock::time_point frameDue,
                               Language language) {
   using Clock = std::chrono::steady_clock;
   for (bool firstPass = true;; firstPass = false) {
     const std::string key = screen.pollKey();
-    if (key == ESCAPE_KEY) return {ChartAction::Kind::Leave, {}};
-    if (const RunningKey runningKey = runningKeyFor(key, running.running); runningKey != RunningKey::None) {
+    const std::optional<ChartKeyAction> action = chartKeyAction(key, running.running);
+    if (action == ChartKeyAction::Leave) return {ChartAction::Kind::Leave, {}};
+    if (action && changesRunningTime(*action)) {
       const bool wasRunning = running.running;
-      running = afterRunningKey(running, runningKey);
+      running = afterRunningKey(running, *action);
       // The first frame of running time follows a frame's time after the chart that stood.
       if (running.running && !wasRunning) frameDue = nextFrameDue(Clock::now());
       tellNotice(screen, runningTimeNotice(running), language);
-    } else if (const std::optional<SkyStep> step = timeStepForKey(key)) {
+    } else if (const std::optional<SkyStep> step = action ? chartStepOf(*action) : std::nullopt) {
       return {ChartAction::Kind::Step, *step};
-    } else if (key == "G" || key == "g") {
+    } else if (action == ChartKeyAction::SwitchSky) {
       return {ChartAction::Kind::SwitchSky, {}};
-    } else if (key == "V" || key == "v") {
+    } else if (action == ChartKeyAction::CompareSkies) {
       return {ChartAction::Kind::CompareSkies, {}};
     }
     const MouseEvents events = takeMouseEvents(screen, mouse);

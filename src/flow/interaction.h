@@ -7,6 +7,7 @@
 
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
+#include "chart_keys/chart_keys.h"
 #include "flow/running_time.h"
 #include "moments/time_step.h"
 #include "screen/screen.h"
@@ -41,6 +42,9 @@ struct ChartAction {
   Kind kind = Kind::Leave;
   SkyStep step;
 };
+
+// The moment's step of a step key's action: an hour or a day, later or earlier; nothing for other actions.
+std::optional<SkyStep> chartStepOf(ChartKeyAction action);
 
 // Names the constellation nearest to the last left click in the page's name field until Esc, a time step
 // key or, while time runs, the next frame at `frameDue`. The space bar starts and stops running time and,

@@ -72,6 +72,7 @@ ChartPage drawSky(Screen& screen, ProgramState& state) {
 void showChart(Screen& screen, ProgramState& state) {
   auto frameStart = std::chrono::steady_clock::now();
   ChartPage page = drawSky(screen, state);
+  screen.offerChartKeys(true);
   for (;;) {
     const ChartAction action = interactWithChart(screen, state.catalogue, page, state.mouse, state.running,
                                                  nextFrameDue(frameStart), state.language);
@@ -87,6 +88,7 @@ void showChart(Screen& screen, ProgramState& state) {
     if (moves) state.answers = state.observation;  // "A" offers the stepped date
     page = drawSky(screen, state);
   }
+  screen.offerChartKeys(false);
   state.running.running = false;
 }
 

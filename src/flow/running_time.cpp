@@ -13,13 +13,9 @@ int signOf(SkyStep step) { return step.minutes < 0 ? -1 : 1; }
 
 }  // namespace
 
-RunningKey runningKeyFor(std::string_view key, bool running) {
-  if (key == " ") return RunningKey::StartOrStop;
-  if (!running) return RunningKey::None;
-  if (key == "+") return RunningKey::Faster;
-  if (key == "-") return RunningKey::Slower;
-  if (key == "R" || key == "r") return RunningKey::Reverse;
-  return RunningKey::None;
+bool changesRunningTime(ChartKeyAction action) {
+  return action == ChartKeyAction::StartOrStop || action == ChartKeyAction::Faster ||
+         action == ChartKeyAction::Slower || action == ChartKeyAction::Reverse;
 }
 
 SkyStep fasterStep(SkyStep step) {
@@ -34,13 +30,13 @@ SkyStep slowerStep(SkyStep step) {
   return {signOf(step) * (slower < SMALLEST_RUNNING_MINUTES ? SMALLEST_RUNNING_MINUTES : slower)};
 }
 
-RunningTime afterRunningKey(RunningTime running, RunningKey key) {
-  switch (key) {
-    case RunningKey::StartOrStop: running.running = !running.running; break;
-    case RunningKey::Faster: running.step = fasterStep(running.step); break;
-    case RunningKey::Slower: running.step = slowerStep(running.step); break;
-    case RunningKey::Reverse: running.step.minutes = -running.step.minutes; break;
-    case RunningKey::None: break;
+RunningTime afterRunningKey(RunningTime running, ChartKeyAction action) {
+  switch (action) {
+    case ChartKeyAction::StartOrStop: running.running = !running.running; break;
+    case ChartKeyAction::Faster: running.step = fasterStep(running.step); break;
+    case ChartKeyAction::Slower: running.step = slowerStep(running.step); break;
+    case ChartKeyAction::Reverse: running.step.minutes = -running.step.minutes; break;
+    default: break;  // not running time's
   }
   return running;
 }

@@ -3,8 +3,8 @@
 // running step, and stops it again. The rules here are plain values; the interaction loop paces the
 // frames and the program flow draws each one as the chart typed for its moment.
 #include <chrono>
-#include <string_view>
 
+#include "chart_keys/chart_keys.h"
 #include "moments/time_step.h"
 
 namespace qv {
@@ -24,11 +24,9 @@ struct RunningTime {
   SkyStep step = DEFAULT_RUNNING_STEP;
 };
 
-// What a key does to running time. While time stands, only the space bar belongs to it ("+", "-" and
-// the day keys keep their single steps); while it runs, "+" and "-" double and halve the step and "R"
-// turns its direction.
-enum class RunningKey { None, StartOrStop, Faster, Slower, Reverse };
-RunningKey runningKeyFor(std::string_view key, bool running);
+// Whether an action of the chart's keys belongs to running time: starting or stopping it, or changing its
+// step. Which key does which, while time stands or runs, is the table's (chart_keys/chart_keys.h).
+bool changesRunningTime(ChartKeyAction action);
 
 // The step twice as large (up to a day) or half as large (down to a minute), with its direction kept.
 // From a day the halving goes back to the last power of two below it, so that "+" then "-" returns to
@@ -36,8 +34,9 @@ RunningKey runningKeyFor(std::string_view key, bool running);
 SkyStep fasterStep(SkyStep step);
 SkyStep slowerStep(SkyStep step);
 
-// `running` after `key`: started or stopped, the step doubled, halved or turned.
-RunningTime afterRunningKey(RunningTime running, RunningKey key);
+// `running` after a key's action: started or stopped, the step doubled, halved or turned; any other
+// action leaves it as it is.
+RunningTime afterRunningKey(RunningTime running, ChartKeyAction action);
 
 // When the frame after one begun at `frameStart` is due. A frame that took longer than its share is
 // followed at once, without catching up on the ones it missed.

@@ -6,12 +6,12 @@
 #include <set>
 #include <utility>
 
+#include "chart_keys/key_words.h"
 #include "local_time/local_time.h"
 #include "presenter/numbered_name.h"
 #include "screen/screen_size.h"
 #include "screen/text.h"
-#include "texts/code_page_437.h"
-#include "screen/text_width.h"
+#include "texts/help_entry.h"
 
 namespace qv {
 
@@ -336,24 +336,6 @@ std::string conflict(const std::set<std::string_view>& given, Language language)
   return {};
 }
 
-// The descriptions start in column 24, where the help's foot lists what the keys do.
-constexpr std::size_t HELP_LABEL_WIDTH = 21;
-constexpr std::string_view HELP_INDENT = "  ";
-
-// One entry of the help: the options' names (with the placeholder) and the description beside them,
-// its further lines under its first.
-std::string helpEntry(const std::string& label, std::string_view description) {
-  // Cells, not bytes: a placeholder may have letters of more than one UTF-8 byte.
-  const auto width = static_cast<std::size_t>(screenColumns(codePage437FromUtf8(label)));
-  std::string entry = std::string(HELP_INDENT) + label;
-  entry.append(width < HELP_LABEL_WIDTH ? HELP_LABEL_WIDTH - width : 1, ' ');
-  for (char c : description) {
-    entry += c;
-    if (c == '\n') entry.append(HELP_INDENT.size() + HELP_LABEL_WIDTH, ' ');
-  }
-  return entry + "\n";
-}
-
 bool accepts(Edition edition, const OptionRow& row) { return edition == Edition::CommandLine || row.onPage; }
 
 // The option's name and value as written ("--lat=47.5" or "--lat" with the value still to come).
@@ -441,6 +423,7 @@ std::string helpText(Edition edition, Language language) {
     description = utf8Text(*row.help, language);
   }
   if (!label.empty()) text += helpEntry(label, description);
+  text.append(utf8Text(Text::HELP_DEFAULTS, language)).append(chartKeysHelp(language));
   return text.append(utf8Text(Text::HELP_FOOT, language));
 }
 

@@ -147,6 +147,10 @@ void Screen::showTitle(const std::string& text) {
   if (state_->platform.showTitle) state_->platform.showTitle(text);
 }
 
+void Screen::offerChartKeys(bool offered) {
+  if (state_->platform.offerChartKeys) state_->platform.offerChartKeys(offered);
+}
+
 // ---- Colours and text ----
 
 void Screen::setColour(float c) {

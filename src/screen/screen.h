@@ -41,6 +41,9 @@ public:
     // back into the screen): lets a window that sleeps until the picture changes wake up, once per
     // picture it has not yet taken.
     std::function<void()> pictureChanged = {};
+    // Whether the program takes the chart's keys now (from the chart's drawing until it is left): a
+    // presenter on a touch screen offers them as buttons meanwhile. Program thread; unset, nothing.
+    std::function<void(bool offered)> offerChartKeys = {};
     // How the program waits for input: returns once `ready()` holds, or after `milliseconds` (negative: no
     // limit), or earlier (the screen asks again). Called with the screen unlocked; `ready` locks it itself.
     // Unset, the program thread blocks until a presenter on another thread feeds the queues. A presenter
@@ -94,6 +97,7 @@ public:
   std::string readText();      // "? ", the one-line editor, the empty text for an empty answer
   std::string pollKey();       // "" when no key waits; one byte, or 0 and the scan code
   std::string currentDate();   // "MM-DD-YYYY"
+  void offerChartKeys(bool offered);  // through Platform::offerChartKeys
   void showNotice(const std::string& text);  // UTF-8, through Platform::showNotice
   void showTitle(const std::string& text);   // UTF-8, through Platform::showTitle
 

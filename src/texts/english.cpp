@@ -144,15 +144,43 @@ constexpr std::array<TextEntry, TEXT_COUNT> TEXTS = {{
     {Text::EXPECTED_PICTURE_FILE, "the name of the PNG file the picture is written to"},
     {Text::EXPECTED_SCALE, "a whole number K from 1 to 8 (picture K x 640 by K x 480 pixels)"},
 
-    {Text::PAGE_KEYS,
-     "Type answers, Enter · a click on a star names its constellation · + − PgUp PgDn: time ·\n"
-     "    Space: time runs or stands, meanwhile + − step double or half, R backwards ·\n"
-     "    F11 full screen · F12 save picture · Esc leaves the chart"},
+    {Text::PAGE_KEYS_HEAD, "Type answers, Enter · a click on a star names its constellation"},
+    {Text::PAGE_WINDOW_KEYS, "F11 full screen · F12 save picture"},
     {Text::PAGE_ENTER_BUTTON, "Enter"},
     {Text::PAGE_ESC_BUTTON, "Esc"},
     {Text::PAGE_ENDED, "The program has ended."},
     {Text::PAGE_RESTART, "Start again"},
     {Text::PAGE_NOT_LOADED, "The program could not be loaded."},
+
+    {Text::KEY_NAME_PLUS, "+"},
+    {Text::KEY_NAME_MINUS, "-"},
+    {Text::KEY_NAME_PAGE_DOWN, "Page Down"},
+    {Text::KEY_NAME_PAGE_UP, "Page Up"},
+    {Text::KEY_NAME_SPACE, "Space"},
+    {Text::KEY_NAME_R, "R"},
+    {Text::KEY_NAME_G, "G"},
+    {Text::KEY_NAME_V, "V"},
+    {Text::KEY_NAME_ESC, "Esc"},
+    {Text::HELP_KEYS_HOURS, "+ and -"},
+    {Text::HELP_KEYS_DAYS, "Page Down, Page Up"},
+    {Text::HELP_KEYS_RUNNING_STEP, "+ and -, R"},
+    {Text::HELP_KEYS_MOUSE, "Mouse click"},
+    {Text::HELP_KEYS_LEAVE, "ESC"},
+    {Text::HELP_KEY_HOURS, "one hour later and earlier"},
+    {Text::HELP_KEY_DAYS, "one day later and earlier"},
+    {Text::HELP_KEY_RUNNING, "let time run (2 minutes a frame) and stop it"},
+    {Text::HELP_KEY_RUNNING_STEP,
+     "while time runs: double and halve the step (1 minute\n"
+     "to 1 day), backwards and forwards"},
+    {Text::HELP_KEY_PRECISE_SKY, "the precise sky (ERFA) and the model in turn"},
+    {Text::HELP_KEY_COMPARED_SKIES, "the model with the precise places as rings"},
+    {Text::HELP_KEY_MOUSE, "names the constellation at that place"},
+    {Text::HELP_KEY_LEAVE, "continue"},
+    {Text::PAGE_KEY_TIME_STEPS, "+ − PgUp PgDn: time"},
+    {Text::PAGE_KEY_RUNNING, "Space: time runs or stands, meanwhile + − step double or half, R backwards"},
+    {Text::PAGE_KEY_PRECISE_SKY, "G precise sky"},
+    {Text::PAGE_KEY_COMPARED_SKIES, "V precise places as rings"},
+    {Text::PAGE_KEY_LEAVE, "Esc leaves the chart"},
 
     {Text::HELP_HEAD, R"(Usage: quorvelandrix [OPTIONS]
 
@@ -161,21 +189,13 @@ in GMT. Without options the program asks for place, date and time.
 
 Options:
 )"},
-    {Text::HELP_FOOT, R"(
+    {Text::HELP_DEFAULTS, R"(
 Place, date and time of the options are the defaults of the questions (accepted
 with ENTER). Without --date today's date applies, without --time 21:00 GMT.
 
-Keys in the star chart:
-  + and -              one hour later and earlier
-  Page Down, Page Up   one day later and earlier
-  Space                let time run (2 minutes a frame) and stop it
-  + and -, R           while time runs: double and halve the step (1 minute
-                       to 1 day), backwards and forwards
-  G                    the precise sky (ERFA) and the model in turn
-  V                    the model with the precise places as rings
-  Mouse click          names the constellation at that place
-  ESC                  continue
-Keys in the window, at any time:
+)"},
+    {Text::HELP_CHART_KEYS, "Keys in the star chart:\n"},
+    {Text::HELP_FOOT, R"(Keys in the window, at any time:
   F11, Alt+Enter       full screen on and off
   F12                  save the picture as PNG in the pictures folder
 

@@ -142,15 +142,43 @@ constexpr std::array<TextEntry, TEXT_COUNT> TEXTS = {{
     {Text::EXPECTED_PICTURE_FILE, "den Namen der PNG-Datei, in die das Bild geschrieben wird"},
     {Text::EXPECTED_SCALE, "eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)"},
 
-    {Text::PAGE_KEYS,
-     "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild · + − Bild↑ Bild↓: Zeit ·\n"
-     "    Leertaste: Zeit läuft oder steht, dabei + − Schritt doppelt oder halb, R rückwärts ·\n"
-     "    F11 Vollbild · F12 Bild speichern · Esc verlässt die Karte"},
+    {Text::PAGE_KEYS_HEAD, "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild"},
+    {Text::PAGE_WINDOW_KEYS, "F11 Vollbild · F12 Bild speichern"},
     {Text::PAGE_ENTER_BUTTON, "Enter"},
     {Text::PAGE_ESC_BUTTON, "Esc"},
     {Text::PAGE_ENDED, "Das Programm ist beendet."},
     {Text::PAGE_RESTART, "Neu starten"},
     {Text::PAGE_NOT_LOADED, "Das Programm konnte nicht geladen werden."},
+
+    {Text::KEY_NAME_PLUS, "+"},
+    {Text::KEY_NAME_MINUS, "-"},
+    {Text::KEY_NAME_PAGE_DOWN, "Bild ab"},
+    {Text::KEY_NAME_PAGE_UP, "Bild auf"},
+    {Text::KEY_NAME_SPACE, "Leertaste"},
+    {Text::KEY_NAME_R, "R"},
+    {Text::KEY_NAME_G, "G"},
+    {Text::KEY_NAME_V, "V"},
+    {Text::KEY_NAME_ESC, "Esc"},
+    {Text::HELP_KEYS_HOURS, "+ und -"},
+    {Text::HELP_KEYS_DAYS, "Bild ab und Bild auf"},
+    {Text::HELP_KEYS_RUNNING_STEP, "+ und -, R"},
+    {Text::HELP_KEYS_MOUSE, "Mausklick"},
+    {Text::HELP_KEYS_LEAVE, "ESC"},
+    {Text::HELP_KEY_HOURS, "eine Stunde später und früher"},
+    {Text::HELP_KEY_DAYS, "einen Tag später und früher"},
+    {Text::HELP_KEY_RUNNING, "die Zeit laufen lassen (2 Minuten je Bild) und anhalten"},
+    {Text::HELP_KEY_RUNNING_STEP,
+     "während die Zeit läuft: den Schritt verdoppeln und\n"
+     "halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts"},
+    {Text::HELP_KEY_PRECISE_SKY, "der genaue Himmel (ERFA) und das Modell im Wechsel"},
+    {Text::HELP_KEY_COMPARED_SKIES, "das Modell mit den genauen Orten als Ringen"},
+    {Text::HELP_KEY_MOUSE, "nennt das Sternbild an dieser Stelle"},
+    {Text::HELP_KEY_LEAVE, "weiter"},
+    {Text::PAGE_KEY_TIME_STEPS, "+ − Bild↑ Bild↓: Zeit"},
+    {Text::PAGE_KEY_RUNNING, "Leertaste: Zeit läuft oder steht, dabei + − Schritt doppelt oder halb, R rückwärts"},
+    {Text::PAGE_KEY_PRECISE_SKY, "G genauer Himmel"},
+    {Text::PAGE_KEY_COMPARED_SKIES, "V genaue Orte als Ringe"},
+    {Text::PAGE_KEY_LEAVE, "Esc verlässt die Karte"},
 
     {Text::HELP_HEAD, R"(Aufruf: quorvelandrix [OPTIONEN]
 
@@ -159,21 +187,13 @@ Zeit in GMT sieht. Ohne Optionen fragt das Programm Ort, Datum und Zeit ab.
 
 Optionen:
 )"},
-    {Text::HELP_FOOT, R"(
+    {Text::HELP_DEFAULTS, R"(
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
 
-Tasten in der Sternkarte:
-  + und -              eine Stunde später und früher
-  Bild ab und Bild auf einen Tag später und früher
-  Leertaste            die Zeit laufen lassen (2 Minuten je Bild) und anhalten
-  + und -, R           während die Zeit läuft: den Schritt verdoppeln und
-                       halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
-  G                    der genaue Himmel (ERFA) und das Modell im Wechsel
-  V                    das Modell mit den genauen Orten als Ringen
-  Mausklick            nennt das Sternbild an dieser Stelle
-  ESC                  weiter
-Tasten im Fenster, jederzeit:
+)"},
+    {Text::HELP_CHART_KEYS, "Tasten in der Sternkarte:\n"},
+    {Text::HELP_FOOT, R"(Tasten im Fenster, jederzeit:
   F11, Alt+Enter       Vollbild ein und aus
   F12                  das Bild als PNG in den Bilder-Ordner speichern
 

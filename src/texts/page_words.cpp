@@ -4,9 +4,8 @@
 
 namespace qv {
 
-const std::array<PageWord, 12> PAGE_WORDS = {{
+const std::array<PageWord, 11> PAGE_WORDS = {{
     {"title", Text::PROGRAM_NAME},
-    {"keys", Text::PAGE_KEYS},
     {"enter", Text::PAGE_ENTER_BUTTON},
     {"esc", Text::PAGE_ESC_BUTTON},
     {"ended", Text::PAGE_ENDED},
@@ -42,23 +41,28 @@ std::string jsonString(std::string_view utf8) {
 namespace {
 
 // The page's words in `language` as a JSON object, one property a line.
-std::string wordsObject(Language language) {
+std::string wordsObject(Language language, const ComposedPageWords& composed) {
   std::string object = "{\n  \"lang\": " + jsonString(languageCode(language));
   for (const PageWord& word : PAGE_WORDS) {
     object += ",\n  " + jsonString(word.key) + ": " + jsonString(utf8Text(word.text, language));
+  }
+  if (composed) {
+    for (const ComposedPageWord& word : composed(language)) object += ",\n  " + jsonString(word.key) + ": " + word.json;
   }
   return object + "\n}";
 }
 
 }  // namespace
 
-std::string pageWordsScript(Language language) { return "var qvTexts = " + wordsObject(language) + ";\n"; }
+std::string pageWordsScript(Language language, const ComposedPageWords& composed) {
+  return "var qvTexts = " + wordsObject(language, composed) + ";\n";
+}
 
-std::string pageLanguagesScript() {
+std::string pageLanguagesScript(const ComposedPageWords& composed) {
   std::string script = "var qvLanguages = {";
   for (int i = 0; i < LANGUAGE_COUNT; ++i) {
     const auto language = static_cast<Language>(i);
-    script += (i > 0 ? ",\n" : "\n") + jsonString(languageCode(language)) + ": " + wordsObject(language);
+    script += (i > 0 ? ",\n" : "\n") + jsonString(languageCode(language)) + ": " + wordsObject(language, composed);
   }
   // The last lang parameter the program speaks decides, as the program's --lang does.
   return script + R"(

@@ -142,17 +142,52 @@ enum class Text {
   EXPECTED_PICTURE_FILE,
   EXPECTED_SCALE,
 
-  // The web page's own words around the canvas.
-  PAGE_KEYS,
+  // The web page's own words around the canvas: the key line begins with typing and the click, and
+  // names the window's keys before the key that leaves the chart (the chart's keys come from their table).
+  PAGE_KEYS_HEAD,
+  PAGE_WINDOW_KEYS,
   PAGE_ENTER_BUTTON,
   PAGE_ESC_BUTTON,
   PAGE_ENDED,
   PAGE_RESTART,
   PAGE_NOT_LOADED,
 
+  // The chart's keys (chart_keys/chart_keys.h): each key's name on its button and in the manual, the
+  // help's labels of lines that name more than one key, the help's descriptions and the page's entries.
+  KEY_NAME_PLUS,
+  KEY_NAME_MINUS,
+  KEY_NAME_PAGE_DOWN,
+  KEY_NAME_PAGE_UP,
+  KEY_NAME_SPACE,
+  KEY_NAME_R,
+  KEY_NAME_G,
+  KEY_NAME_V,
+  KEY_NAME_ESC,
+  HELP_KEYS_HOURS,
+  HELP_KEYS_DAYS,
+  HELP_KEYS_RUNNING_STEP,
+  HELP_KEYS_MOUSE,
+  HELP_KEYS_LEAVE,
+  HELP_KEY_HOURS,
+  HELP_KEY_DAYS,
+  HELP_KEY_RUNNING,
+  HELP_KEY_RUNNING_STEP,
+  HELP_KEY_PRECISE_SKY,
+  HELP_KEY_COMPARED_SKIES,
+  HELP_KEY_MOUSE,
+  HELP_KEY_LEAVE,
+  PAGE_KEY_TIME_STEPS,
+  PAGE_KEY_RUNNING,
+  PAGE_KEY_PRECISE_SKY,
+  PAGE_KEY_COMPARED_SKIES,
+  PAGE_KEY_LEAVE,
+
   // Start options and the command line: the help is its head, one entry per option (the option with its
-  // value's placeholder, then the option's help lines) and its foot; an option the page refuses.
+  // value's placeholder, then the option's help lines), the note on the defaults, the chart's keys under
+  // their heading and its foot (the window's keys, the exit status); an option the page refuses.
   HELP_HEAD,
+  HELP_DEFAULTS,
+  HELP_CHART_KEYS,
   HELP_FOOT,
   HELP_LATITUDE,
   HELP_LONGITUDE,

@@ -35,6 +35,19 @@ const qvPage = (() => {
       element.textContent = qvTexts[element.dataset.text];
     }
   }
+  // The chart's keys as buttons (qvTexts.chartKeys, written from the program's table of them), each
+  // sending its key as typed; a touch screen shows them while the program is in the chart.
+  function addChartButtons() {
+    const row = document.getElementById('chart-keys');
+    for (const { label, key } of qvTexts.chartKeys) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.dataset.key = key;
+      button.textContent = label;
+      row.append(button);
+    }
+  }
+
   // A notice stands after the program's name in the tab's title for a few seconds, as in the window's.
   const NOTICE_MILLISECONDS = 5000;
   let noticeTimer = 0;
@@ -233,6 +246,7 @@ const qvPage = (() => {
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   typing.addEventListener('input', onTyping);
   errorBox.addEventListener('keydown', onErrorBoxKey);
+  addChartButtons();
   for (const button of document.querySelectorAll('#touch-keys button')) {
     button.addEventListener('pointerdown', (event) => event.preventDefault());  // the focus stays put
     button.addEventListener('click', () => sendKey(button.dataset.key));
@@ -276,8 +290,17 @@ const qvPage = (() => {
 
     start() { running = true; },
 
+    // Whether the program takes the chart's keys now: their buttons are shown meanwhile (on a touch
+    // screen), and the picture makes room for them.
+    offerChartKeys(offered) {
+      if (offered) document.body.dataset.chart = '';
+      else delete document.body.dataset.chart;
+      fitCanvas();
+    },
+
     programEnded(failed) {
       running = false;
+      delete document.body.dataset.chart;
       keysLine.hidden = true;  // the line about the end takes its place
       document.getElementById('ended').hidden = false;
       document.body.dataset.ended = failed ? 'failed' : 'ended';

@@ -60,6 +60,8 @@ EM_JS(void, qv_show_notice, (const char* text), { qvPage.showNotice(UTF8ToString
 
 EM_JS(void, qv_show_title, (const char* text), { qvPage.showTitle(UTF8ToString(text)); });
 
+EM_JS(void, qv_offer_chart_keys, (int offered), { qvPage.offerChartKeys(offered !== 0); });
+
 // The place's fields, divided by tabs (name, zone, latitude, longitude), into `line`; 0 when none.
 EM_ASYNC_JS(int, qv_find_place, (const char* name, char* line, int size), {
   const found = await qvPage.findPlace(UTF8ToString(name));
@@ -112,6 +114,7 @@ int runInPage(std::function<void(Screen&)> program, Language language) {
   platform.waitForInput = waitForInput;
   platform.showNotice = [](const std::string& text) { qv_show_notice(text.c_str()); };
   platform.showTitle = [](const std::string& text) { qv_show_title(text.c_str()); };
+  platform.offerChartKeys = [](bool offered) { qv_offer_chart_keys(offered ? 1 : 0); };
   Screen screen(platform);
   auto shown = std::make_unique<Page>();
   shown->screen = &screen;

@@ -52,4 +52,15 @@ std::string keyFromBrowserKey(std::string_view key) {
   return {};
 }
 
+std::string browserKeyOf(std::string_view queued) {
+  constexpr char FIRST_PRINTABLE = ' ';
+  constexpr char LAST_PRINTABLE = '~';
+  if (queued.size() == 1 && queued[0] >= FIRST_PRINTABLE && queued[0] <= LAST_PRINTABLE) return std::string(queued);
+  for (const auto& [name, code] : CONTROL_KEYS)
+    if (queued == std::string(1, static_cast<char>(code))) return std::string(name);
+  for (const auto& [name, scan] : SCAN_KEYS)
+    if (queued == scanCodeKey(scan)) return std::string(name);
+  return {};
+}
+
 }  // namespace qv

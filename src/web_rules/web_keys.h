@@ -12,4 +12,8 @@ namespace qv {
 // font has no place for).
 std::string keyFromBrowserKey(std::string_view key);
 
+// The browser's `key` value that keyFromBrowserKey takes to a key of the queue: a printable ASCII
+// character itself, a control or scan code key its name ("Escape", "PageDown"); empty for any other.
+std::string browserKeyOf(std::string_view queued);
+
 }  // namespace qv

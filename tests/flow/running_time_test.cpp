@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "astro/calendar.h"
+#include "chart_keys/chart_keys.h"
+#include "flow/interaction.h"
 #include "program_driver.h"
 
 namespace qv::flowtest {
@@ -24,24 +26,44 @@ using namespace std::chrono_literals;
 TEST(RunningTimeRules, KeysBelongToRunningTimeOnlyWhereTheyDoNotStepAlready) {
   struct KeyCase {
     std::string key;
-    RunningKey standing;
-    RunningKey running;
+    bool standing;  // whether the key's action belongs to running time while time stands
+    bool running;   // and while it runs
   };
   const std::vector<KeyCase> cases = {
-      {" ", RunningKey::StartOrStop, RunningKey::StartOrStop},
-      {"+", RunningKey::None, RunningKey::Faster},
-      {"-", RunningKey::None, RunningKey::Slower},
-      {"R", RunningKey::None, RunningKey::Reverse},
-      {"r", RunningKey::None, RunningKey::Reverse},
-      {std::string("\0\x51", 2), RunningKey::None, RunningKey::None},  // Page Down keeps its day step
-      {"x", RunningKey::None, RunningKey::None},
-      {"", RunningKey::None, RunningKey::None},
+      {" ", true, true},
+      {"+", false, true},
+      {"-", false, true},
+      {"R", false, true},
+      {"r", false, true},
+      {std::string("\0\x51", 2), false, false},  // Page Down keeps its day step
+      {"G", false, false},
+      {"x", false, false},
+      {"", false, false},
+  };
+  const auto belongs = [](std::string_view key, bool timeRuns) {
+    const std::optional<ChartKeyAction> action = chartKeyAction(key, timeRuns);
+    return action && changesRunningTime(*action);
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.key);
-    EXPECT_EQ(runningKeyFor(c.key, false), c.standing);
-    EXPECT_EQ(runningKeyFor(c.key, true), c.running);
+    EXPECT_EQ(belongs(c.key, false), c.standing);
+    EXPECT_EQ(belongs(c.key, true), c.running);
   }
+}
+
+// The step keys while time stands: "+" and "-" an hour, Page Down and Page Up a day; other keys none.
+TEST(RunningTimeRules, StepKeysMoveAnHourOrADayWhileTimeStands) {
+  const auto stepOfKey = [](std::string_view key) -> std::optional<SkyStep> {
+    const std::optional<ChartKeyAction> action = chartKeyAction(key, false);
+    return action ? chartStepOf(*action) : std::nullopt;
+  };
+  EXPECT_EQ(stepOfKey("+")->minutes, 60);
+  EXPECT_EQ(stepOfKey("-")->minutes, -60);
+  EXPECT_EQ(stepOfKey(std::string_view("\0\x51", 2))->minutes, 1440);  // Page Down
+  EXPECT_EQ(stepOfKey(std::string_view("\0\x49", 2))->minutes, -1440);  // Page Up
+  EXPECT_FALSE(stepOfKey("x"));
+  EXPECT_FALSE(stepOfKey(" "));
+  EXPECT_FALSE(stepOfKey(std::string_view("\0\x48", 2)));  // cursor up
 }
 
 // From the default step up the ladder to a day and down again to a minute, either way in time: every
@@ -65,13 +87,14 @@ TEST(RunningTimeRules, KeysStartStopAndTurnTheStep) {
   const RunningTime standing;
   EXPECT_FALSE(standing.running);
   EXPECT_EQ(standing.step.minutes, DEFAULT_RUNNING_STEP.minutes);
-  const RunningTime started = afterRunningKey(standing, RunningKey::StartOrStop);
+  const RunningTime started = afterRunningKey(standing, ChartKeyAction::StartOrStop);
   EXPECT_TRUE(started.running);
   EXPECT_EQ(started.step.minutes, 2);
-  const RunningTime turned = afterRunningKey(afterRunningKey(started, RunningKey::Faster), RunningKey::Reverse);
+  const RunningTime turned =
+      afterRunningKey(afterRunningKey(started, ChartKeyAction::Faster), ChartKeyAction::Reverse);
   EXPECT_EQ(turned.step.minutes, -4);
-  EXPECT_EQ(afterRunningKey(turned, RunningKey::Reverse).step.minutes, 4);
-  const RunningTime stopped = afterRunningKey(turned, RunningKey::StartOrStop);
+  EXPECT_EQ(afterRunningKey(turned, ChartKeyAction::Reverse).step.minutes, 4);
+  const RunningTime stopped = afterRunningKey(turned, ChartKeyAction::StartOrStop);
   EXPECT_FALSE(stopped.running);
   EXPECT_EQ(stopped.step.minutes, -4);  // the step chosen is kept for the next run
 }

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "chart_geometry.h"
-#include "flow/step_keys.h"
+#include "flow/interaction.h"
 #include "program_driver.h"
 
 namespace qv::flowtest {
@@ -79,15 +79,6 @@ TEST(TimeStep, EveryDayStepMovesTheDayNumberByOne) {
   }
 }
 
-TEST(TimeStep, Keys) {
-  EXPECT_EQ(timeStepForKey("+")->minutes, 60);
-  EXPECT_EQ(timeStepForKey("-")->minutes, -60);
-  EXPECT_EQ(timeStepForKey(std::string_view("\0\x51", 2))->minutes, 1440);  // Page Down
-  EXPECT_EQ(timeStepForKey(std::string_view("\0\x49", 2))->minutes, -1440);  // Page Up
-  EXPECT_FALSE(timeStepForKey("x"));
-  EXPECT_FALSE(timeStepForKey(std::string_view("\0\x48", 2)));  // cursor up
-}
-
 // Whole days are exact in single precision below 2^24. The count of the days before 1.1.45935 with the
 // leap days of its years (365 * 45934 + 11483 = 16 778 393) is past that, and from there on neighbouring
 // days share a day number: 15.1.47000 would come back as 17.1.47000.
@@ -152,10 +143,12 @@ TEST(TimeStep, StepsInMinutesAddUp) {
     EXPECT_EQ(dayNumber(back.day, back.month, back.year), dayNumber(c.from.day, c.from.month, c.from.year) +
                                                               (c.from.gmtHours == 24 ? 1 : 0));
   }
-  const std::pair<std::string, Span> keys[] = {
-      {"+", {1, 0}}, {"-", {-1, 0}}, {std::string("\0\x51", 2), {0, 1}}, {std::string("\0\x49", 2), {0, -1}}};
-  for (const auto& [key, span] : keys) {
-    const SkyStep step = timeStepForKey(key).value();
+  const std::pair<ChartKeyAction, Span> keys[] = {{ChartKeyAction::HourLater, {1, 0}},
+                                                  {ChartKeyAction::HourEarlier, {-1, 0}},
+                                                  {ChartKeyAction::DayLater, {0, 1}},
+                                                  {ChartKeyAction::DayEarlier, {0, -1}}};
+  for (const auto& [action, span] : keys) {
+    const SkyStep step = chartStepOf(action).value();
     EXPECT_EQ(step.minutes, 60 * span.hours + 1440 * span.days);
     const Observation from = makeObservation(47.5f, 8.2f, 2000, 2, 28, 23.5f);
     const Observation byKey = stepObservation(from, step).value();

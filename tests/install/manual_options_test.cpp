@@ -1,12 +1,15 @@
 // The manual pages and the README list exactly the options of the option table, in its order, each with
-// its placeholder (the English manual with the English one).
+// its placeholder (the English manual with the English one); the manual pages name the chart's keys of
+// their table, in its order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "chart_keys/chart_keys.h"
 #include "options/option_table.h"
 
 namespace qv {
@@ -89,6 +92,29 @@ TEST(ManualOptions, TheManualPagesListTheTablesOptions) {
 }
 
 TEST(ManualOptions, TheReadmeListsTheTablesOptions) { EXPECT_EQ(readmeEntries(), tableEntries(false)); }
+
+// The names of the chart's keys in the table's order, in `language`: "+", "-", "Bild ab", ...
+std::vector<std::string> tableKeyNames(Language language) {
+  std::vector<std::string> names;
+  for (const ChartKeyRow& row : chartKeyTable())
+    if (row.name) names.emplace_back(utf8Text(*row.name, language));
+  return names;
+}
+
+// The entries of a manual page's section of keys that name a key of the chart, in the page's order.
+std::vector<std::string> manualKeyNames(const std::string& file, const std::string& section, Language language) {
+  const std::vector<std::string> names = tableKeyNames(language);
+  std::vector<std::string> keys = manualEntries(file, section);
+  std::erase_if(keys, [&](const std::string& entry) { return std::ranges::find(names, entry) == names.end(); });
+  return keys;
+}
+
+TEST(ManualKeys, TheManualPagesNameTheChartsKeysInTheTablesOrder) {
+  EXPECT_EQ(manualKeyNames("docs/man/quorvelandrix.1", "KEYS AND MOUSE", Language::ENGLISH),
+            tableKeyNames(Language::ENGLISH));
+  EXPECT_EQ(manualKeyNames("docs/man/quorvelandrix.de.1", "TASTEN UND MAUS", Language::GERMAN),
+            tableKeyNames(Language::GERMAN));
+}
 
 }  // namespace
 }  // namespace qv

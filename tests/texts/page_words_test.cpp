@@ -10,8 +10,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "screen/screen_size.h"
+#include "web_rules/page_keys.h"
 
 namespace qv {
 namespace {
@@ -36,9 +38,20 @@ TEST(PageWords, ScriptDefinesEveryPageWordOnce) {
   EXPECT_TRUE(script.ends_with(",\n  \"no\": \"No\",\n  \"notice\": \"Quorvelandrix – {1}\"\n};\n"));
   EXPECT_NE(script.find("  \"ended\": \"Das Programm ist beendet.\",\n"), std::string::npos);
   EXPECT_NE(script.find("  \"error\": \"Error {1}: {2}\",\n"), std::string::npos);
-  EXPECT_NE(script.find("Esc verlässt die Karte\",\n"), std::string::npos);
   std::set<std::string_view> keys;
   for (const PageWord& word : PAGE_WORDS) EXPECT_TRUE(keys.insert(word.key).second) << word.key;
+}
+
+// Words composed from other tables follow the texts, in the language asked for, their JSON as given.
+TEST(PageWords, ComposedWordsFollowTheTexts) {
+  const ComposedPageWords composed = [](Language language) {
+    return std::vector<ComposedPageWord>{{"keys", jsonString(languageCode(language))}, {"list", "[1, 2]"}};
+  };
+  EXPECT_TRUE(pageWordsScript(Language::ENGLISH, composed)
+                  .ends_with("\"notice\": \"Quorvelandrix – {1}\",\n  \"keys\": \"en\",\n  \"list\": [1, 2]\n};\n"));
+  const std::string languages = pageLanguagesScript(composed);
+  EXPECT_NE(languages.find("\"keys\": \"de\",\n  \"list\": [1, 2]\n}"), std::string::npos);
+  EXPECT_NE(languages.find("\"keys\": \"en\",\n  \"list\": [1, 2]\n}"), std::string::npos);
 }
 
 // The build's tool writes exactly that script, and the screen's size that the canvas takes before the
@@ -50,8 +63,12 @@ TEST(PageWords, ToolWritesTheScriptAndTheScreenSize) {
   std::ifstream written(file, std::ios::binary);
   std::stringstream bytes;
   bytes << written.rdbuf();
-  EXPECT_EQ(bytes.str(), pageWordsScript(Language::GERMAN) + "var qvScreen = {\"width\": " + std::to_string(SCREEN_WIDTH) +
-                            ", \"height\": " + std::to_string(SCREEN_HEIGHT) + "};\n");
+  EXPECT_EQ(bytes.str(), pageWordsScript(Language::GERMAN, pageKeyWords) + "var qvScreen = {\"width\": " +
+                            std::to_string(SCREEN_WIDTH) + ", \"height\": " + std::to_string(SCREEN_HEIGHT) + "};\n");
+  // The key line of the chart's keys, with G and V.
+  EXPECT_NE(bytes.str().find("G genauer Himmel · V genaue Orte als Ringe · F11 Vollbild · F12 Bild speichern · "
+                             "Esc verlässt die Karte\",\n"),
+            std::string::npos);
 }
 
 // What the page's words are once both scripts have run at an address, as node runs them: the language's
@@ -106,8 +123,9 @@ TEST(PageWords, ToolWritesEveryLanguagesWordsIntoASecondFile) {
   std::ifstream written(folder / "languages.js", std::ios::binary);
   std::stringstream bytes;
   bytes << written.rdbuf();
-  EXPECT_EQ(bytes.str(), pageLanguagesScript());
+  EXPECT_EQ(bytes.str(), pageLanguagesScript(pageKeyWords));
   EXPECT_NE(bytes.str().find("\"ended\": \"The program has ended.\""), std::string::npos);
+  EXPECT_NE(bytes.str().find("G precise sky · V precise places as rings"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(folder / "texts2.js"));
 }
 

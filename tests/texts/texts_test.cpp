@@ -66,21 +66,13 @@ Zeit in GMT sieht. Ohne Optionen fragt das Programm Ort, Datum und Zeit ab.
 Optionen:
 )";
 
-constexpr std::string_view HELP_FOOT = R"(
+constexpr std::string_view HELP_DEFAULTS = R"(
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
 
-Tasten in der Sternkarte:
-  + und -              eine Stunde später und früher
-  Bild ab und Bild auf einen Tag später und früher
-  Leertaste            die Zeit laufen lassen (2 Minuten je Bild) und anhalten
-  + und -, R           während die Zeit läuft: den Schritt verdoppeln und
-                       halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
-  G                    der genaue Himmel (ERFA) und das Modell im Wechsel
-  V                    das Modell mit den genauen Orten als Ringen
-  Mausklick            nennt das Sternbild an dieser Stelle
-  ESC                  weiter
-Tasten im Fenster, jederzeit:
+)";
+
+constexpr std::string_view HELP_FOOT = R"(Tasten im Fenster, jederzeit:
   F11, Alt+Enter       Vollbild ein und aus
   F12                  das Bild als PNG in den Bilder-Ordner speichern
 
@@ -186,16 +178,47 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
      "eine Sternbildnummer von 0 bis 56 (0 alle Sterne und Planeten, 56 nur Planeten)"},
     {Text::EXPECTED_PICTURE_FILE, Channel::UTF8, "den Namen der PNG-Datei, in die das Bild geschrieben wird"},
     {Text::EXPECTED_SCALE, Channel::UTF8, "eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)"},
-    {Text::PAGE_KEYS, Channel::UTF8,
-     "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild · + − Bild↑ Bild↓: Zeit ·\n"
-     "    Leertaste: Zeit läuft oder steht, dabei + − Schritt doppelt oder halb, R rückwärts ·\n"
-     "    F11 Vollbild · F12 Bild speichern · Esc verlässt die Karte"},
+    {Text::PAGE_KEYS_HEAD, Channel::UTF8, "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild"},
+    {Text::PAGE_WINDOW_KEYS, Channel::UTF8, "F11 Vollbild · F12 Bild speichern"},
     {Text::PAGE_ENTER_BUTTON, Channel::UTF8, "Enter"},
     {Text::PAGE_ESC_BUTTON, Channel::UTF8, "Esc"},
     {Text::PAGE_ENDED, Channel::UTF8, "Das Programm ist beendet."},
     {Text::PAGE_RESTART, Channel::UTF8, "Neu starten"},
     {Text::PAGE_NOT_LOADED, Channel::UTF8, "Das Programm konnte nicht geladen werden."},
+    // The chart's keys: names, the help's labels and descriptions, the page's entries.
+    {Text::KEY_NAME_PLUS, Channel::UTF8, "+"},
+    {Text::KEY_NAME_MINUS, Channel::UTF8, "-"},
+    {Text::KEY_NAME_PAGE_DOWN, Channel::UTF8, "Bild ab"},
+    {Text::KEY_NAME_PAGE_UP, Channel::UTF8, "Bild auf"},
+    {Text::KEY_NAME_SPACE, Channel::UTF8, "Leertaste"},
+    {Text::KEY_NAME_R, Channel::UTF8, "R"},
+    {Text::KEY_NAME_G, Channel::UTF8, "G"},
+    {Text::KEY_NAME_V, Channel::UTF8, "V"},
+    {Text::KEY_NAME_ESC, Channel::UTF8, "Esc"},
+    {Text::HELP_KEYS_HOURS, Channel::UTF8, "+ und -"},
+    {Text::HELP_KEYS_DAYS, Channel::UTF8, "Bild ab und Bild auf"},
+    {Text::HELP_KEYS_RUNNING_STEP, Channel::UTF8, "+ und -, R"},
+    {Text::HELP_KEYS_MOUSE, Channel::UTF8, "Mausklick"},
+    {Text::HELP_KEYS_LEAVE, Channel::UTF8, "ESC"},
+    {Text::HELP_KEY_HOURS, Channel::UTF8, "eine Stunde sp\u00E4ter und fr\u00FCher"},
+    {Text::HELP_KEY_DAYS, Channel::UTF8, "einen Tag sp\u00E4ter und fr\u00FCher"},
+    {Text::HELP_KEY_RUNNING, Channel::UTF8, "die Zeit laufen lassen (2 Minuten je Bild) und anhalten"},
+    {Text::HELP_KEY_RUNNING_STEP, Channel::UTF8,
+     "w\u00E4hrend die Zeit l\u00E4uft: den Schritt verdoppeln und\n"
+     "halbieren (1 Minute bis 1 Tag), r\u00FCckw\u00E4rts und vorw\u00E4rts"},
+    {Text::HELP_KEY_PRECISE_SKY, Channel::UTF8, "der genaue Himmel (ERFA) und das Modell im Wechsel"},
+    {Text::HELP_KEY_COMPARED_SKIES, Channel::UTF8, "das Modell mit den genauen Orten als Ringen"},
+    {Text::HELP_KEY_MOUSE, Channel::UTF8, "nennt das Sternbild an dieser Stelle"},
+    {Text::HELP_KEY_LEAVE, Channel::UTF8, "weiter"},
+    {Text::PAGE_KEY_TIME_STEPS, Channel::UTF8, "+ − Bild↑ Bild↓: Zeit"},
+    {Text::PAGE_KEY_RUNNING, Channel::UTF8,
+     "Leertaste: Zeit läuft oder steht, dabei + − Schritt doppelt oder halb, R rückwärts"},
+    {Text::PAGE_KEY_PRECISE_SKY, Channel::UTF8, "G genauer Himmel"},
+    {Text::PAGE_KEY_COMPARED_SKIES, Channel::UTF8, "V genaue Orte als Ringe"},
+    {Text::PAGE_KEY_LEAVE, Channel::UTF8, "Esc verlässt die Karte"},
     {Text::HELP_HEAD, Channel::UTF8, HELP_HEAD},
+    {Text::HELP_DEFAULTS, Channel::UTF8, HELP_DEFAULTS},
+    {Text::HELP_CHART_KEYS, Channel::UTF8, "Tasten in der Sternkarte:\n"},
     {Text::HELP_FOOT, Channel::UTF8, HELP_FOOT},
     {Text::HELP_LATITUDE, Channel::UTF8, "Breitengrad in Grad, + f\u00FCr Nord (-89.9 bis 89.9)"},
     {Text::HELP_LONGITUDE, Channel::UTF8, "L\u00E4ngengrad in Grad, + f\u00FCr Ost (-180 bis 180)"},

@@ -3,7 +3,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "chart_keys/key_words.h"
+#include "texts/page_words.h"
+#include "web_rules/page_keys.h"
 #include "web_rules/web_keys.h"
 
 namespace qv {
@@ -65,6 +69,39 @@ TEST(WebKeys, EveryLatin1CharacterArrivesAsItsCodePage437Byte) {
     if (const auto place = CP437_OF_LATIN1.find(code); place != CP437_OF_LATIN1.end()) expected = bytes({place->second});
     EXPECT_EQ(keyFromBrowserKey(utf8), expected) << code;
   }
+}
+
+// The browser's name of a queue key goes back to that key: the page's buttons send keys by these names.
+TEST(WebKeys, BrowserNamesOfQueueKeysComeBackAsThoseKeys) {
+  const std::string keys[] = {"+", "-", " ", "R", "G", "v", "~", bytes({13}), bytes({27}), bytes({8}),
+                              bytes({0, 0x51}), bytes({0, 0x49}), bytes({0, 0x86})};
+  for (const std::string& key : keys) EXPECT_EQ(keyFromBrowserKey(browserKeyOf(key)), key) << browserKeyOf(key);
+  EXPECT_EQ(browserKeyOf(bytes({0, 0x51})), "PageDown");
+  EXPECT_EQ(browserKeyOf(bytes({27})), "Escape");
+  for (const std::string& none : {std::string(), bytes({0x84}), bytes({7}), std::string("ab"), bytes({0, 0x01})})
+    EXPECT_EQ(browserKeyOf(none), "") << testing::PrintToString(none);
+}
+
+// The page's words of the chart's keys: its key line, and a button for each of the table's buttons that
+// sends the table's key under the browser's name.
+TEST(WebKeys, PageKeyWordsAreTheTablesKeyLineAndButtons) {
+  for (const Language language : {Language::GERMAN, Language::ENGLISH}) {
+    const std::vector<ComposedPageWord> words = pageKeyWords(language);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].key, "keys");
+    EXPECT_EQ(words[0].json, jsonString(pageKeyLine(language)));
+    EXPECT_EQ(words[1].key, "chartKeys");
+    std::string expected = "[";
+    for (const ChartKeyButton& button : chartKeyButtons(language)) {
+      const std::string name = browserKeyOf(button.key);
+      EXPECT_EQ(keyFromBrowserKey(name), button.key) << button.label;
+      expected += (expected.size() > 1 ? ", " : "") + std::string("{\"label\": ") + jsonString(button.label) +
+                  ", \"key\": " + jsonString(name) + "}";
+    }
+    EXPECT_EQ(words[1].json, expected + "]");
+  }
+  EXPECT_NE(pageKeyWords(Language::GERMAN)[1].json.find("{\"label\": \"Bild ab\", \"key\": \"PageDown\"}"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -256,6 +256,33 @@ def phone_layout(driver, held):
            all(extent <= 0 for extent in shown['scroll']) and shown['zoom'] == 1)
 
 
+def chart_buttons(driver):
+    """The chart's key buttons as the page shows them: each one's key, label and box (a hidden one has no
+    size)."""
+    return driver.execute_script(
+        "return [...document.querySelectorAll('#chart-keys button')].map((b) => { const r = b.getBoundingClientRect();"
+        "  return {key: b.dataset.key, label: b.textContent,"
+        "          box: {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height}}; });")
+
+
+def chart_buttons_layout(driver, held):
+    """In the chart on the phone, the chart's keys are buttons in the room the picture leaves free: under it
+    held upright, beside it turned; all of them in sight, large enough for a finger."""
+    shown = page_layout(driver)
+    canvas = shown['canvas']
+    buttons = chart_buttons(driver)
+    keys = [button['key'] for button in buttons]
+    expect(f'{held}, the chart shows its keys as buttons ({[button["label"] for button in buttons]})',
+           keys == ['+', '-', 'PageDown', 'PageUp', ' ', 'R', 'G', 'V'])
+    clear = [button['label'] for button in buttons
+             if button['box']['width'] >= 40 and button['box']['height'] >= 30
+             and button['box']['bottom'] <= shown['height'] + 0.5 and button['box']['right'] <= shown['width'] + 0.5
+             and (button['box']['top'] >= canvas['bottom'] - 0.5 if held == 'upright'
+                  else button['box']['left'] >= canvas['right'] - 0.5)]
+    expect(f'{held}, each of them stands in sight, {"under" if held == "upright" else "beside"} the picture '
+           f'({len(clear)} of {len(buttons)})', buttons and len(clear) == len(buttons))
+
+
 def picture_as_shown(page, build_dir, output, expected, held):
     """The screenshot of the page, read at the centres of the picture's pixels, is the program's picture."""
     shot = os.path.join(output, f'web-phone-{held}.png')
@@ -278,6 +305,8 @@ def phone(address, build_dir, output):
         if not expect('the introduction page appears on the phone', page.shows(ps.QUESTIONS['start'], limit=30)):
             return
         phone_layout(driver, 'upright')
+        hidden = [button['label'] for button in chart_buttons(driver) if button['box']['width'] > 0]
+        expect(f'before the chart, the chart\'s key buttons are hidden ({hidden})', not hidden)
         page.tap_pixel(320, 240)  # opens the on-screen keyboard
         for question, text in ps.ECLIPSE_ANSWERS:
             asked = page.shows(ps.QUESTIONS[question])
@@ -293,9 +322,13 @@ def phone(address, build_dir, output):
         expected = expected_chart(driver, build_dir, output)
         if expected:
             picture_as_shown(page, build_dir, output, expected, 'upright')
+        chart_buttons_layout(driver, 'upright')
+        driver.save_screenshot(os.path.join(output, 'web-phone-chart-keys.png'))
         ps.turn_phone(driver, ps.PHONE[1], ps.PHONE[0])
         ps.poll(lambda: page_layout(driver)['canvas']['height'] > page_layout(driver)['canvas']['width'] / 2)
         phone_layout(driver, 'turned')
+        chart_buttons_layout(driver, 'turned')
+        driver.save_screenshot(os.path.join(output, 'web-phone-chart-keys-turned.png'))
         if expected:
             picture_as_shown(page, build_dir, output, expected, 'turned')
         deneb = star_pixel(build_dir, 43, 'Deneb')
@@ -308,6 +341,7 @@ def phone(address, build_dir, output):
         page.tap_pixel(*vega)
         expect(f'upright again, a tap on Wega at {vega} names Leier/Lyra',
                page.wait_for('text', 3, 45, ps.WHITE, ps.hex_of('Leier/Lyra   '), limit=10))
+        chart_keys_tapped(page)
 
         # The on-screen keyboard open: as Chromium on Android does for a page that asks for it
         # (interactive-widget=resizes-content), the window shrinks to the upper 180 CSS pixels.
@@ -317,6 +351,8 @@ def phone(address, build_dir, output):
         page.tap_element('#touch-keys [data-key=Escape]')
         closing = ps.QUESTIONS['closing']
         if expect('Esc on the page leaves the chart for the closing question', page.shows(closing)):
+            shown = [button['label'] for button in chart_buttons(driver) if button['box']['width'] > 0]
+            expect(f'out of the chart, its key buttons are hidden again ({shown})', not shown)
             page.type_on_screen_keyboard('S')
             typed = page.shows(closing + 'S')
             shown = page_layout(driver)
@@ -353,6 +389,34 @@ def phone(address, build_dir, output):
         ps.close_browser(driver)
 
 
+def chart_keys_tapped(page):
+    """The chart's buttons do what their keys do: "+" and "-" step the hour on and back, G switches to the
+    precise sky and back, the space bar sets time running and stops it."""
+    def panel_time():
+        return page.check('read', 7)[1].strip()
+
+    def tap(key):
+        page.tap_element(f'#chart-keys [data-key="{key}"]')
+
+    standing = panel_time()
+    tap('+')
+    expect(f'the "+" button steps the chart an hour on ({standing} to {panel_time()})',
+           ps.poll(lambda: '16h' in panel_time()))
+    tap('-')
+    expect(f'the "-" button steps it back ({panel_time()})', ps.poll(lambda: panel_time() == standing))
+    tap('G')
+    expect('the G button switches to the precise sky, marked "genau"',
+           ps.poll(lambda: 'genau' in page.check('read', 2)[1], limit=30))
+    tap('G')
+    expect('the G button again returns to the model',
+           ps.poll(lambda: 'genau' not in page.check('read', 2)[1], limit=30))
+    tap(' ')
+    expect('the space bar\'s button sets time running',
+           ps.poll(lambda: panel_time() != standing, limit=2.0))
+    tap(' ')
+    expect('and stops it again', ps.poll(lambda: page.driver.title == 'Quorvelandrix \u2013 Die Zeit steht'))
+
+
 # Windows of a desktop (CSS width, height, device pixel ratio) and how the picture stands in them: a whole
 # number of device pixels per picture pixel, or filling the room where the largest whole number would
 # leave more than a quarter of it unused.
@@ -364,7 +428,7 @@ WINDOW_SIZES = [
     ((1200, 900, 1), 'height'),   # 1 of 1.82: fills the height above the keys line
     ((1000, 700, 1), 'height'),   # 1 of 1.41
     ((1024, 900, 1), 'width'),    # 1 of 1.6: fills the width
-    ((900, 700, 2), 'height'),    # 2 of 2.8
+    ((1100, 700, 2), 'height'),   # 2 of 2.7 (the keys line in two lines)
     ((600, 540, 1), 'width'),     # narrower than the picture: shrunk to the width, the keys line under it
 ]
 
@@ -588,8 +652,9 @@ def english_page(driver, address, build_dir, output):
         "        box: [...document.querySelectorAll('#error-box p')].map((e) => e.textContent)};")
     expect(f'the page names its language en ({words["lang"]}, {words["title"]})',
            (words['lang'], words['title']) == ('en', 'Quorvelandrix'))
-    expect(f'the keys line is English ("{words["keys"]}")',
-           words['keys'].startswith('Type answers, Enter \u00b7 a click on a star names its constellation'))
+    expect(f'the keys line is English, G and V among its keys ("{words["keys"]}")',
+           words['keys'].startswith('Type answers, Enter \u00b7 a click on a star names its constellation')
+           and '\u00b7 G precise sky \u00b7 V precise places as rings \u00b7' in words['keys'])
     expect(f'the end line and the error box are worded in English ({words["ended"]}, {words["box"]})',
            words['ended'] == 'The program has ended. Start again' and 'Continue?' in words['box'])
     page.press(Keys.ENTER)
@@ -632,10 +697,11 @@ def before_loading(site):
             expect(f'the canvas has the screen\'s size at once ({page["size"]}, shown {page["shown"]})',
                    page['size'] == [640, 480] and page['shown'][0] % 640 == 0 and page['shown'][0] > 0
                    and page['shown'][0] * 3 == page['shown'][1] * 4)
-            expect(f'the keys line reads as it always did ("{page["keys"]}")',
+            expect(f'the keys line reads as it always did, with G and V ("{page["keys"]}")',
                    page['keys'] == 'Antworten tippen, Enter \u00b7 Klick auf einen Stern nennt das Sternbild \u00b7 '
                                    '+ \u2212 Bild\u2191 Bild\u2193: Zeit \u00b7 Leertaste: Zeit l\u00e4uft oder steht, '
-                                   'dabei + \u2212 Schritt doppelt oder halb, R r\u00fcckw\u00e4rts \u00b7 F11 Vollbild \u00b7 F12 Bild '
+                                   'dabei + \u2212 Schritt doppelt oder halb, R r\u00fcckw\u00e4rts \u00b7 G genauer Himmel '
+                                   '\u00b7 V genaue Orte als Ringe \u00b7 F11 Vollbild \u00b7 F12 Bild '
                                    'speichern \u00b7 Esc verl\u00e4sst die Karte')
             expect(f'the end line and its button are worded ("{page["ended"]}")',
                    page['ended'] == 'Das Programm ist beendet. Neu starten')
