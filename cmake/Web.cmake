@@ -5,7 +5,7 @@
 # The program waits for keys in the middle of its sequence; Asyncify lets those waits suspend it and hand
 # the page's one thread back to the browser. The program ends by throwing ProgramEnd, hence -fexceptions
 # (set for every file of this build at the top).
-qv_module(qv_web web DEPS qv_screen qv_presenter qv_web_rules qv_options qv_texts)
+qv_module(qv_web web DEPS qv_screen qv_presenter qv_web_rules qv_options qv_texts qv_places)
 
 # The icons are PNG files written by the program's own PNG writer, which needs libpng: emscripten has none,
 # so the icon tool is built natively first (scripts/build-web does that) and named here.

@@ -13,6 +13,7 @@
 #include "fuzz_check.h"
 #include "local_time/local_time.h"
 #include "moments/local_moment.h"
+#include "geonames/geonames_places.h"
 #include "places/places.h"
 
 namespace {
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int limit = input.nextInt();
   if (limit < 0 || limit > MOST_PLACES_ASKED) return 0;
   const std::string name(input.rest().begin(), input.rest().end());
-  const auto places = qv::findPlaces(name, static_cast<std::size_t>(limit));
+  const auto places = qv::findPlaces(qv::geonamesPlaces(), name, static_cast<std::size_t>(limit));
   QV_FUZZ_CHECK(places.size() <= static_cast<std::size_t>(limit));
   for (const qv::Place& place : places) {
     QV_FUZZ_CHECK(std::fabs(place.latitude) <= 90 && std::fabs(place.longitude) <= 180);

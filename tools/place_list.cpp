@@ -7,22 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "geonames/geonames_places.h"
 #include "options/place_start.h"
-#include "places/places.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: place_list FILE\n");
     return 2;
   }
-  const std::vector<qv::Place> german = qv::everyPlace(qv::PlaceLanguage::German);
-  const std::vector<qv::Place> english = qv::everyPlace(qv::PlaceLanguage::English);
-  if (german.empty() || german.size() != english.size()) return 1;
+  const std::vector<qv::Place>& places = qv::geonamesPlaces();
+  if (places.empty()) return 1;
   std::ofstream file(argv[1], std::ios::binary);
-  for (std::size_t i = 0; i < german.size(); ++i) {
-    const qv::Place& place = german[i];
-    const std::string& otherName = english[i].name == place.name ? std::string() : english[i].name;
-    file << place.name << '\t' << otherName << '\t' << place.state << '\t' << place.country << '\t' << place.zone
+  for (const qv::Place& place : places) {
+    file << place.name << '\t' << place.englishName << '\t' << place.state << '\t' << place.country << '\t' << place.zone
          << '\t' << qv::roundedCoordinate(place.latitude) << '\t' << qv::roundedCoordinate(place.longitude) << '\t'
          << place.inhabitants << '\n';
   }

@@ -11,6 +11,7 @@
 #include "animation/frame_files.h"
 #include "command/frame_progress.h"
 #include "flow/program_flow.h"
+#include "geonames/geonames_places.h"
 #include "options/option_table.h"
 #include "options/place_start.h"
 #include "picture/png_picture.h"
@@ -121,7 +122,7 @@ constexpr std::size_t PLACES_LISTED = 20;
 
 // The most populous place of a name in libgeonames' list.
 std::optional<FoundPlace> placeInList(const std::string& name) {
-  const std::vector<Place> found = findPlaces(name, 1);
+  const std::vector<Place> found = findPlaces(geonamesPlaces(), name, 1);
   if (found.empty()) return std::nullopt;
   return FoundPlace{found[0].name, found[0].zone, found[0].latitude, found[0].longitude};
 }
@@ -129,7 +130,7 @@ std::optional<FoundPlace> placeInList(const std::string& name) {
 // --places: the places of the name, one a line, or the line that there are none.
 int listPlaces(const std::string& query, Language language) {
   std::string lines;
-  for (const Place& place : findPlaces(query, PLACES_LISTED)) {
+  for (const Place& place : findPlaces(geonamesPlaces(), query, PLACES_LISTED)) {
     lines += fillText(utf8Text(Text::PLACE_LINE, language),
                       {place.name, place.state, place.country, roundedCoordinate(place.latitude),
                        roundedCoordinate(place.longitude), place.zone, std::to_string(place.inhabitants)});

@@ -1,11 +1,12 @@
 #pragma once
 // Local clock time of a time zone of the system's time-zone database (IANA names such as
 // "Europe/Berlin"), read through the C library: summer time and historical offsets as the database
-// records them, its earliest and latest offsets beyond its rules. In the web edition the browser's own
-// time zones (Intl, from the same database) answer instead. Moments are seconds from 1970-01-01 00:00
-// GMT on the proleptic Gregorian calendar.
+// records them, its earliest and latest offsets beyond its rules. The web edition hands in the browser's
+// own time zones (Intl, from the same database) instead. Moments are seconds from 1970-01-01 00:00 GMT on
+// the proleptic Gregorian calendar.
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,16 @@ struct ZoneOffset {
 // The offset of `zone` (a name isZoneName accepts) at `utcSeconds`; nothing for another name or a moment
 // the C library cannot represent.
 std::optional<ZoneOffset> zoneOffsetAt(std::string_view zone, std::int64_t utcSeconds);
+
+// Where zones and their offsets come from: by default the database's files through the C library. Names
+// reach a source only after the form check of isZoneName.
+struct ZoneSource {
+  std::function<bool(std::string_view zone)> knows;  // whether the zone exists
+  std::function<std::optional<ZoneOffset>(std::string_view zone, std::int64_t utcSeconds)> offsetAt;
+};
+
+// Every later zone question goes to `source` (the page hands in the browser's zones before it starts).
+void useZoneSource(ZoneSource source);
 
 // The system's own local clock at `moment` (as localtime_r reads it), never while a conversion above has
 // set another zone in the environment: other threads (the saved picture's name, the date question) read

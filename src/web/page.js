@@ -55,29 +55,8 @@ const qvPage = (() => {
 
   function lastingTitle() { return titlePart ? fillText(qvTexts.notice, titlePart) : qvTexts.title; }
 
-  // The place list (places.txt, one place a line, fields divided by tabs: German name, English name,
-  // state, country, zone, latitude, longitude, inhabitants), loaded when a place is first asked for.
+  // The place list's text (places.txt), loaded when a place is first asked for.
   let placeList = null;
-
-  // Lower case without umlauts and accents, so that "zurich" finds "Zürich".
-  function folded(text) {
-    return text.toLowerCase().replace(/ß/g, 'ss').normalize('NFD').replace(/[\u0300-\u036f]/g, '');
-  }
-
-  // Whether a name is the asked one or has a word that begins with it ("Baden" in "Baden-Baden").
-  function nameMatches(name, asked) {
-    const text = folded(name);
-    return text.startsWith(asked) || text.includes(` ${asked}`) || text.includes(`-${asked}`);
-  }
-
-  async function loadPlaces() {
-    if (!placeList) {
-      const response = await fetch('places.txt');
-      if (!response.ok) return [];
-      placeList = (await response.text()).split('\n').filter((line) => line).map((line) => line.split('\t'));
-    }
-    return placeList;
-  }
 
   // How much of its size the picture may give up to keep whole pixels: where the largest whole number of
   // device pixels per picture pixel would leave more than a quarter of the free width or height unused,
@@ -320,21 +299,14 @@ const qvPage = (() => {
       if (!noticeTimer) document.title = lastingTitle();
     },
 
-    // The most populous place of a name ("Baden"), narrowed by state or country after a comma ("Baden,
-    // Schweiz"), as "name, zone, latitude, longitude" divided by tabs; null when none.
-    async findPlace(query) {
-      const comma = query.indexOf(',');
-      const asked = folded((comma < 0 ? query : query.slice(0, comma)).trim());
-      const region = comma < 0 ? '' : folded(query.slice(comma + 1).trim());
-      if (!asked) return null;
-      let best = null;
-      for (const place of await loadPlaces()) {
-        const [name, englishName, state, country, , , , inhabitants] = place;
-        if (!nameMatches(name, asked) && !(englishName && nameMatches(englishName, asked))) continue;
-        if (region && !folded(state).includes(region) && !folded(country).includes(region)) continue;
-        if (!best || Number(inhabitants) > Number(best[7])) best = place;
+    // The place list's text, which the program searches as the desktop's does; '' when it cannot be had.
+    async loadPlaceList() {
+      if (placeList === null) {
+        const response = await fetch('places.txt');
+        if (!response.ok) return '';
+        placeList = await response.text();
       }
-      return best ? [best[0], best[4], best[5], best[6]].join('\t') : null;
+      return placeList;
     },
 
     showMessage(text) {

@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "places/places.h"
 #include "presenter/mouse_buttons.h"
 #include "presenter/palette_pixels.h"
 #include "presenter/picture_name.h"
@@ -23,6 +23,7 @@
 #include "presenter/screen_words.h"
 #include "presenter/runtime_error_text.h"
 #include "screen/text.h"
+#include "web/page_places.h"
 #include "web_rules/web_keys.h"
 
 namespace qv {
@@ -62,12 +63,17 @@ EM_JS(void, qv_show_title, (const char* text), { qvPage.showTitle(UTF8ToString(t
 
 EM_JS(void, qv_offer_chart_keys, (int offered), { qvPage.offerChartKeys(offered !== 0); });
 
-// The place's fields, divided by tabs (name, zone, latitude, longitude), into `line`; 0 when none.
-EM_ASYNC_JS(int, qv_find_place, (const char* name, char* line, int size), {
-  const found = await qvPage.findPlace(UTF8ToString(name));
-  if (!found) return 0;
-  stringToUTF8(found, line, size);
-  return 1;
+// Fetches the page's place list (the program waits meanwhile) and keeps its text for qv_copy_place_list;
+// its size in bytes (UTF-8), 0 when it cannot be had.
+EM_ASYNC_JS(int, qv_load_place_list, (), {
+  Module.qvPlaceList = await qvPage.loadPlaceList();
+  return lengthBytesUTF8(Module.qvPlaceList);
+});
+
+// The kept text into `text`, `size` bytes with the closing zero.
+EM_JS(void, qv_copy_place_list, (char* text, int size), {
+  stringToUTF8(Module.qvPlaceList, text, size);
+  delete Module.qvPlaceList;
 });
 
 namespace qv {
@@ -103,6 +109,14 @@ bool askContinue(RuntimeError error) {
   return qv_ask_continue(static_cast<int>(error), message.c_str()) != 0;
 }
 
+// The page's place list, loaded from the site.
+std::vector<Place> pagePlaceList() {
+  std::string text(static_cast<std::size_t>(qv_load_place_list()) + 1, '\0');
+  qv_copy_place_list(text.data(), static_cast<int>(text.size()));
+  text.pop_back();
+  return placesFromList(text);
+}
+
 }  // namespace
 
 int runInPage(std::function<void(Screen&)> program, Language language) {
@@ -131,17 +145,10 @@ int runInPage(std::function<void(Screen&)> program, Language language) {
 void showPageMessage(const std::string& text) { qv_show_message(text.c_str()); }
 
 std::optional<FoundPlace> findPagePlace(const std::string& name) {
-  char line[512] = {};
-  if (!qv_find_place(name.c_str(), line, sizeof line)) return std::nullopt;
-  std::vector<std::string> fields;
-  for (std::string_view rest = line;;) {
-    const std::size_t tab = rest.find('\t');
-    fields.emplace_back(rest.substr(0, tab));
-    if (tab == std::string_view::npos) break;
-    rest.remove_prefix(tab + 1);
-  }
-  if (fields.size() != 4) return std::nullopt;
-  return FoundPlace{fields[0], fields[1], numberFromText(fields[2]), numberFromText(fields[3])};
+  static const std::vector<Place> list = pagePlaceList();
+  const std::vector<Place> found = findPlaces(list, name, 1);
+  if (found.empty()) return std::nullopt;
+  return FoundPlace{found[0].name, found[0].zone, found[0].latitude, found[0].longitude};
 }
 
 }  // namespace qv

@@ -2,12 +2,16 @@
 // most populous of several, a state or country after a comma, and names the list does not know.
 #include "places/places.h"
 
+#include <geonames.h>
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "geonames/geonames_places.h"
 #include "options/place_start.h"
 
 namespace qv {
@@ -45,7 +49,7 @@ TEST(Places, NamesFindTheirPlace) {
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE("\"" + c.query + "\"");
-    const std::vector<Place> found = findPlaces(c.query, 1);
+    const std::vector<Place> found = findPlaces(geonamesPlaces(), c.query, 1);
     if (c.name.empty()) {
       EXPECT_TRUE(found.empty());
       continue;
@@ -60,17 +64,70 @@ TEST(Places, NamesFindTheirPlace) {
 }
 
 TEST(Places, SeveralComeMostPopulousFirstWithinTheLimit) {
-  const std::vector<Place> all = findPlaces("San", 1000);
+  const std::vector<Place> all = findPlaces(geonamesPlaces(), "San", 1000);
   ASSERT_GT(all.size(), 20u);
   for (std::size_t i = 1; i < all.size(); ++i) EXPECT_GE(all[i - 1].inhabitants, all[i].inhabitants);
-  const std::vector<Place> first = findPlaces("San", 20);
+  const std::vector<Place> first = findPlaces(geonamesPlaces(), "San", 20);
   ASSERT_EQ(first.size(), 20u);
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].name, all[i].name);
 }
 
+// The place libgeonames' own search finds first for a name, the rule the desktop followed before it
+// searched the list itself: the most populous of the library's matches, its name in German.
+struct LibraryAnswer {
+  std::string name;
+  std::string zone;
+  double latitude = 0;
+  double longitude = 0;
+};
+
+std::optional<LibraryAnswer> libraryAnswer(const std::string& name) {
+  setenv("LANGUAGE", "de", 1);  // the library matches and answers in the language of LANGUAGE
+  setlocale(LC_MESSAGES, "C.UTF-8");
+  setlocale(LC_CTYPE, "C.UTF-8");
+  guint count = 0;
+  gint* found = geonames_query_cities_sync(name.c_str(), GEONAMES_QUERY_DEFAULT, &count, nullptr, nullptr);
+  std::optional<LibraryAnswer> best;
+  guint bestInhabitants = 0;
+  for (guint i = 0; found && i < count; ++i) {
+    GeonamesCity* city = geonames_get_city(found[i]);
+    if (!best || geonames_city_get_population(city) > bestInhabitants) {
+      best = LibraryAnswer{geonames_city_get_name(city), geonames_city_get_timezone(city),
+                           geonames_city_get_latitude(city), geonames_city_get_longitude(city)};
+      bestInhabitants = geonames_city_get_population(city);
+    }
+    geonames_city_free(city);
+  }
+  g_free(found);
+  unsetenv("LANGUAGE");
+  setlocale(LC_MESSAGES, "C");
+  setlocale(LC_CTYPE, "C");
+  return best;
+}
+
+TEST(Places, TheSearchFindsWhatLibgeonamesOwnSearchFinds) {
+  const std::vector<std::string> names = {
+      "Zürich", "Zurich", "zürich", "ZURICH", "Munich", "München", "Munchen", "Sao Paulo", "São Paulo", "Paulo",
+      "New York", "York", "Xqzvlorp", "Baden", "Cape Town", "Kapstadt", "Frankfurt am Main", "Frankfurt", "Main",
+      "Tromso", "Tromsø", "Lodz", "Łódź", "St. Gallen", "Sankt Gallen", "Rio de Janeiro", "Janeiro", "Köln",
+      "Koeln", "Cologne", "Wien", "Vienna", "Genf", "Geneva", "Mülheim an der Ruhr", "Ruhr", "Straßburg", "Bern",
+      "Den Haag", "Ho Chi Minh", "Hà Nội", "Ha Noi", "Reykjavik", "Malmö", "L'Aquila", "Aquila", "San", "A"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE("\"" + name + "\"");
+    const std::optional<LibraryAnswer> expected = libraryAnswer(name);
+    const std::vector<Place> found = findPlaces(geonamesPlaces(), name, 1);
+    ASSERT_EQ(found.size(), expected ? 1u : 0u);
+    if (!expected) continue;
+    EXPECT_EQ(found[0].name, expected->name);
+    EXPECT_EQ(found[0].zone, expected->zone);
+    EXPECT_EQ(found[0].latitude, expected->latitude);
+    EXPECT_EQ(found[0].longitude, expected->longitude);
+  }
+}
+
 TEST(Places, WordsAreGermanWhateverTheLocaleAndTheLocaleStays) {
   setenv("LANGUAGE", "fr", 1);
-  const std::vector<Place> found = findPlaces("Cape Town", 1);
+  const std::vector<Place> found = findPlaces(geonamesPlaces(), "Cape Town", 1);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "Kapstadt");
   EXPECT_STREQ(std::getenv("LANGUAGE"), "fr");

@@ -724,6 +724,30 @@ def numbers_alike(build_dir):
            ''.join('\n  ' + line for line in differing), native and len(native) == len(web) and not differing)
 
 
+# Names the page's place search and the desktop's answer alike: umlauts typed or left out, German and
+# English names, a state or a country after a comma, several words, and a name no list knows.
+PLACE_NAMES = ['Z\u00fcrich', 'Zurich', 'z\u00fcrich', 'Munich', 'M\u00fcnchen', 'Baden, Aargau',
+               'Baden,\u00d6sterreich', 'Sao Paulo', 'New York', 'Xqzvlorp']
+
+
+def places_alike(build_dir, site):
+    """The page searches its place list with the desktop's own search, compiled into it: run under node on
+    the site's places.txt, it finds for each name the place the desktop program's --places lists first."""
+    program = os.path.join(build_dir, 'src', 'quorvelandrix')
+    desktop = []
+    for name in PLACE_NAMES:
+        listed = subprocess.run([program, f'--places={name}'], stdout=subprocess.PIPE, text=True)
+        desktop.append(listed.stdout.splitlines()[0] if listed.returncode == 0 else '-')
+    web = subprocess.run(['node', os.path.join(build_dir, 'web', 'tests', 'web', 'place_answers.js'),
+                          os.path.join(site, 'places.txt'), *PLACE_NAMES], stdout=subprocess.PIPE,
+                         text=True).stdout.splitlines()
+    differing = [f'{name}: {a}  /  {b}' for name, a, b in zip(PLACE_NAMES, desktop, web) if a != b]
+    expect('the desktop finds every name but the unknown one ' + str(desktop),
+           all(line != '-' for line in desktop[:-1]) and desktop[-1] == '-')
+    expect(f'the page\'s place search finds what the desktop finds ({len(PLACE_NAMES)} names)' +
+           ''.join('\n  ' + line for line in differing), len(web) == len(desktop) and not differing)
+
+
 def main():
     build_dir = os.path.abspath(sys.argv[1])
     output = os.path.join(build_dir, 'test-output')
@@ -734,6 +758,7 @@ def main():
             sys.exit(f'missing {tool}: build the project with the tests first')
     site = ps.build_site(build_dir, '-DBUILD_TESTING=ON')
     numbers_alike(build_dir)
+    places_alike(build_dir, site)
     server, address = ps.serve(os.path.dirname(site))  # site/ the program, probe/ the error box probe
     driver = ps.open_browser()
     try:
