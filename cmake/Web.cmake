@@ -25,9 +25,12 @@ endif()
 set_target_properties(page_words PROPERTIES EXCLUDE_FROM_ALL ON)
 
 # ERFA's routines, one small function a file, are compiled many files at a time: one start of the compiler
-# instead of one a file (the files share no names outside their functions).
+# instead of one a file (the files share no names outside their functions). Its self-tests (t_*.c) stay
+# files of their own, which the program's link leaves out as before: they hold a main of their own.
 if(TARGET qv_erfa)
   set_target_properties(qv_erfa PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
+  file(GLOB erfa_self_tests ${QV_ERFA_SOURCE}/src/t_*.c)
+  set_source_files_properties(${erfa_self_tests} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endif()
 
 # qv_web_site(TARGET FOLDER SOURCE...): a program on the page, as FOLDER/quorvelandrix.js and .wasm
