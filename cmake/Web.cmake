@@ -15,9 +15,23 @@ if(NOT QV_MAKE_ICONS)
                       "the icon tool natively first")
 endif()
 
-# The tools written for node (page_words) run under the system's node itself: the emulator emscripten names
-# passes it options of its own that Debian's node refuses.
-find_program(QV_NODE NAMES node nodejs REQUIRED)
+# The page's words come from the natively built page_words (the same text tables), named here too; the
+# tool is not built for node.
+set(QV_PAGE_WORDS "" CACHE FILEPATH "The natively built page_words that writes the page's words")
+if(NOT QV_PAGE_WORDS)
+  message(FATAL_ERROR "QV_PAGE_WORDS is not set: build the web edition with scripts/build-web, which builds "
+                      "the page's tools natively first")
+endif()
+set_target_properties(page_words PROPERTIES EXCLUDE_FROM_ALL ON)
+
+# ERFA's routines, one small function a file, are compiled many files at a time: one start of the compiler
+# instead of one a file (the files share no names outside their functions). Its self-tests (t_*.c) stay
+# files of their own, which the program's link leaves out as before: they hold a main of their own.
+if(TARGET qv_erfa)
+  set_target_properties(qv_erfa PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
+  file(GLOB erfa_self_tests ${QV_ERFA_SOURCE}/src/t_*.c)
+  set_source_files_properties(${erfa_self_tests} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endif()
 
 # qv_web_site(TARGET FOLDER SOURCE...): a program on the page, as FOLDER/quorvelandrix.js and .wasm
 # beside the page's files.
@@ -40,10 +54,9 @@ function(qv_web_site target folder)
                      COMMAND ${QV_MAKE_ICONS} --web ${folder}
                      COMMENT "Drawing the page's icons")
   # The page's words and the screen's size (texts.js), and every language's words (languages.js), from the
-  # program's own tables; node runs the tool.
-  add_dependencies(${target} page_words)
+  # program's own tables.
   add_custom_command(TARGET ${target} POST_BUILD
-                     COMMAND ${QV_NODE} $<TARGET_FILE:page_words> ${folder}/texts.js ${folder}/languages.js
+                     COMMAND ${QV_PAGE_WORDS} ${folder}/texts.js ${folder}/languages.js
                      COMMENT "Writing the page's words")
 endfunction()
 

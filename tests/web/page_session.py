@@ -1,6 +1,6 @@
-"""The web edition in headless Chromium, for the page test and the web measurements.
+"""The web edition in headless Chromium, for the page tests and the web measurements.
 
-Builds the web edition (scripts/build-web), serves its folder from 127.0.0.1 on a free port, opens it in a
+Builds the web edition (scripts/build-web) or takes the one CTest's web_site built, serves its folder from 127.0.0.1 on a free port, opens it in a
 headless Chromium with a fresh profile, and reads the canvas back as the screen's pixels: the checks on
 the picture are made by the desktop build's shot_check (the font's glyphs, the palette), as for the window.
 """
@@ -32,12 +32,22 @@ def hex_of(text):
 
 
 def build_site(build_dir, *options):
-    """Builds the web edition into BUILD_DIR/web and returns its site folder."""
+    """Builds the web edition into BUILD_DIR/web, with the native tools of the desktop build BUILD_DIR, and
+    returns its site folder."""
     result = subprocess.run([os.path.join(ROOT, 'scripts', 'build-web'), os.path.join(build_dir, 'web'), *options],
-                            stdout=subprocess.PIPE, text=True)
+                            stdout=subprocess.PIPE, text=True, env={**os.environ, 'QV_HOST_BUILD': build_dir})
     if result.returncode != 0:
         sys.exit('the web edition did not build')
     return result.stdout.strip().splitlines()[-1]
+
+
+def built_site(build_dir):
+    """The site folder of the web edition that CTest's web_site built into BUILD_DIR/web for the page tests."""
+    site = os.path.join(build_dir, 'web', 'site')
+    if not os.path.isfile(os.path.join(site, 'quorvelandrix.wasm')):
+        sys.exit(f'the web edition is not built in {site}: run the page tests through CTest, whose web_site '
+                 'builds it (scripts/build-web BUILD_DIR/web -DBUILD_TESTING=ON)')
+    return site
 
 
 def poll(read, limit=10.0):

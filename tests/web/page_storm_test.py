@@ -166,7 +166,7 @@ def main():
     print(f'storm of {seconds:.0f} s, seed {seed} (QV_STORM_SEED repeats it)')
     if not os.path.exists(os.path.join(build_dir, 'tests', 'window', 'shot_check')):
         sys.exit('missing tests/window/shot_check: build the project with the tests first')
-    site = ps.build_site(build_dir, '-DBUILD_TESTING=ON')
+    site = ps.built_site(build_dir)
     server, address = ps.serve(os.path.dirname(site))
     driver = ps.open_browser()
     failures = []

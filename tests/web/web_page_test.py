@@ -4,7 +4,7 @@ run-time error box on a probe page, and typed numbers read alike in both builds 
     web_page_test.py BUILD_DIR
 
 BUILD_DIR is the desktop build with the tests (shot_check, star_pixel, web_expected); the web edition is
-built into BUILD_DIR/web. The canvas must show, pixel for pixel, what the desktop build's program draws on
+the one CTest's web_site built into BUILD_DIR/web. The canvas must show, pixel for pixel, what the desktop build's program draws on
 the in-memory screen for the same answers. Pictures go to BUILD_DIR/test-output.
 """
 import base64
@@ -756,7 +756,7 @@ def main():
                  'tests/web/number_reading', 'icons/32x32/apps/quorvelandrix.png']:
         if not os.path.exists(os.path.join(build_dir, tool)):
             sys.exit(f'missing {tool}: build the project with the tests first')
-    site = ps.build_site(build_dir, '-DBUILD_TESTING=ON')
+    site = ps.built_site(build_dir)
     numbers_alike(build_dir)
     places_alike(build_dir, site)
     server, address = ps.serve(os.path.dirname(site))  # site/ the program, probe/ the error box probe

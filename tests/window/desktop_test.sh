@@ -7,7 +7,9 @@
 #   desktop_test.sh BUILD_DIR
 #
 # The clone holds the work tree as it is, uncommitted changes to tracked files included. It builds the
-# program on its own, so this takes as long as a first build.
+# program on its own, so this takes as long as a first build; when BUILD_DIR holds a compiler cache of its
+# own (./test fills BUILD_DIR/compiler-cache through ccache), the clone's compiler answers from it: the
+# same commands, each compilation's result reused instead of computed again.
 set -uo pipefail
 
 build=$(cd "${1:?usage: desktop_test.sh BUILD_DIR}" && pwd)
@@ -41,7 +43,14 @@ start_xvfb
 
 # ---- ./run builds the program and opens its window ----
 started=$(date +%s%N)
-(cd "$work/clone" && exec $run_command) >"$work/out" 2>"$work/err" &
+(
+  cd "$work/clone" || exit 1
+  if [ -d "$build/compiler-cache" ] && command -v ccache >/dev/null; then
+    export CCACHE_DIR=$build/compiler-cache CCACHE_BASEDIR=$work/clone
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  fi
+  exec $run_command
+) >"$work/out" 2>"$work/err" &
 app_pid=$!
 # Waits for the window while ./run builds and starts the program, at most 10 minutes.
 window=""
