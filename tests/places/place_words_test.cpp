@@ -38,7 +38,9 @@ void expectGlibWords(const std::string& text) {
   ASSERT_EQ(words.size(), expected.size()) << text;
   for (std::size_t i = 0; i < words.size(); ++i) {
     EXPECT_EQ(words[i].lower, expected[i].lower) << text;
-    if (expected[i].ascii.find('?') == std::string::npos) EXPECT_EQ(words[i].plain, expected[i].ascii) << text;
+    if (expected[i].ascii.find('?') == std::string::npos) {
+      EXPECT_EQ(words[i].plain, expected[i].ascii) << text;
+    }
   }
 }
 
