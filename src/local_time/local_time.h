@@ -38,6 +38,11 @@ struct ZoneSource {
   std::function<std::optional<ZoneOffset>(std::string_view zone, std::int64_t utcSeconds)> offsetAt;
 };
 
+// The zones of the machine the program runs on, where zone questions go first: the database's files
+// through the C library on the desktop (local_time/system); none in the page (local_time/page), which
+// hands in the browser's before it starts.
+ZoneSource systemZones();
+
 // Every later zone question goes to `source` (the page hands in the browser's zones before it starts).
 void useZoneSource(ZoneSource source);
 
