@@ -725,9 +725,10 @@ def numbers_alike(build_dir):
 
 
 # Names the page's place search and the desktop's answer alike: umlauts typed or left out, German and
-# English names, a state or a country after a comma, several words, and a name no list knows.
+# English names, umlauts spelled out, a state or a country after a comma, several words, and a name no list
+# knows.
 PLACE_NAMES = ['Z\u00fcrich', 'Zurich', 'z\u00fcrich', 'Munich', 'M\u00fcnchen', 'Baden, Aargau',
-               'Baden,\u00d6sterreich', 'Sao Paulo', 'New York', 'Xqzvlorp']
+               'Baden,\u00d6sterreich', 'Sao Paulo', 'New York', 'Koeln', 'Oer', 'Baden, Oesterreich', 'Xqzvlorp']
 
 
 def places_alike(build_dir, site):
