@@ -175,9 +175,37 @@ TEST(StartOptions, ThePreciseSkyIsJudgedAtTheGmtMomentOfTheStart) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
     const ParsedOptions parsed = parseStartOptions(c.arguments);
     ASSERT_TRUE(parsed.options) << parsed.error;
-    const PlacedOptions placed = placeAndLocalTime(*parsed.options, now, noPlaces);
+    const PlacedOptions placed = placeAndLocalTime(*parsed.options, now, noPlaces, Edition::CommandLine);
     EXPECT_EQ(placed.error, c.message);
     EXPECT_EQ(placed.options.has_value(), c.message.empty());
+  }
+}
+
+// A place the list does not have is the line --places prints for it, on the command line and on the page
+// alike; only the command line, which has --places, adds that --places searches the list.
+TEST(StartOptions, AnUnknownPlaceIsOneLineWithTheSearchHintWhereTheEditionHasIt) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Edition edition;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--place", "Xqzvlorp"}, Edition::CommandLine,
+       "kein Ort \u201EXqzvlorp\u201C in der Ortsliste (--places NAME sucht)"},
+      {{"--place=Xqzvlorp"}, Edition::Page, "kein Ort \u201EXqzvlorp\u201C in der Ortsliste"},
+      {{"--lang", "en", "--place", "Xqzvlorp"}, Edition::CommandLine,
+       "no place \u201CXqzvlorp\u201D in the place list (--places NAME searches)"},
+      {{"--lang=en", "--place=Xqzvlorp"}, Edition::Page, "no place \u201CXqzvlorp\u201D in the place list"},
+  };
+  const GmtMoment now{{2026, 7, 1}, {12, 0}};
+  const PlaceFinder noPlaces = [](const std::string&) { return std::optional<FoundPlace>(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const ParsedOptions parsed = parseStartOptions(c.arguments, c.edition);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const PlacedOptions placed = placeAndLocalTime(*parsed.options, now, noPlaces, c.edition);
+    EXPECT_FALSE(placed.options);
+    EXPECT_EQ(placed.error, c.message);
   }
 }
 
