@@ -192,6 +192,9 @@ Options:
     {Text::HELP_DEFAULTS, R"(
 Place, date and time of the options are the defaults of the questions (accepted
 with ENTER). Without --date today's date applies, without --time 21:00 GMT.
+Every date counts in the Gregorian calendar, also before 15.10.1582, where old
+records and other planetariums count in the Julian one: 1.1.1500 Julian is
+10.1.1500 here (--date 1500-01-10).
 
 )"},
     {Text::HELP_CHART_KEYS, "Keys in the star chart:\n"},

@@ -282,6 +282,9 @@ Optionen:
 
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
+Jedes Datum zählt im gregorianischen Kalender, auch vor dem 15.10.1582, wo alte
+Quellen und andere Planetarien julianisch zählen: der 1.1.1500 julianisch ist
+hier der 10.1.1500 (--date 1500-01-10).
 
 Tasten in der Sternkarte:
   + und -              eine Stunde später und früher
