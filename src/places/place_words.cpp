@@ -59,6 +59,15 @@ void forEachCharacter(std::string_view text, Each each) {
   }
 }
 
+// The whole text, each character in the fold `fold` picks of its folds.
+template <typename Fold>
+std::string foldedText(std::string_view text, Fold fold) {
+  std::string folded;
+  std::string ascii;
+  forEachCharacter(text, [&](std::string_view character) { folded += fold(foldsOf(character, ascii)); });
+  return folded;
+}
+
 }  // namespace
 
 std::size_t utf8Length(char lead) {
@@ -89,17 +98,9 @@ std::vector<PlaceWord> placeWords(std::string_view text) {
 }
 
 std::string plainText(std::string_view text) {
-  std::string plain;
-  std::string ascii;
-  forEachCharacter(text, [&](std::string_view character) { plain += foldsOf(character, ascii).plain; });
-  return plain;
+  return foldedText(text, [](LetterFolds folds) { return folds.plain; });
 }
 
-std::string spelledOutText(std::string_view text) {
-  std::string spelled;
-  std::string ascii;
-  forEachCharacter(text, [&](std::string_view character) { spelled += spelledOut(foldsOf(character, ascii)); });
-  return spelled;
-}
+std::string spelledOutText(std::string_view text) { return foldedText(text, spelledOut); }
 
 }  // namespace qv
