@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   // A place is looked up in the page's place list, by the desktop's search; a zone's local time is turned
   // into GMT with the browser's own time zones.
   const qv::PlacedOptions placed =
-      qv::placeAndLocalTime(*parsed.options, qv::currentGmtMoment(), qv::findPagePlace);
+      qv::placeAndLocalTime(*parsed.options, qv::currentGmtMoment(), qv::findPagePlace, qv::Edition::Page);
   if (!placed.options) {
     qv::showPageMessage(placed.error);
     return 2;

@@ -137,7 +137,7 @@ int listPlaces(const std::string& query, Language language) {
     lines += '\n';
   }
   if (lines.empty()) {
-    printErrorLine(fillText(utf8Text(Text::PLACES_NONE, language), {query}), language);
+    printErrorLine(fillText(utf8Text(Text::PLACE_UNKNOWN, language), {query}), language);
     return EXIT_BAD_OPTION;
   }
   std::fputs(lines.c_str(), stdout);
@@ -164,7 +164,8 @@ int runCommandLine(int argc, char** argv) {
     return EXIT_DONE;
   }
   if (process.placesQuery) return listPlaces(*process.placesQuery, language);
-  const PlacedOptions placed = placeAndLocalTime(*parsed.options, currentGmtMoment(), placeInList);
+  const PlacedOptions placed =
+      placeAndLocalTime(*parsed.options, currentGmtMoment(), placeInList, Edition::CommandLine);
   if (!placed.options) {
     printErrorLine(placed.error, language);
     return EXIT_BAD_OPTION;

@@ -28,6 +28,13 @@ std::string timeText(TimeOfDay time) {
   return text;
 }
 
+// That the list has no place of the name; where the edition has --places, with the hint that it searches.
+std::string unknownPlace(const std::string& name, Language language, Edition edition) {
+  const std::string line = fillText(utf8Text(Text::PLACE_UNKNOWN, language), {name});
+  if (edition == Edition::Page) return line;
+  return fillText(utf8Text(Text::PLACE_SEARCH_HINT, language), {line});
+}
+
 // Why a local time was refused, naming the date (today's when none was given), the time and the zone.
 std::string localTimeRefusal(LocalMomentStatus status, const StartOptions& start, GmtMoment now) {
   const Text text = status == LocalMomentStatus::Skipped ? Text::LOCAL_TIME_SKIPPED : Text::LOCAL_TIME_UNCOUNTED;
@@ -46,10 +53,10 @@ std::string preciseSkyRefusal(const StartOptions& start) {
 
 }  // namespace
 
-PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now, const PlaceFinder& find) {
+PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now, const PlaceFinder& find, Edition edition) {
   if (options.process.place) {
     const std::optional<FoundPlace> place = find(*options.process.place);
-    if (!place) return {std::nullopt, fillText(utf8Text(Text::PLACE_UNKNOWN, options.start.language), {*options.process.place})};
+    if (!place) return {std::nullopt, unknownPlace(*options.process.place, options.start.language, edition)};
     options.start.latitude = typedCoordinate(place->latitude);
     options.start.longitude = typedCoordinate(place->longitude);
     if (!options.start.zone) options.start.zone = place->zone;

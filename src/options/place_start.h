@@ -24,14 +24,15 @@ using PlaceFinder = std::function<std::optional<FoundPlace>(const std::string& n
 
 // The options with the place looked up (latitude and longitude rounded to two decimals, its zone unless
 // --zone names one, its name for the title) and the zone's local date and time as GMT; or nothing and the
-// one line that says why not: an unknown place, a local time the clock skips or one it cannot count, or
-// the precise sky at a GMT moment outside the ephemeris' years.
+// one line that says why not: an unknown place (on the command line with the hint that --places searches
+// the list, which the page does not have), a local time the clock skips or one it cannot count, or the
+// precise sky at a GMT moment outside the ephemeris' years.
 struct PlacedOptions {
   std::optional<CommandOptions> options;
   std::string error;
 };
 
-PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now, const PlaceFinder& find);
+PlacedOptions placeAndLocalTime(CommandOptions options, GmtMoment now, const PlaceFinder& find, Edition edition);
 
 // A coordinate rounded to two decimals (about a kilometre), as the options and the dialogue use it: "47.37".
 std::string roundedCoordinate(double degrees);

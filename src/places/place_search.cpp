@@ -13,8 +13,13 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// Whether an asked word begins a word of the name, with its accents or without.
-bool begins(const PlaceWord& asked, const PlaceWord& word) {
+// How a name is compared: as typed (with its accents or without), or, when that finds nothing, with ä, ö,
+// ü and ß read as ae, oe, ue and ss on both sides ("Koeln" for "Köln").
+enum class Spelling { AsTyped, UmlautsSpelledOut };
+
+// Whether an asked word begins a word of the name.
+bool begins(const PlaceWord& asked, const PlaceWord& word, Spelling spelling) {
+  if (spelling == Spelling::UmlautsSpelledOut) return word.spelledOut.starts_with(asked.spelledOut);
   return word.lower.starts_with(asked.lower) || word.plain.starts_with(asked.lower);
 }
 
@@ -22,33 +27,46 @@ bool begins(const PlaceWord& asked, const PlaceWord& word) {
 // a later one.
 enum class NameMatch { None, FromFirstWord, Later };
 
-NameMatch nameMatch(const std::vector<PlaceWord>& asked, std::string_view name) {
+NameMatch nameMatch(const std::vector<PlaceWord>& asked, std::string_view name, Spelling spelling) {
   const std::vector<PlaceWord> words = placeWords(name);
   for (std::size_t first = 0; first + asked.size() <= words.size(); ++first) {
     const bool inRow = std::equal(asked.begin(), asked.end(), words.begin() + static_cast<std::ptrdiff_t>(first),
-                                  [](const PlaceWord& a, const PlaceWord& w) { return begins(a, w); });
+                                  [&](const PlaceWord& a, const PlaceWord& w) { return begins(a, w, spelling); });
     if (inRow) return first == 0 ? NameMatch::FromFirstWord : NameMatch::Later;
   }
   return NameMatch::None;
 }
 
-NameMatch placeMatch(const std::vector<PlaceWord>& asked, const Place& place) {
-  const NameMatch german = nameMatch(asked, place.name);
+NameMatch placeMatch(const std::vector<PlaceWord>& asked, const Place& place, Spelling spelling) {
+  const NameMatch german = nameMatch(asked, place.name, spelling);
   if (german == NameMatch::FromFirstWord || place.englishName.empty()) return german;
-  const NameMatch english = nameMatch(asked, place.englishName);
+  const NameMatch english = nameMatch(asked, place.englishName, spelling);
   return english == NameMatch::None ? german : english == NameMatch::FromFirstWord ? english : NameMatch::Later;
 }
 
-bool narrows(const Place& place, const std::string& region) {
-  const std::string wanted = plainText(region);
-  return plainText(place.state).find(wanted) != std::string::npos ||
-         plainText(place.country).find(wanted) != std::string::npos;
+bool narrows(const Place& place, const std::string& region, Spelling spelling) {
+  const auto folded = spelling == Spelling::AsTyped ? plainText : spelledOutText;
+  const std::string wanted = folded(region);
+  return folded(place.state).find(wanted) != std::string::npos ||
+         folded(place.country).find(wanted) != std::string::npos;
 }
 
 struct Found {
   const Place* place;
   NameMatch match;
 };
+
+// The places whose name the asked words match, narrowed by the region (none: empty), in the list's order.
+std::vector<Found> matches(const std::vector<Place>& list, const std::vector<PlaceWord>& asked,
+                           const std::string& region, Spelling spelling) {
+  std::vector<Found> found;
+  for (const Place& place : list) {
+    const NameMatch match = placeMatch(asked, place, spelling);
+    if (match != NameMatch::None && (region.empty() || narrows(place, region, spelling)))
+      found.push_back({&place, match});
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -57,11 +75,9 @@ std::vector<Place> findPlaces(const std::vector<Place>& list, std::string_view q
   const std::vector<PlaceWord> asked = placeWords(query.substr(0, comma));
   const std::string region = comma == std::string_view::npos ? std::string() : trimmed(query.substr(comma + 1));
   if (asked.empty()) return {};
-  std::vector<Found> found;
-  for (const Place& place : list) {
-    const NameMatch match = placeMatch(asked, place);
-    if (match != NameMatch::None && (region.empty() || narrows(place, region))) found.push_back({&place, match});
-  }
+  // The name as typed first: "Oer" is Oer-Erkenschwick, though spelled out it would begin Örebro too.
+  std::vector<Found> found = matches(list, asked, region, Spelling::AsTyped);
+  if (found.empty()) found = matches(list, asked, region, Spelling::UmlautsSpelledOut);
   std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
     if (a.place->inhabitants != b.place->inhabitants) return a.place->inhabitants > b.place->inhabitants;
     return a.match == NameMatch::FromFirstWord && b.match != NameMatch::FromFirstWord;

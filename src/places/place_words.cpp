@@ -40,6 +40,15 @@ LetterFolds foldsOf(std::string_view character, std::string& lowerAscii) {
   return {character, character};
 }
 
+// A letter's fold where German is typed without umlauts: ä, ö and ü as ae, oe and ue (ß is already
+// "ss"), every other letter plain.
+std::string_view spelledOut(LetterFolds folds) {
+  if (folds.lower == "ä") return "ae";
+  if (folds.lower == "ö") return "oe";
+  if (folds.lower == "ü") return "ue";
+  return folds.plain;
+}
+
 // Calls `each(character)` for every UTF-8 character of `text`.
 template <typename Each>
 void forEachCharacter(std::string_view text, Each each) {
@@ -48,6 +57,15 @@ void forEachCharacter(std::string_view text, Each each) {
     each(text.substr(i, size));
     i += size;
   }
+}
+
+// The whole text, each character in the fold `fold` picks of its folds.
+template <typename Fold>
+std::string foldedText(std::string_view text, Fold fold) {
+  std::string folded;
+  std::string ascii;
+  forEachCharacter(text, [&](std::string_view character) { folded += fold(foldsOf(character, ascii)); });
+  return folded;
 }
 
 }  // namespace
@@ -74,15 +92,15 @@ std::vector<PlaceWord> placeWords(std::string_view text) {
     const LetterFolds folds = foldsOf(character, ascii);
     words.back().lower += folds.lower;
     words.back().plain += folds.plain;
+    words.back().spelledOut += spelledOut(folds);
   });
   return words;
 }
 
 std::string plainText(std::string_view text) {
-  std::string plain;
-  std::string ascii;
-  forEachCharacter(text, [&](std::string_view character) { plain += foldsOf(character, ascii).plain; });
-  return plain;
+  return foldedText(text, [](LetterFolds folds) { return folds.plain; });
 }
+
+std::string spelledOutText(std::string_view text) { return foldedText(text, spelledOut); }
 
 }  // namespace qv

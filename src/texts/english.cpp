@@ -192,6 +192,9 @@ Options:
     {Text::HELP_DEFAULTS, R"(
 Place, date and time of the options are the defaults of the questions (accepted
 with ENTER). Without --date today's date applies, without --time 21:00 GMT.
+Every date counts in the Gregorian calendar, also before 15.10.1582, where old
+records and other planetariums count in the Julian one: 1.1.1500 Julian is
+10.1.1500 here (--date 1500-01-10).
 
 )"},
     {Text::HELP_CHART_KEYS, "Keys in the star chart:\n"},
@@ -277,8 +280,8 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::EXPECTED_PLACE, "a place name such as Munich or “Baden, Schweiz”"},
     {Text::EXPECTED_ZONE, "a time zone of the time-zone database such as Europe/Berlin"},
     {Text::PLACE_WITH_COORDINATES, "--place does not go with --lat or --lon (the place gives them)"},
-    {Text::PLACE_UNKNOWN, "the place list does not know the place “{1}” (--places NAME searches)"},
-    {Text::PLACES_NONE, "no place “{1}” in the place list"},
+    {Text::PLACE_UNKNOWN, "no place “{1}” in the place list"},
+    {Text::PLACE_SEARCH_HINT, "{1} (--places NAME searches)"},
     {Text::PLACE_LINE, "{1}, {2}, {3}: {4} {5}, {6}, {7} inhabitants"},
     {Text::LOCAL_TIME_SKIPPED, "{1} {2} does not exist in the time zone {3} (the clock skips it)"},
     {Text::LOCAL_TIME_UNCOUNTED, "{1} {2} cannot be converted to GMT in the time zone {3}"},

@@ -190,6 +190,9 @@ Optionen:
     {Text::HELP_DEFAULTS, R"(
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
+Jedes Datum zählt im gregorianischen Kalender, auch vor dem 15.10.1582, wo alte
+Quellen und andere Planetarien julianisch zählen: der 1.1.1500 julianisch ist
+hier der 10.1.1500 (--date 1500-01-10).
 
 )"},
     {Text::HELP_CHART_KEYS, "Tasten in der Sternkarte:\n"},
@@ -274,8 +277,8 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::EXPECTED_PLACE, "einen Ortsnamen wie München oder „Baden, Schweiz“"},
     {Text::EXPECTED_ZONE, "eine Zeitzone der Zeitzonen-Datenbank wie Europe/Berlin"},
     {Text::PLACE_WITH_COORDINATES, "--place geht nicht zusammen mit --lat oder --lon (der Ort gibt sie)"},
-    {Text::PLACE_UNKNOWN, "den Ort „{1}“ kennt die Ortsliste nicht (--places NAME sucht)"},
-    {Text::PLACES_NONE, "kein Ort „{1}“ in der Ortsliste"},
+    {Text::PLACE_UNKNOWN, "kein Ort „{1}“ in der Ortsliste"},
+    {Text::PLACE_SEARCH_HINT, "{1} (--places NAME sucht)"},
     {Text::PLACE_LINE, "{1}, {2}, {3}: {4} {5}, {6}, {7} Einwohner"},
     {Text::LOCAL_TIME_SKIPPED, "{1} {2} Uhr gibt es in der Zeitzone {3} nicht (die Uhr springt darüber)"},
     {Text::LOCAL_TIME_UNCOUNTED, "{1} {2} Uhr lässt sich in der Zeitzone {3} nicht in GMT umrechnen"},

@@ -240,8 +240,8 @@ enum class Text {
   EXPECTED_PLACE,
   EXPECTED_ZONE,
   PLACE_WITH_COORDINATES,
-  PLACE_UNKNOWN,
-  PLACES_NONE,
+  PLACE_UNKNOWN,        // {1} the name: no place of it in the list
+  PLACE_SEARCH_HINT,    // {1} the line PLACE_UNKNOWN, with the hint to --places where the program has it
   PLACE_LINE,
   LOCAL_TIME_SKIPPED,
   LOCAL_TIME_UNCOUNTED,

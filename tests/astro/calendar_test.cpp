@@ -36,6 +36,28 @@ TEST(DayNumber, WorkedExamples) {
   }
 }
 
+// The Gregorian calendar carried back before its start on 15.10.1582: a date of history, given in the
+// Julian calendar, is the Gregorian date of its day. The Julian dates' day numbers (JD) are those of the
+// tables; day 0 is JD 2442412.5.
+TEST(DayNumber, DatesBeforeTheReformAreGregorian) {
+  struct Row {
+    Date gregorian;
+    double julianDay;
+    const char* julian;  // the same day in the Julian calendar
+  };
+  const Row rows[] = {
+      {{10, 1, 1500}, 2268932.5, "1.1.1500"},     // as the help's example says
+      {{14, 10, 1582}, 2299159.5, "4.10.1582"},   // the last Julian day
+      {{15, 10, 1582}, 2299160.5, "15.10.1582"},  // the first Gregorian day
+      {{6, 1, 1000}, 2086307.5, "1.1.1000"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.julian);
+    EXPECT_EQ(dayNumber(row.gregorian.day, row.gregorian.month, row.gregorian.year),
+              static_cast<float>(row.julianDay - 2442412.5));
+  }
+}
+
 TEST(DayNumber, ConsecutiveDaysAcrossLeapAndCenturyYears) {
   // The last day of each month and the first of the next are one day apart; year ends likewise.
   const float monthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

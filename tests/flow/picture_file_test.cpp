@@ -147,7 +147,7 @@ TEST(PictureFile, UnknownPlacesZonesAndSkippedTimesEndWithStatusTwoAndNoFile) {
     std::string said;
   };
   const std::vector<Case> cases = {
-      {"--place Xqzvlorp", "den Ort \u201EXqzvlorp\u201C kennt die Ortsliste nicht"},
+      {"--place Xqzvlorp", "kein Ort \u201EXqzvlorp\u201C in der Ortsliste (--places NAME sucht)"},
       {"--place 'Baden, Atlantis'", "\u201EBaden, Atlantis\u201C"},
       {"--place ''", "--place erwartet einen Ortsnamen"},
       {"--place Zürich --lat 47", "--place geht nicht zusammen mit --lat oder --lon"},

@@ -142,7 +142,8 @@ TEST(PreciseSkyInTheChart, TheKeyGJudgesTheGmtMomentOfTheZonesClock) {
     SCOPED_TRACE(c.zoned[1]);
     const ParsedOptions parsed = parseStartOptions(withPlace(c.zoned));
     ASSERT_TRUE(parsed.options) << parsed.error;
-    const PlacedOptions placed = placeAndLocalTime(*parsed.options, {{2026, 7, 1}, {12, 0}}, noPlaces);
+    const PlacedOptions placed =
+        placeAndLocalTime(*parsed.options, {{2026, 7, 1}, {12, 0}}, noPlaces, Edition::CommandLine);
     ASSERT_TRUE(placed.options) << placed.error;
     const StartOptions start = placed.options->start;
     ASSERT_TRUE(start.date && start.time);

@@ -1,12 +1,14 @@
 // The manual pages and the README list exactly the options of the option table, in its order, each with
 // its placeholder (the English manual with the English one); the manual pages name the chart's keys of
-// their table, in its order.
+// their table, in its order; they, the README and the help say alike that dates before 1582 are Gregorian.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chart_keys/chart_keys.h"
@@ -114,6 +116,24 @@ TEST(ManualKeys, TheManualPagesNameTheChartsKeysInTheTablesOrder) {
             tableKeyNames(Language::ENGLISH));
   EXPECT_EQ(manualKeyNames("docs/man/quorvelandrix.de.1", "TASTEN UND MAUS", Language::GERMAN),
             tableKeyNames(Language::GERMAN));
+}
+
+// Dates before the calendar reform are Gregorian, where history gives them in the Julian calendar: the help
+// in both languages, the manual pages and the README say so with the same example.
+TEST(ManualCalendar, TheHelpTheManualPagesAndTheReadmeSayDatesAreGregorian) {
+  std::vector<std::pair<std::string, std::string>> texts;  // where, what it says
+  for (const Language language : {Language::GERMAN, Language::ENGLISH})
+    texts.emplace_back("--help", helpText(Edition::CommandLine, language));
+  for (const std::string file : {"README.md", "docs/man/quorvelandrix.1", "docs/man/quorvelandrix.de.1"}) {
+    std::string text;
+    for (const std::string& line : linesOf(file)) text += line + " ";
+    texts.emplace_back(file, text);
+  }
+  for (const auto& [where, text] : texts) {
+    SCOPED_TRACE(where);
+    for (const std::string_view part : {"15.10.1582", "1.1.1500", "10.1.1500"})
+      EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
 }
 
 }  // namespace

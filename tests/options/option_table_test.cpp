@@ -175,9 +175,37 @@ TEST(StartOptions, ThePreciseSkyIsJudgedAtTheGmtMomentOfTheStart) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
     const ParsedOptions parsed = parseStartOptions(c.arguments);
     ASSERT_TRUE(parsed.options) << parsed.error;
-    const PlacedOptions placed = placeAndLocalTime(*parsed.options, now, noPlaces);
+    const PlacedOptions placed = placeAndLocalTime(*parsed.options, now, noPlaces, Edition::CommandLine);
     EXPECT_EQ(placed.error, c.message);
     EXPECT_EQ(placed.options.has_value(), c.message.empty());
+  }
+}
+
+// A place the list does not have is the line --places prints for it, on the command line and on the page
+// alike; only the command line, which has --places, adds that --places searches the list.
+TEST(StartOptions, AnUnknownPlaceIsOneLineWithTheSearchHintWhereTheEditionHasIt) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Edition edition;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--place", "Xqzvlorp"}, Edition::CommandLine,
+       "kein Ort \u201EXqzvlorp\u201C in der Ortsliste (--places NAME sucht)"},
+      {{"--place=Xqzvlorp"}, Edition::Page, "kein Ort \u201EXqzvlorp\u201C in der Ortsliste"},
+      {{"--lang", "en", "--place", "Xqzvlorp"}, Edition::CommandLine,
+       "no place \u201CXqzvlorp\u201D in the place list (--places NAME searches)"},
+      {{"--lang=en", "--place=Xqzvlorp"}, Edition::Page, "no place \u201CXqzvlorp\u201D in the place list"},
+  };
+  const GmtMoment now{{2026, 7, 1}, {12, 0}};
+  const PlaceFinder noPlaces = [](const std::string&) { return std::optional<FoundPlace>(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const ParsedOptions parsed = parseStartOptions(c.arguments, c.edition);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const PlacedOptions placed = placeAndLocalTime(*parsed.options, now, noPlaces, c.edition);
+    EXPECT_FALSE(placed.options);
+    EXPECT_EQ(placed.error, c.message);
   }
 }
 
@@ -254,6 +282,9 @@ Optionen:
 
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
+Jedes Datum zählt im gregorianischen Kalender, auch vor dem 15.10.1582, wo alte
+Quellen und andere Planetarien julianisch zählen: der 1.1.1500 julianisch ist
+hier der 10.1.1500 (--date 1500-01-10).
 
 Tasten in der Sternkarte:
   + und -              eine Stunde später und früher

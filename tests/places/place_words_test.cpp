@@ -60,30 +60,37 @@ TEST(PlaceWords, TypedNamesFoldToTheirWords) {
     std::string text;
     std::vector<std::string> lower;
     std::vector<std::string> plain;
+    std::vector<std::string> spelledOut;  // ä, ö, ü as ae, oe, ue
   };
   const std::vector<Case> cases = {
-      {"Zürich", {"zürich"}, {"zurich"}},
-      {"ZÜRICH", {"zürich"}, {"zurich"}},
-      {"Baden-Baden", {"baden", "baden"}, {"baden", "baden"}},
-      {"L'Aquila", {"l", "aquila"}, {"l", "aquila"}},
-      {"Straße 7", {"strasse", "7"}, {"strasse", "7"}},
-      {"Tromsø", {"tromsø"}, {"tromsoe"}},
-      {"Đông Hà", {"đông", "hà"}, {"đong", "ha"}},
-      {"\u201eBaden\u201c, Österreich", {"baden", "österreich"}, {"baden", "osterreich"}},
-      {" ,.- ", {}, {}},
+      {"Zürich", {"zürich"}, {"zurich"}, {"zuerich"}},
+      {"ZÜRICH", {"zürich"}, {"zurich"}, {"zuerich"}},
+      {"Zuerich", {"zuerich"}, {"zuerich"}, {"zuerich"}},
+      {"Baden-Baden", {"baden", "baden"}, {"baden", "baden"}, {"baden", "baden"}},
+      {"L'Aquila", {"l", "aquila"}, {"l", "aquila"}, {"l", "aquila"}},
+      {"Straße 7", {"strasse", "7"}, {"strasse", "7"}, {"strasse", "7"}},
+      {"Tromsø", {"tromsø"}, {"tromsoe"}, {"tromsoe"}},
+      {"Đông Hà", {"đông", "hà"}, {"đong", "ha"}, {"đong", "ha"}},
+      {"Mährisch-Schönberg", {"mährisch", "schönberg"}, {"mahrisch", "schonberg"}, {"maehrisch", "schoenberg"}},
+      {"\u201eBaden\u201c, Österreich", {"baden", "österreich"}, {"baden", "osterreich"}, {"baden", "oesterreich"}},
+      {" ,.- ", {}, {}, {}},
   };
   for (const Case& c : cases) {
     const std::vector<PlaceWord> words = placeWords(c.text);
     std::vector<std::string> lower;
     std::vector<std::string> plain;
+    std::vector<std::string> spelledOut;
     for (const PlaceWord& word : words) {
       lower.push_back(word.lower);
       plain.push_back(word.plain);
+      spelledOut.push_back(word.spelledOut);
     }
     EXPECT_EQ(lower, c.lower) << c.text;
     EXPECT_EQ(plain, c.plain) << c.text;
+    EXPECT_EQ(spelledOut, c.spelledOut) << c.text;
   }
   EXPECT_EQ(plainText("Kanton Zürich, Niederösterreich"), "kanton zurich, niederosterreich");
+  EXPECT_EQ(spelledOutText("Kanton Zürich, Niederösterreich"), "kanton zuerich, niederoesterreich");
 }
 
 }  // namespace

@@ -41,6 +41,18 @@ TEST(Places, NamesFindTheirPlace) {
       {"Baden, Aargau", "Baden AG", "Schweiz", "Europe/Zurich", "47.47", "8.31"},
       {"Baden,Österreich", "Baden", "Österreich", "Europe/Vienna", "48.01", "16.23"},
       {"  Hamburg  ", "Hamburg", "Deutschland", "Europe/Berlin", "53.55", "9.99"},
+      // Umlauts spelled out, as typed without them: found where the name as typed finds nothing.
+      {"Koeln", "Köln", "Deutschland", "Europe/Berlin", "50.93", "6.95"},
+      {"Muenchen", "München", "Deutschland", "Europe/Berlin", "48.14", "11.58"},
+      {"Zuerich", "Zürich", "Schweiz", "Europe/Zurich", "47.37", "8.55"},
+      {"ZUERICH", "Zürich", "Schweiz", "Europe/Zurich", "47.37", "8.55"},
+      {"Duesseldorf", "Düsseldorf", "Deutschland", "Europe/Berlin", "51.22", "6.78"},
+      {"Muenster", "Münster", "Deutschland", "Europe/Berlin", "51.96", "7.63"},  // not Munster
+      {"Baden, Oesterreich", "Baden", "Österreich", "Europe/Vienna", "48.01", "16.23"},
+      // A name really spelt so wins over the umlauts: Oer-Erkenschwick, not the more populous Örebro;
+      // Moers, not Mönchengladbach.
+      {"Oer", "Oer-Erkenschwick", "Deutschland", "Europe/Berlin", "51.64", "7.26"},
+      {"Moe", "Moers", "Deutschland", "Europe/Berlin", "51.45", "6.63"},
       {"Baden, Atlantis", "", "", "", "", ""},
       {"Xqzvlorp", "", "", "", "", ""},
       {"", "", "", "", "", ""},
@@ -105,12 +117,14 @@ std::optional<LibraryAnswer> libraryAnswer(const std::string& name) {
   return best;
 }
 
+// Names typed as they are written; umlauts spelled out ("Koeln"), which the library finds nothing for,
+// are the search's own and stand in the table above.
 TEST(Places, TheSearchFindsWhatLibgeonamesOwnSearchFinds) {
   const std::vector<std::string> names = {
       "Zürich", "Zurich", "zürich", "ZURICH", "Munich", "München", "Munchen", "Sao Paulo", "São Paulo", "Paulo",
       "New York", "York", "Xqzvlorp", "Baden", "Cape Town", "Kapstadt", "Frankfurt am Main", "Frankfurt", "Main",
       "Tromso", "Tromsø", "Lodz", "Łódź", "St. Gallen", "Sankt Gallen", "Rio de Janeiro", "Janeiro", "Köln",
-      "Koeln", "Cologne", "Wien", "Vienna", "Genf", "Geneva", "Mülheim an der Ruhr", "Ruhr", "Straßburg", "Bern",
+      "Cologne", "Wien", "Vienna", "Genf", "Geneva", "Mülheim an der Ruhr", "Ruhr", "Straßburg", "Bern",
       "Den Haag", "Ho Chi Minh", "Hà Nội", "Ha Noi", "Reykjavik", "Malmö", "L'Aquila", "Aquila", "San", "A"};
   for (const std::string& name : names) {
     SCOPED_TRACE("\"" + name + "\"");

@@ -69,6 +69,9 @@ Optionen:
 constexpr std::string_view HELP_DEFAULTS = R"(
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
+Jedes Datum zählt im gregorianischen Kalender, auch vor dem 15.10.1582, wo alte
+Quellen und andere Planetarien julianisch zählen: der 1.1.1500 julianisch ist
+hier der 10.1.1500 (--date 1500-01-10).
 
 )";
 
@@ -278,8 +281,8 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::EXPECTED_ZONE, Channel::UTF8, "eine Zeitzone der Zeitzonen-Datenbank wie Europe/Berlin"},
     {Text::PLACE_WITH_COORDINATES, Channel::UTF8,
      "--place geht nicht zusammen mit --lat oder --lon (der Ort gibt sie)"},
-    {Text::PLACE_UNKNOWN, Channel::UTF8, "den Ort „{1}“ kennt die Ortsliste nicht (--places NAME sucht)"},
-    {Text::PLACES_NONE, Channel::UTF8, "kein Ort „{1}“ in der Ortsliste"},
+    {Text::PLACE_UNKNOWN, Channel::UTF8, "kein Ort „{1}“ in der Ortsliste"},
+    {Text::PLACE_SEARCH_HINT, Channel::UTF8, "{1} (--places NAME sucht)"},
     {Text::PLACE_LINE, Channel::UTF8, "{1}, {2}, {3}: {4} {5}, {6}, {7} Einwohner"},
     {Text::LOCAL_TIME_SKIPPED, Channel::UTF8,
      "{1} {2} Uhr gibt es in der Zeitzone {3} nicht (die Uhr springt darüber)"},

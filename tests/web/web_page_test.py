@@ -552,7 +552,7 @@ def places_and_zones(driver, address, build_dir, output):
                     driver.execute_script('return document.title'), limit=30)
     expect(f'and follows a time step ({title})', title == 'Quorvelandrix \u2013 Z\u00fcrich \u2013 12.10.1996 18:00 CEST')
     for query, shown in [
-            ('?place=Xqzvlorp', 'den Ort \u201eXqzvlorp\u201c kennt die Ortsliste nicht'),
+            ('?place=Xqzvlorp', 'kein Ort \u201eXqzvlorp\u201c in der Ortsliste'),
             ('?place=', '--place erwartet einen Ortsnamen'),
             ('?place=Z%C3%BCrich&lat=47', '--place geht nicht zusammen mit --lat oder --lon'),
             ('?zone=Mars/Olympus_Mons', '--zone erwartet eine Zeitzone'),
@@ -725,9 +725,10 @@ def numbers_alike(build_dir):
 
 
 # Names the page's place search and the desktop's answer alike: umlauts typed or left out, German and
-# English names, a state or a country after a comma, several words, and a name no list knows.
+# English names, umlauts spelled out, a state or a country after a comma, several words, and a name no list
+# knows.
 PLACE_NAMES = ['Z\u00fcrich', 'Zurich', 'z\u00fcrich', 'Munich', 'M\u00fcnchen', 'Baden, Aargau',
-               'Baden,\u00d6sterreich', 'Sao Paulo', 'New York', 'Xqzvlorp']
+               'Baden,\u00d6sterreich', 'Sao Paulo', 'New York', 'Koeln', 'Oer', 'Baden, Oesterreich', 'Xqzvlorp']
 
 
 def places_alike(build_dir, site):

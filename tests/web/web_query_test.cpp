@@ -83,13 +83,15 @@ TEST(WebQuery, TheOptionsReadTheParametersAsTheyReadTheCommandLine) {
       {"?foo=1", "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
       {"?foo", "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
       {"?now&time=12:00", "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
+      {"?place=Xqzvlorp", "kein Ort \u201EXqzvlorp\u201C in der Ortsliste"},  // no --places to point to
   };
   // As the page starts: the options read, then the zone's clock turned into GMT and the precise sky judged.
   const PlaceFinder noPlaces = [](const std::string&) { return std::optional<FoundPlace>(); };
   for (const Case& c : cases) {
     const ParsedOptions parsed = parseStartOptions(startArguments(queryParameters(c.query)), Edition::Page);
+    const GmtMoment now{{2026, 7, 1}, {12, 0}};
     const PlacedOptions placed =
-        parsed.options ? placeAndLocalTime(*parsed.options, {{2026, 7, 1}, {12, 0}}, noPlaces) : PlacedOptions{};
+        parsed.options ? placeAndLocalTime(*parsed.options, now, noPlaces, Edition::Page) : PlacedOptions{};
     const std::string error = parsed.options ? placed.error : parsed.error;
     EXPECT_EQ(error, c.message) << c.query;
     EXPECT_EQ(placed.options.has_value(), c.message.empty()) << c.query;
