@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "local_time/local_time.h"
 #include "options/option_table.h"
 
 namespace {
@@ -41,10 +42,25 @@ void checkRanges(const qv::CommandOptions& options, qv::Edition edition) {
     QV_FUZZ_CHECK(start.time->hours * 60 + start.time->minutes <= 24 * 60);
   }
   if (start.constellation) QV_FUZZ_CHECK(*start.constellation >= 0 && *start.constellation <= 56);
-  QV_FUZZ_CHECK(options.process.scale >= 1 && options.process.scale <= 8);
+  const qv::ProcessOptions& process = options.process;
+  QV_FUZZ_CHECK(process.scale >= 1 && process.scale <= 8);
+  // Places and zones: a zone only of the database's form (never a path), a place's name never blank.
+  if (start.zone) QV_FUZZ_CHECK(qv::isZoneName(*start.zone));
+  if (process.place) {
+    QV_FUZZ_CHECK(process.place->find_first_not_of(' ') != std::string::npos);
+    QV_FUZZ_CHECK(!start.latitude && !start.longitude);  // a place stands for both
+  }
+  QV_FUZZ_CHECK(start.language == qv::Language::GERMAN || start.language == qv::Language::ENGLISH);
+  // Moving pictures: within their ranges, the GIF not beside a PNG, the step never standing still.
+  if (process.frames) QV_FUZZ_CHECK(*process.frames >= 1 && *process.frames <= 10000);
+  QV_FUZZ_CHECK(process.framesPerSecond >= 1 && process.framesPerSecond <= 50);
+  QV_FUZZ_CHECK(process.step.minutes != 0);
+  QV_FUZZ_CHECK(!(process.gifPath && process.picturePath));
+  if (process.gifPath) QV_FUZZ_CHECK(!process.gifPath->empty());
   if (edition == qv::Edition::Page) {
-    // The page writes no file and prints no version.
-    QV_FUZZ_CHECK(!options.process.picturePath && !options.process.version);
+    // The page writes no file, prints no version and lists no places.
+    QV_FUZZ_CHECK(!process.picturePath && !process.version && !process.gifPath && !process.frames);
+    QV_FUZZ_CHECK(!process.placesQuery);
   }
 }
 

@@ -8,22 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "local_time/local_time.h"
+#include "support/zone_cases.h"
 
 namespace qv {
 namespace {
-
-struct ConversionCase {
-  std::string zone;
-  CalendarDate localDate;
-  TimeOfDay localTime;
-  LocalMomentStatus status;
-  CalendarDate gmtDate;  // with Found
-  TimeOfDay gmtTime;
-};
 
 std::string describe(CalendarDate date, TimeOfDay time) {
   return std::to_string(static_cast<int>(date.year)) + "-" + std::to_string(static_cast<int>(date.month)) + "-" +
@@ -31,39 +24,44 @@ std::string describe(CalendarDate date, TimeOfDay time) {
          std::to_string(time.minutes);
 }
 
+// "2026-07-01" and "10:00", as the table of zone cases writes them.
+std::string dateText(CalendarDate date) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d-%02d-%02d", static_cast<int>(date.year), static_cast<int>(date.month),
+                static_cast<int>(date.day));
+  return text;
+}
+
+std::string timeText(TimeOfDay time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", time.hours, time.minutes);
+  return text;
+}
+
+// The table's options ("--date 2026-07-01 --time 12:00") as start options of its zone.
+StartOptions tableStart(const testing::ZoneCase& c) {
+  StartOptions options;
+  options.zone = c.zone;
+  const auto number = [&](std::size_t from, std::size_t to) { return std::stof(c.localDate.substr(from, to - from)); };
+  const std::size_t dash = c.localDate.find('-', 1);
+  options.date = CalendarDate{number(0, dash), number(dash + 1, dash + 3), number(dash + 4, dash + 6)};
+  if (!c.localTime.empty()) options.time = TimeOfDay{std::stoi(c.localTime.substr(0, 2)), std::stoi(c.localTime.substr(3))};
+  return options;
+}
+
 TEST(LocalMoment, LocalClockTimesTurnIntoGmt) {
-  constexpr auto FOUND = LocalMomentStatus::Found;
-  const std::vector<ConversionCase> cases = {
-      // Central European summer time (+2) and winter time (+1).
-      {"Europe/Berlin", {2026, 7, 1}, {12, 0}, FOUND, {2026, 7, 1}, {10, 0}},
-      {"Europe/Berlin", {2026, 1, 15}, {12, 0}, FOUND, {2026, 1, 15}, {11, 0}},
-      // 29 March 2026: the clock goes from 02:00 straight to 03:00.
-      {"Europe/Berlin", {2026, 3, 29}, {2, 30}, LocalMomentStatus::Skipped, {}, {}},
-      {"Europe/Berlin", {2026, 3, 29}, {3, 0}, FOUND, {2026, 3, 29}, {1, 0}},
-      // 25 October 2026: 02:30 comes twice; the first, still in summer time, counts.
-      {"Europe/Berlin", {2026, 10, 25}, {2, 30}, FOUND, {2026, 10, 25}, {0, 30}},
-      {"Europe/Berlin", {2026, 1, 15}, {24, 0}, FOUND, {2026, 1, 15}, {23, 0}},
-      // Half an hour: India +5:30 (back across midnight), Newfoundland -3:30 in winter.
-      {"Asia/Kolkata", {2026, 7, 1}, {12, 0}, FOUND, {2026, 7, 1}, {6, 30}},
-      {"Asia/Kolkata", {2026, 1, 1}, {3, 0}, FOUND, {2025, 12, 31}, {21, 30}},
-      {"America/St_Johns", {2026, 1, 15}, {12, 0}, FOUND, {2026, 1, 15}, {15, 30}},
-      {"America/St_Johns", {2026, 1, 15}, {22, 0}, FOUND, {2026, 1, 16}, {1, 30}},
-      // Sydney's summer time in January: +11.
-      {"Australia/Sydney", {2026, 1, 15}, {12, 0}, FOUND, {2026, 1, 15}, {1, 0}},
-      // 1890 Zurich kept Bern mean time, +0:29:46: 11:30:14 GMT, to the minute.
-      {"Europe/Zurich", {1890, 6, 1}, {12, 0}, FOUND, {1890, 6, 1}, {11, 30}},
-      // Before the database's first entry its earliest offset holds: Berlin's mean time +0:53:28.
-      {"Europe/Berlin", {-100, 6, 1}, {12, 0}, FOUND, {-100, 6, 1}, {11, 7}},
-      // After its last entry the latest rule holds, summer time included.
-      {"Europe/Berlin", {2150, 7, 1}, {12, 0}, FOUND, {2150, 7, 1}, {10, 0}},
-      {"Europe/Berlin", {2150, 1, 1}, {0, 30}, FOUND, {2149, 12, 31}, {23, 30}},
-  };
-  for (const ConversionCase& c : cases) {
-    SCOPED_TRACE(c.zone + " " + describe(c.localDate, c.localTime));
-    const GmtOfLocal gmt = gmtOfLocalTime(c.zone, c.localDate, c.localTime);
-    ASSERT_EQ(gmt.status, c.status);
-    if (c.status != FOUND) continue;
-    EXPECT_EQ(describe(gmt.moment.date, gmt.moment.time), describe(c.gmtDate, c.gmtTime));
+  const std::vector<testing::ZoneCase> cases = testing::zoneCases();
+  ASSERT_FALSE(cases.empty());
+  for (const testing::ZoneCase& c : cases) {
+    SCOPED_TRACE(c.localOptions() + "  (" + c.note + ")");
+    const LocalStart start = withLocalTime(tableStart(c), {{2026, 7, 1}, {12, 0}});
+    const LocalMomentStatus expected = c.outcome == "found"     ? LocalMomentStatus::Found
+                                       : c.outcome == "skipped" ? LocalMomentStatus::Skipped
+                                                                : LocalMomentStatus::Uncounted;
+    ASSERT_EQ(start.status, expected);
+    if (expected != LocalMomentStatus::Found) continue;
+    EXPECT_EQ(dateText(start.options.date.value()), c.gmtDate);
+    EXPECT_EQ(start.options.time ? timeText(*start.options.time) : "", c.gmtTime);
   }
 }
 

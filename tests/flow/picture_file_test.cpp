@@ -15,6 +15,7 @@
 #include "options/option_table.h"
 #include "program_driver.h"
 #include "program_process.h"
+#include "support/zone_cases.h"
 
 namespace qv::flowtest {
 namespace {
@@ -138,6 +139,33 @@ TEST(PictureFile, PlaceAndLocalTimeDrawTheChartOfTheirCoordinatesAndGmt) {
     const auto byCoordinates = headless::readPng(folder / "typed.png");
     ASSERT_TRUE(byPlace && byCoordinates);
     EXPECT_EQ(byPlace->colours, byCoordinates->colours);
+  }
+}
+
+// Every local clock time of the zone table draws the chart of the GMT moment it stands for; a time the
+// clock skips, or one that cannot be converted, ends with status 2, its one line and no file.
+TEST(PictureFile, LocalClockTimesOfTheZoneTableDrawTheirGmtCharts) {
+  for (const testing::ZoneCase& c : testing::zoneCases()) {
+    SCOPED_TRACE(c.localOptions() + "  (" + c.note + ")");
+    const fs::path folder = freshFolder("picture_file_zone_table");
+    const std::string chart = " --lat 47.5 --lon 8.2 --constellation 0 --png ";
+    const ProcessResult zoned = runProgramProcess(c.localOptions() + chart + "zoned.png", folder, "env -u DISPLAY");
+    if (c.outcome != "found") {
+      EXPECT_EQ(zoned.status, 2);
+      EXPECT_EQ(std::count(zoned.errors.begin(), zoned.errors.end(), '\n'), 1) << zoned.errors;
+      const std::string said = c.outcome == "skipped" ? " in der Zeitzone " + c.zone + " nicht (die Uhr springt"
+                                                      : " in der Zeitzone " + c.zone + " nicht in GMT umrechnen";
+      EXPECT_NE(zoned.errors.find(said), std::string::npos) << zoned.errors;
+      EXPECT_TRUE(fs::is_empty(folder));
+      continue;
+    }
+    const ProcessResult typed = runProgramProcess(c.gmtOptions() + chart + "typed.png", folder, "env -u DISPLAY");
+    ASSERT_EQ(zoned.status, 0) << zoned.errors;
+    ASSERT_EQ(typed.status, 0) << typed.errors;
+    const auto byZone = headless::readPng(folder / "zoned.png");
+    const auto byGmt = headless::readPng(folder / "typed.png");
+    ASSERT_TRUE(byZone && byGmt);
+    EXPECT_EQ(byZone->colours, byGmt->colours);
   }
 }
 
