@@ -145,11 +145,17 @@ std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pictureOf(const Screen&
   return pixels;
 }
 
-// Whether the picture stays as it is for a while: time stands.
-bool pictureStaysStill(const ProgramDriver& program) {
+// Whether time stands, as the program itself shows it (a program run with waitThroughPlatform): waiting
+// for input, it idles rather than waiting for its next frame, and its picture stays as it is through that
+// wait. A running chart never asks to wait longer than a frame, however slow the machine.
+bool pictureStaysStill(ProgramDriver& program) {
+  program.awaitInput();
   const auto before = pictureOf(program.screen());
+  const int waits = program.run().platformWaits();
+  const int asked = program.run().lastWaitMilliseconds();
+  if (asked >= 0 && asked <= FRAME_MILLISECONDS) return false;  // paced like frames: time runs
   std::this_thread::sleep_for(3 * std::chrono::milliseconds(FRAME_MILLISECONDS));
-  return pictureOf(program.screen()) == before;
+  return program.run().platformWaits() - waits <= 1 && pictureOf(program.screen()) == before;
 }
 
 std::string twoDigits(int n) {
@@ -193,7 +199,7 @@ TEST(RunningTimeInTheChart, FramesMoveByTheStepAndStopOnTheChartTypedForTheirMom
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE("keys \"" + c.keys + "\"");
-    ProgramDriver running;
+    ProgramDriver running(headless::HeadlessOptions{.waitThroughPlatform = true});
     running.drawFirstChart(JUNE_NOON, "J", "0");
     ASSERT_EQ(panelMoment(running).value().year, 2000);
     running.run().type(c.keys);
@@ -222,7 +228,7 @@ TEST(RunningTimeInTheChart, FramesMoveByTheStepAndStopOnTheChartTypedForTheirMom
 
 // Once time stands again, "+" is the hour step it was before time ran.
 TEST(RunningTimeInTheChart, AfterStoppingPlusStepsAnHourAgain) {
-  ProgramDriver program;
+  ProgramDriver program(headless::HeadlessOptions{.waitThroughPlatform = true});
   program.drawFirstChart(JUNE_NOON, "N", "0");
   program.run().type(" +");
   ASSERT_TRUE(awaitPanelMoved(program, JUNE_NOON_MOMENT));

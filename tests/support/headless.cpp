@@ -80,6 +80,7 @@ void HeadlessRun::click(int x, int y) {
 void HeadlessRun::waitThroughPlatform(int milliseconds, const std::function<bool()>& ready) {
   std::unique_lock lock(mutex_);
   ++platformWaits_;
+  lastWaitMilliseconds_ = milliseconds;
   if (milliseconds < 0)
     inputArrived_.wait(lock, ready);
   else
@@ -94,6 +95,11 @@ void HeadlessRun::inputArrived() {
 int HeadlessRun::platformWaits() const {
   std::lock_guard lock(mutex_);
   return platformWaits_;
+}
+
+int HeadlessRun::lastWaitMilliseconds() const {
+  std::lock_guard lock(mutex_);
+  return lastWaitMilliseconds_;
 }
 
 bool HeadlessRun::ended() const {

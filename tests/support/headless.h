@@ -70,6 +70,9 @@ public:
   void close() { screen_->requestClose(); inputArrived(); }
   // How often the program has waited through Platform::waitForInput (HeadlessOptions::waitThroughPlatform).
   int platformWaits() const;
+  // How long the last of those waits was asked to last (negative: until input): a running chart waits at
+  // most a frame, a standing one idles.
+  int lastWaitMilliseconds() const;
 
   // True once the program thread is blocked waiting for input with nothing left to take. False when the
   // program ended instead; a timeout also fails the test.
@@ -94,6 +97,7 @@ private:
   std::vector<RuntimeError> errors_;
   std::vector<std::string> notices_;
   int platformWaits_ = 0;
+  int lastWaitMilliseconds_ = 0;
   std::condition_variable inputArrived_;  // with mutex_: the platform's wait wakes for new input
   bool ended_ = false;
   bool programEnd_ = false;

@@ -124,6 +124,11 @@ def turn_phone(driver, width, height):
         'width': width, 'height': height, 'deviceScaleFactor': PHONE[2], 'mobile': True,
         'screenOrientation': {'type': 'landscapePrimary' if landscape else 'portraitPrimary',
                               'angle': 90 if landscape else 0}})
+    # The page lays itself out in its resize handlers, which run before the frame's animation callbacks:
+    # once the window has its new size and two frames have begun, the new layout stands.
+    poll(lambda: driver.execute_script('return [innerWidth, innerHeight]') == [width, height])
+    driver.execute_async_script(
+        'const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));')
 
 
 def close_browser(driver):

@@ -9,6 +9,7 @@ the in-memory screen for the same answers. Pictures go to BUILD_DIR/test-output.
 """
 import base64
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -382,7 +383,9 @@ def phone(address, build_dir, output):
         keys = page.box_of('#keys')
         page.tap_at(keys[0] + 4, keys[1] + 4)
         page.tap_at(keys[0] + 4, keys[1] + 4)
-        expect('a double tap does not zoom the page', ps.poll(lambda: page_layout(driver)['zoom'], 1) == 1)
+        # A zoom would begin within a second of the second tap: the page is watched that long for one.
+        zoomed = ps.poll(lambda: page_layout(driver)['zoom'] != 1, 1.5)
+        expect(f'a double tap does not zoom the page (zoom {page_layout(driver)["zoom"]})', not zoomed)
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         expect(f'the phone\'s browser reported no errors {errors}', not errors)
     finally:
@@ -516,21 +519,30 @@ def address_parameters(driver, address, build_dir, output):
         expect(f'{query}: {what} on the page ("{message[:80]}")', shown in message)
 
 
+def zone_cases():
+    """The table of local clock times (tests/support/zone_cases.txt) the desktop is held to too: rows of
+    zone, local date, local time ('' for a date alone) and outcome (found, skipped, uncounted)."""
+    rows = []
+    with open(os.path.join(os.path.dirname(__file__), '..', 'support', 'zone_cases.txt'), encoding='utf-8') as table:
+        for line in table:
+            fields = line.split('#', 1)[0].split()
+            if len(fields) >= 4:
+                outcome = fields[3] if fields[3] in ('skipped', 'uncounted') else 'found'
+                rows.append((fields[0], fields[1], '' if fields[2] == '-' else fields[2], outcome))
+    return rows
+
+
 def places_and_zones(driver, address, build_dir, output):
     """?place= and ?zone= mean what --place and --zone mean: the page's place list and the browser's time
     zones give the chart the desktop program draws for the same options, and the same refusals."""
     page = ps.Page(driver, build_dir, output)
     program = os.path.join(build_dir, 'src', 'quorvelandrix')
+    cases = zone_cases()
+    zoned = [f'lat=47.5&lon=8.2&zone={zone}&date={date}' + (f'&time={clock}' if clock else '')
+             for zone, date, clock, outcome in cases if outcome == 'found']
     for query in ['place=Z%C3%BCrich&date=2026-07-01&time=12:00',
                   'place=Cape+Town&date=2026-01-15&time=21:00',
-                  'place=Baden%2C+Schweiz&date=2026-10-25&time=02:30',
-                  'lat=47.5&lon=8.2&zone=Europe/Berlin&date=2026-01-15&time=12:00',
-                  'lat=22.5&lon=88.4&zone=Asia/Kolkata&date=2026-01-01&time=03:00',
-                  'lat=47.6&lon=-52.7&zone=America/St_Johns&date=2026-01-15&time=22:00',
-                  'lat=-33.9&lon=151.2&zone=Australia/Sydney&date=2026-01-15&time=12:00',
-                  'lat=47.4&lon=8.5&zone=Europe/Zurich&date=1890-06-01&time=12:00',
-                  'lat=52.5&lon=13.4&zone=Europe/Berlin&date=-100-06-01&time=12:00',
-                  'lat=52.5&lon=13.4&zone=Europe/Berlin&date=2150-07-01&time=12:00']:
+                  'place=Baden%2C+Schweiz&date=2026-10-25&time=02:30', *zoned]:
         arguments = [part.split('=', 1) for part in query.split('&')]
         options = [f'--{name}={urllib.parse.unquote_plus(value)}' for name, value in arguments]
         expected = os.path.join(output, 'web-place-expected.png')
@@ -557,8 +569,10 @@ def places_and_zones(driver, address, build_dir, output):
             ('?place=Z%C3%BCrich&lat=47', '--place geht nicht zusammen mit --lat oder --lon'),
             ('?zone=Mars/Olympus_Mons', '--zone erwartet eine Zeitzone'),
             ('?zone=../../etc/passwd', '--zone erwartet eine Zeitzone'),
-            ('?zone=Europe/Berlin&date=2026-03-29&time=02:30',
-             '2026-03-29 02:30 Uhr gibt es in der Zeitzone Europe/Berlin nicht'),
+            *[(f'?zone={zone}&date={date}&time={clock}',
+               f'{date} {clock} Uhr ' + ('gibt es in der Zeitzone ' + zone + ' nicht' if outcome == 'skipped'
+                                         else 'l\u00e4sst sich in der Zeitzone ' + zone + ' nicht in GMT umrechnen'))
+              for zone, date, clock, outcome in cases if outcome != 'found'],
             ('?places=Baden', '--places gibt es nur auf der Kommandozeile')]:
         driver.get(address + query)
         message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
@@ -574,14 +588,15 @@ def precise_sky(driver, address, build_dir, output):
     program = os.path.join(build_dir, 'src', 'quorvelandrix')
     expected = os.path.join(output, 'web-precise-expected.png')
 
-    def desktop_chart(query):
-        options = [f'--{part}' for part in query.split('&')]
-        return subprocess.run([program, *options, '--constellation=0', '--genau', f'--png={expected}']).returncode == 0
+    def desktop_chart(query, precise=True):
+        options = [f'--{part}' for part in query.split('&')] + (['--genau'] if precise else [])
+        return subprocess.run([program, *options, '--constellation=0', f'--png={expected}']).returncode == 0
 
     def same_as_desktop(what):
-        drawn = page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
-        passed, report = page.check('same', expected) if drawn else (False, 'no chart')
-        expect(what + ('' if passed else '\n' + report), passed)
+        # The page draws in its own time: the comparison is repeated until it holds or the limit passes.
+        passed = ps.poll(lambda: page.check('same', expected)[0], limit=30)
+        report = '' if passed else '\n' + page.check('same', expected)[1]
+        expect(what + report, passed)
 
     for query in ['lat=47.5&lon=8.2&date=2026-08-12&time=18:15',  # the Sun eclipsed low in the west
                   'lat=48.5&lon=8&date=1999-08-11&time=10:30',  # the total eclipse of 1999
@@ -599,43 +614,50 @@ def precise_sky(driver, address, build_dir, output):
     driver.get(address + '?' + query + '&constellation=0')
     page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
     page.type('g')
-    if desktop_chart(query):
+    if expect(f'the desktop program draws {query} in the precise sky', desktop_chart(query)):
         same_as_desktop('G on the page switches to the precise sky, the desktop\'s pixel for pixel')
     page.type('g')
-    expect('G again returns to the model, without the mark',
-           ps.poll(lambda: 'genau' not in page.check('read', 2)[1], limit=30))
+    if expect(f'the desktop program draws {query} in the model\'s sky', desktop_chart(query, precise=False)):
+        same_as_desktop('G again returns to the model\'s chart without the mark, the desktop\'s pixel for pixel')
     driver.get(address + '?genau=1&date=0999-12-31')
     message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
     expect(f'?genau=1 outside the years of the ephemeris is refused as on the command line ("{message}")',
            '--genau gilt nur f\u00fcr die Jahre 1000 bis 3000' in message)
 
 def running_time(page):
-    """The space bar sets the chart's time running, as in the window: the panel's time moves within a second
-    and the title gives the step; the space bar again stops it, and then the picture stays still."""
+    """The space bar sets the chart's time running, as in the window: the panel's time moves and the title
+    gives the step; the space bar again stops it. That time then stands is shown by the program itself: "+"
+    steps exactly an hour, as it does only while time stands (running, it doubles the step), and the panel
+    keeps that moment. How fast the frames follow is measured (scripts/measure-running-web), not tested."""
     driver = page.driver
 
     def panel_time():
         return page.check('read', 7)[1].strip()
 
-    def canvas_bytes():
-        with open(page.canvas_png(), 'rb') as file:
-            return file.read()
+    def minutes_of(shown):
+        found = re.search(r"Zeit:\s*(\d+)h\s*(\d+)'", shown)
+        return int(found.group(1)) * 60 + int(found.group(2)) if found else None
+
+    def hour_after(before):
+        now, then = minutes_of(panel_time()), minutes_of(before)
+        return now is not None and then is not None and (now - then) % 1440 == 60
 
     standing = panel_time()
-    started = time.monotonic()
     page.type(' ')
-    moved = ps.poll(lambda: panel_time() != standing, limit=1.0)
-    expect(f'the space bar sets time running: the panel\'s time moves within a second ({standing} to '
-           f'{panel_time()} after {time.monotonic() - started:.2f} s)', moved)
+    expect(f'the space bar sets time running: the panel\'s time moves ({standing} to {panel_time()})',
+           ps.poll(lambda: panel_time() != standing, limit=10))
     expect(f'the title gives the step ({driver.title})',
            ps.poll(lambda: driver.title == 'Quorvelandrix \u2013 Die Zeit l\u00e4uft: +2 Minuten je Bild'))
     page.type(' ')
     expect(f'the space bar again stops it, and the title says so ({driver.title})',
            ps.poll(lambda: driver.title == 'Quorvelandrix \u2013 Die Zeit steht'))
-    time.sleep(0.2)
-    before = canvas_bytes()
-    time.sleep(0.5)
-    expect('then the picture stays still', canvas_bytes() == before)
+    stopped = panel_time()
+    page.type('+')
+    expect(f'then time stands: + steps exactly an hour from {stopped} ({panel_time()})',
+           ps.poll(lambda: hour_after(stopped), limit=10))
+    later = panel_time()
+    time.sleep(0.3)
+    expect(f'and the panel keeps that moment ({later})', panel_time() == later)
 
 
 def english_page(driver, address, build_dir, output):
