@@ -68,6 +68,15 @@ TEST(PictureFile, ScaleEnlargesEachPixelToAWholeBlock) {
   headless::expectEqualsScreen(*picture, program.screen(), 3);
 }
 
+// A refused start: status 2, one line on standard error holding `said` (when given), and no file.
+void expectRefused(const ProcessResult& result, const fs::path& folder, const std::string& said = "--") {
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+  EXPECT_TRUE(result.errors.starts_with("quorvelandrix: ")) << result.errors;
+  EXPECT_NE(result.errors.find(said), std::string::npos) << result.errors;
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
 TEST(PictureFile, BadOptionsAndUnwritablePathsEndWithStatusTwoAndNoFile) {
   const fs::path folder = freshFolder("picture_file_bad");
   for (const std::string arguments :
@@ -76,13 +85,8 @@ TEST(PictureFile, BadOptionsAndUnwritablePathsEndWithStatusTwoAndNoFile) {
         "--png sky.png --now --date 2024-01-01", "--png sky.png --unknown", "--png missing/sky.png",
         "--png .", "--lat abc"}) {
     SCOPED_TRACE(arguments);
-    const ProcessResult result = runProgramProcess(arguments, folder, "env -u DISPLAY");
-    EXPECT_EQ(result.status, 2);
     // One line, naming the option.
-    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
-    EXPECT_TRUE(result.errors.starts_with("quorvelandrix: ")) << result.errors;
-    EXPECT_NE(result.errors.find("--"), std::string::npos) << result.errors;
-    EXPECT_TRUE(fs::is_empty(folder));
+    expectRefused(runProgramProcess(arguments, folder, "env -u DISPLAY"), folder);
   }
 }
 
@@ -142,6 +146,37 @@ TEST(PictureFile, PlaceAndLocalTimeDrawTheChartOfTheirCoordinatesAndGmt) {
   }
 }
 
+// The messages of places, local time, the precise sky and moving pictures in English (--lang en).
+TEST(PictureFile, RefusalsOfTheNewerOptionsSpeakEnglish) {
+  struct Case {
+    std::string arguments;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"--place Xqzvlorp", "no place \u201CXqzvlorp\u201D in the place list (--places NAME searches)"},
+      {"--places ' '", "--places expects a place name such as Munich"},
+      {"--place Z\u00FCrich --lat 47", "--place does not go with --lat or --lon (the place gives them)"},
+      {"--zone Europe/Berlin --date 2026-03-29 --time 02:30",
+       "2026-03-29 02:30 does not exist in the time zone Europe/Berlin (the clock skips it)"},
+      {"--zone Europe/Berlin --date 46000-01-01 --time 12:00",
+       "46000-01-01 12:00 cannot be converted to GMT in the time zone Europe/Berlin"},
+      {"--genau --date 0999-12-31", "--genau holds only for the years 1000 to 3000"},
+      {"--gif film.gif", "--gif does not go with --png (one GIF or a series of PNG pictures)"},
+      {"--fps 5", "--fps only applies together with --gif FILE"},
+      {"--frames 3 --png sky.png", "--png with --frames expects a name with exactly one frame number"},
+      {"--step 1h", "--step only applies together with --frames N"},
+  };
+  const fs::path folder = freshFolder("picture_file_english");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    // Every case but the series' writes a picture, so that the refusal is the option's own.
+    const std::string picture = c.arguments.find("--png") == std::string::npos ? " --png sky.png" : "";
+    expectRefused(runProgramProcess("--lang en --constellation 0" + picture + " " + c.arguments, folder,
+                                    "env -u DISPLAY"),
+                  folder, c.said);
+  }
+}
+
 // Every local clock time of the zone table draws the chart of the GMT moment it stands for; a time the
 // clock skips, or one that cannot be converted, ends with status 2, its one line and no file.
 TEST(PictureFile, LocalClockTimesOfTheZoneTableDrawTheirGmtCharts) {
@@ -151,12 +186,9 @@ TEST(PictureFile, LocalClockTimesOfTheZoneTableDrawTheirGmtCharts) {
     const std::string chart = " --lat 47.5 --lon 8.2 --constellation 0 --png ";
     const ProcessResult zoned = runProgramProcess(c.localOptions() + chart + "zoned.png", folder, "env -u DISPLAY");
     if (c.outcome != "found") {
-      EXPECT_EQ(zoned.status, 2);
-      EXPECT_EQ(std::count(zoned.errors.begin(), zoned.errors.end(), '\n'), 1) << zoned.errors;
-      const std::string said = c.outcome == "skipped" ? " in der Zeitzone " + c.zone + " nicht (die Uhr springt"
-                                                      : " in der Zeitzone " + c.zone + " nicht in GMT umrechnen";
-      EXPECT_NE(zoned.errors.find(said), std::string::npos) << zoned.errors;
-      EXPECT_TRUE(fs::is_empty(folder));
+      expectRefused(zoned, folder,
+                    c.outcome == "skipped" ? " in der Zeitzone " + c.zone + " nicht (die Uhr springt"
+                                           : " in der Zeitzone " + c.zone + " nicht in GMT umrechnen");
       continue;
     }
     const ProcessResult typed = runProgramProcess(c.gmtOptions() + chart + "typed.png", folder, "env -u DISPLAY");
@@ -189,12 +221,8 @@ TEST(PictureFile, UnknownPlacesZonesAndSkippedTimesEndWithStatusTwoAndNoFile) {
   const fs::path folder = freshFolder("picture_file_place_bad");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const ProcessResult result = runProgramProcess("--png sky.png --constellation 0 " + c.arguments, folder,
-                                                   "env -u DISPLAY");
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
-    EXPECT_NE(result.errors.find(c.said), std::string::npos) << result.errors;
-    EXPECT_TRUE(fs::is_empty(folder));
+    expectRefused(runProgramProcess("--png sky.png --constellation 0 " + c.arguments, folder, "env -u DISPLAY"),
+                  folder, c.said);
   }
 }
 
