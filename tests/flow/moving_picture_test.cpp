@@ -55,6 +55,12 @@ TEST(MovingPicture, GifFramesAreTheSingleChartsOfTheirMoments) {
        {{"1996-03-01", "03:00"}, {"1996-02-29", "20:00"}, {"1996-02-29", "13:00"}}},
       {"new_year_days", "--constellation 56 --scale 2", {"2000-12-31", "23:30"}, "--frames 4 --step 1d --fps 25",
        4, 25, 2, {{"2000-12-31", "23:30"}, {"2001-01-01", "23:30"}, {"2001-01-03", "23:30"}}},
+      // The largest enlargement, and the precise sky through the eclipse of 12 August 2026.
+      {"largest", "--constellation 30 --lines --scale 8", {"1996-10-12", "15:00"}, "--frames 2 --step 1h", 2, 10, 8,
+       {{"1996-10-12", "15:00"}, {"1996-10-12", "16:00"}, {"1996-10-12", "16:00"}}},
+      {"precise_eclipse", "--lat 43.3 --lon -3.0 --constellation 0 --genau", {"2026-08-12", "18:10"},
+       "--frames 3 --step 20m", 3, 10, 1,
+       {{"2026-08-12", "18:10"}, {"2026-08-12", "18:30"}, {"2026-08-12", "18:50"}}},
   };
   for (const Film& film : films) {
     SCOPED_TRACE(film.name);
@@ -84,22 +90,25 @@ TEST(MovingPicture, GifFramesAreTheSingleChartsOfTheirMoments) {
 }
 
 TEST(MovingPicture, ANumberedSeriesHasEveryFrameUnderItsName) {
-  const std::string options = "--lat 47.5 --lon 8.2 --constellation 0 --lines";
-  const fs::path folder = freshFolder("moving_picture_series");
-  const ProcessResult result = runProgramProcess(
-      options + momentOptions({"1996-10-12", "23:00"}) + " --frames 3 --step 1h --png 'himmel %02d.png'", folder);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.errors, "");
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"himmel 00.png", "himmel 01.png", "himmel 02.png"}));
-  const std::vector<Moment> moments = {{"1996-10-12", "23:00"}, {"1996-10-13", "00:00"}, {"1996-10-13", "01:00"}};
-  for (std::size_t i = 0; i < moments.size(); ++i) {
-    SCOPED_TRACE(i);
-    const auto frame = headless::readPng((folder / names[i]).string());
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(frame->colours == singleChart(options, moments[i], "moving_picture_series_single"));
+  for (const std::string options : {"--lat 47.5 --lon 8.2 --constellation 0 --lines",
+                                    "--lat 47.5 --lon 8.2 --constellation 0 --lines --scale 8"}) {
+    SCOPED_TRACE(options);
+    const fs::path folder = freshFolder("moving_picture_series");
+    const ProcessResult result = runProgramProcess(
+        options + momentOptions({"1996-10-12", "23:00"}) + " --frames 3 --step 1h --png 'himmel %02d.png'", folder);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"himmel 00.png", "himmel 01.png", "himmel 02.png"}));
+    const std::vector<Moment> moments = {{"1996-10-12", "23:00"}, {"1996-10-13", "00:00"}, {"1996-10-13", "01:00"}};
+    for (std::size_t i = 0; i < moments.size() && i < names.size(); ++i) {
+      SCOPED_TRACE(i);
+      const auto frame = headless::readPng((folder / names[i]).string());
+      ASSERT_TRUE(frame);
+      EXPECT_TRUE(frame->colours == singleChart(options, moments[i], "moving_picture_series_single"));
+    }
   }
 }
 
