@@ -23,9 +23,15 @@ constexpr double CATALOGUE_EPOCH_JD = 2442412.5;  // 1975 January 0.0
 // A tenth of a chart pixel is 0.05 degrees: the bodies must lie well within it.
 constexpr double BODY_TOLERANCE = 0.03;  // degrees
 
+// A chart pixel is half a degree: at the ends of the years the ephemeris covers, a thousand years from the
+// epoch both sides' series were fitted around, the two theories drift apart by up to 0.07 degrees (the
+// Sun by 0.03, Saturn most), still below a sixth of a pixel.
+constexpr double BODY_TOLERANCE_AT_THE_ENDS = 0.08;  // degrees
+
 struct ObservationCase {
   const char* name;
   ObservationInput input;
+  double tolerance = BODY_TOLERANCE;
 };
 
 const ObservationCase OBSERVATIONS[] = {
@@ -37,6 +43,11 @@ const ObservationCase OBSERVATIONS[] = {
     {"Singapore_2075", {1.35f, 103.8f, 2075, 3, 3, 6.5f}},
     {"Reykjavik_1925", {64.1f, -21.9f, 1925, 11, 30, 15.75f}},
     {"Cape_Town_2100", {-33.9f, 18.4f, 2100, 12, 20, 22}},
+    // The ends of the ephemeris' years, at the poles and on the date line from either side.
+    {"first_day_north_pole_east", {89.9f, 180, 1000, 1, 1, 0}, BODY_TOLERANCE_AT_THE_ENDS},
+    {"first_day_south_pole_west", {-89.9f, -180, 1000, 1, 1, 12}, BODY_TOLERANCE_AT_THE_ENDS},
+    {"last_day_south_pole_west", {-89.9f, -180, 3000, 12, 31, 23.99f}, BODY_TOLERANCE_AT_THE_ENDS},
+    {"last_day_north_pole_east", {89.9f, 180, 3000, 12, 31, 0}, BODY_TOLERANCE_AT_THE_ENDS},
 };
 
 double julianDate(const JulianDate& date) { return date.whole + date.fraction; }
@@ -107,7 +118,7 @@ TEST_P(PreciseBodiesAgainstLibnova, SunMoonAndPlanetsAsSeenByTheObserver) {
     ln_equ_posn reference = referenceSeenFrom(input, frame.moment, body, place.distance);
     ln_equ_posn ours = equatorial(place);
     const double error = ln_get_angular_separation(&ours, &reference);
-    EXPECT_LT(error, BODY_TOLERANCE) << BODY_NAMES[body];
+    EXPECT_LT(error, GetParam().tolerance) << BODY_NAMES[body];
     worst = std::max(worst, error);
   }
   std::printf("%s: worst body %.4f degrees\n", GetParam().name, worst);
@@ -194,6 +205,9 @@ TEST(PreciseTime, DeltaTFollowsTheRecordAndTheLeapSeconds) {
       {{0, 0, 1000, 6, 1, 0}, 1574, 60}, {{0, 0, 1700, 6, 1, 0}, 9, 3}, {{0, 0, 1900, 1, 1, 0}, -2.7, 1},
       {{0, 0, 1950, 1, 1, 0}, 29.1, 1},  {{0, 0, 1980, 1, 1, 0}, 19 + 32.184, 0},
       {{0, 0, 2017, 1, 1, 0}, 37 + 32.184, 0}, {{0, 0, 2026, 8, 12, 18}, 37 + 32.184, 0},
+      // Beyond the leap seconds, the extrapolation of Espenak and Meeus as NASA tabulates it.
+      {{0, 0, 2050, 1, 1, 0}, 93, 1}, {{0, 0, 2100, 1, 1, 0}, 203, 1}, {{0, 0, 2500, 1, 1, 0}, 1460, 2},
+      {{0, 0, 3000, 12, 31, 0}, 4443, 1},
   };
   for (const Case& c : cases) EXPECT_NEAR(deltaTSeconds(c.input), c.seconds, c.tolerance) << c.input.year;
 }

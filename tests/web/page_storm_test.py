@@ -1,7 +1,8 @@
 """A random storm over the web page in headless Chromium: keys (digits, letters, umlauts, Enter, Backspace,
 Tab, Esc, arrows, Page Up and Down, + and -), text from an on-screen keyboard, clicks and taps anywhere on
-the canvas, the touch buttons and changes of the window's size, through every phase of the program (the
-questions, the chart, the closing question, the end and a restart) for about a minute.
+the canvas, the touch buttons and changes of the window's size, the chart's keys (G, V, R, the space bar)
+and new starts from addresses (English, the precise sky, a place, a zone), through every phase of the
+program (the questions, the chart, the closing question, the end and a restart) for about a minute.
 
 Passes when the browser reported no error (no JavaScript error, nothing on the console at the level of an
 error), the page answered every probe within PROBE_LIMIT seconds throughout, the program reached its
@@ -23,26 +24,30 @@ PROBE_LIMIT = 5.0  # seconds the page may take to answer a script between two bu
 MEMORY_LIMIT_MB = 256  # JavaScript heap and the program's memory, each
 SIZES = [(320, 480), (640, 480), (800, 600), (1024, 768), (1400, 1200), (375, 812), (1920, 1080), (500, 300)]
 UMLAUTS = 'äöüÄÖÜß°'
-TYPED = '0123456789.-+:,eE ' + 'ajnsAJNS' + UMLAUTS
+TYPED = '0123456789.-+:,eE ' + 'ajnsAJNSyYgGvVrR' + UMLAUTS
+# New starts: the page's own address with options, as a user's link gives them.
+ADDRESSES = ['', '?lang=en', '?genau=1', '?place=Z%C3%BCrich', '?place=Baden%2C+Schweiz&genau=1&lang=en',
+             '?zone=Australia/Lord_Howe&date=2026-10-04&time=02:15', '?genau=1&date=2026-08-12&time=18:15&lines=1',
+             '?lang=en&constellation=0&genau=1', '?place=Kapstadt&constellation=30', '?genau=1&date=0999-12-31']
 SPECIAL = [Keys.ENTER, Keys.ENTER, Keys.ENTER, Keys.BACKSPACE, Keys.TAB, Keys.ESCAPE, Keys.ARROW_UP,
            Keys.ARROW_DOWN, Keys.ARROW_LEFT, Keys.ARROW_RIGHT, Keys.PAGE_UP, Keys.PAGE_DOWN, Keys.HOME, Keys.F1]
 
-# Phases, recognised by words that stand on the canvas only then.
+# Phases, recognised by words that stand on the canvas only then, in German or in English.
 PHASES = {
-    'start': 'dr\x81cken, um zu starten',
-    'place': 'Breitengrad + f\x81r N',
-    'date': 'Jahr eingeben',
-    'time': 'GMT-Zeit eingeben',
-    'stop': 'S eingeben f\x81r STOP',
-    'lines': 'Sternbilder mit Linien',
-    'choice': 'nur Planeten',
-    'closing': 'A eingeben f\x81r Neustart',
+    'start': ('dr\x81cken, um zu starten', 'to start'),
+    'place': ('Breitengrad + f\x81r N', 'Latitude + for N'),
+    'date': ('Jahr eingeben', 'Enter year YYYY'),
+    'time': ('GMT-Zeit eingeben', 'Enter GMT time'),
+    'stop': ('S eingeben f\x81r STOP', 'Enter S to STOP'),
+    'lines': ('Sternbilder mit Linien', 'constellations with lines'),
+    'choice': ('nur Planeten', 'planets only'),
+    'closing': ('A eingeben f\x81r Neustart', 'Enter A to restart'),
 }
 
 
 def phase_of(rows):
     text = '\n'.join(rows)
-    found = [name for name, words in PHASES.items() if words in text]
+    found = [name for name, words in PHASES.items() if any(word in text for word in words)]
     return found[-1] if found else 'chart'
 
 
@@ -63,8 +68,9 @@ def probe(driver):
 
 
 class Storm:
-    def __init__(self, page, rng):
+    def __init__(self, page, rng, address):
         self.page = page
+        self.address = address
         self.driver = page.driver
         self.rng = rng
         self.actions = {}
@@ -106,6 +112,11 @@ class Storm:
             self.rng.choice(buttons).click()
             self.count('touch button')
 
+    def new_start(self):
+        """The page opened anew from an address with options, as a link opens it."""
+        self.driver.get(self.address + self.rng.choice(ADDRESSES))
+        self.count('new start')
+
     def resize(self):
         self.driver.set_window_size(*self.rng.choice(SIZES))
         self.count('window size')
@@ -126,10 +137,11 @@ class Storm:
     def sensible(self):
         """An answer that fits the phase last seen, so that the storm moves on through the program."""
         answers = {
-            'lines': [self.rng.choice('JNjn')],
+            'lines': [self.rng.choice('JNjnYy')],
             'choice': [str(self.rng.randrange(58))],
             'closing': [self.rng.choice(['A', 'S', ''])],
-            'chart': [self.rng.choice(['+', '-', Keys.PAGE_UP, Keys.PAGE_DOWN]), Keys.ESCAPE],
+            'chart': [self.rng.choice(['+', '-', Keys.PAGE_UP, Keys.PAGE_DOWN, 'g', 'v', ' ', 'r', ' ']),
+                      Keys.ESCAPE],
         }.get(self.phase, [''])
         chain = ActionChains(self.driver)
         for answer in answers:
@@ -153,10 +165,12 @@ class Storm:
             self.pointer()
         elif choice < 0.88:
             self.on_screen_keyboard()
-        elif choice < 0.95:
+        elif choice < 0.94:
             self.touch_button()
-        else:
+        elif choice < 0.97:
             self.resize()
+        else:
+            self.new_start()
 
 
 def main():
@@ -177,7 +191,7 @@ def main():
         page = ps.Page(driver, build_dir, os.path.join(build_dir, 'test-output'))
         if not page.shows(ps.QUESTIONS['start'], limit=30):
             sys.exit('the page did not start')
-        storm = Storm(page, random.Random(seed))
+        storm = Storm(page, random.Random(seed), address + 'site/')
         phases = set()
         slowest = 0.0
         heap_peak = wasm_peak = 0.0
