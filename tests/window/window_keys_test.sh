@@ -2,8 +2,8 @@
 # The window's own keys and the chart's time steps in the real window on a private X server: F12 saves
 # the picture the window shows into the pictures folder (set for the test through user-dirs.dirs) and says
 # so in the title, F11 and Alt+Enter fill the screen and give the previous size back, none of them reaches
-# a question; + steps the chart an hour on, Page Up a day back, and a step the calendar cannot count is
-# refused in the title.
+# a question; + steps the chart an hour on, Page Up a day back, G and V switch to the precise sky and to
+# the compared skies and back, and a step the calendar cannot count is refused in the title.
 #
 #   window_keys_test.sh BUILD_DIR
 set -uo pipefail
@@ -44,6 +44,22 @@ xdotool key plus
 expect "+ steps the chart an hour on" shows_at 7 1 " Zeit:16h 0' GMT"
 xdotool key Prior
 expect "Page Up steps it a day back" shows_at 6 1 ' Datum:11.10. 1996'
+
+# The precise sky and the compared skies in the window, as the picture files draw them.
+"$program" --date 1996-10-11 --time 16:00 --constellation 0 --png "$work/model.png"
+"$program" --date 1996-10-11 --time 16:00 --constellation 0 --genau --png "$work/precise.png"
+xdotool key g
+expect "G switches to the precise sky, the picture of --genau" poll_until 10 shot_shows $SCALE 0 0 same "$work/precise.png"
+expect "and the title says so ($(title))" poll_until 5 title_is 'Quorvelandrix – genauer Himmel'
+xdotool key g
+expect "G again returns to the model's picture" poll_until 10 shot_shows $SCALE 0 0 same "$work/model.png"
+xdotool key v
+expect "V shows the model with the precise places as rings ($(title))" \
+  poll_until 5 title_is 'Quorvelandrix – Modell, die genauen Orte als Ringe'
+differs_from() { shoot && ! "$tools/shot_check" "$work/shot.xwd" $SCALE 0 0 same "$1" >/dev/null; }
+expect "drawn over the model's picture" poll_until 10 differs_from "$work/model.png"
+xdotool key v
+expect "V again returns to the model's picture" poll_until 10 shot_shows $SCALE 0 0 same "$work/model.png"
 
 xdotool key F12
 expect "F12 writes one picture into the pictures folder" pictures_count 1
