@@ -507,16 +507,35 @@ def address_parameters(driver, address, build_dir, output):
         page.press(Keys.PAGE_UP)
         expect('Page Up steps a day back', page.shows('Datum:12.10. 1996', limit=30))
         running_time(page)
-    for query, what, shown in [
+    refused_alike(driver, address, [
             ('?lat=99&lon=8.2', 'a bad parameter shows its German message', '--lat'),
             ('?lat=&lon=8.2', 'an empty value is refused by its own option', 'nicht \u201e\u201c'),
             ('?png=x.png', 'an option only the command line can do is refused by name',
              '--png gibt es nur auf der Kommandozeile'),
             ('?foo=1', 'an unknown parameter is named as unknown', 'unbekannte Option \u201e--foo\u201c'),
-            ('?help', '?help shows the help', 'Aufruf: quorvelandrix')]:
+            ('?help', '?help shows the help', 'Aufruf: quorvelandrix')])
+
+
+def refused_alike(driver, address, cases):
+    """Each address (query, what, words) opens the page on a refusal whose message holds the words."""
+    for query, what, shown in cases:
         driver.get(address + query)
-        message = ps.poll(lambda: ps.shown_text(driver, 'message'))
-        expect(f'{query}: {what} on the page ("{message[:80]}")', shown in message)
+        message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
+        expect(f'{query}: {what} on the page ("{message[:90]}")', shown in message)
+
+
+def desktop_chart(build_dir, query, path, *extra):
+    """The desktop program's chart for a page address's options (name=value&...) as the PNG PATH."""
+    options = ['--' + urllib.parse.unquote_plus(part) for part in query.split('&')]
+    program = os.path.join(build_dir, 'src', 'quorvelandrix')
+    return subprocess.run([program, *options, *extra, '--constellation=0', f'--png={path}']).returncode == 0
+
+
+def page_draws(page, expected, what):
+    """The page's canvas becomes the picture EXPECTED, pixel for pixel: the page draws in its own time, so
+    the comparison is repeated until it holds or the limit passes."""
+    passed = ps.poll(lambda: page.check('same', expected)[0], limit=30)
+    expect(what + ('' if passed else '\n' + page.check('same', expected)[1]), passed)
 
 
 def zone_cases():
@@ -536,24 +555,17 @@ def places_and_zones(driver, address, build_dir, output):
     """?place= and ?zone= mean what --place and --zone mean: the page's place list and the browser's time
     zones give the chart the desktop program draws for the same options, and the same refusals."""
     page = ps.Page(driver, build_dir, output)
-    program = os.path.join(build_dir, 'src', 'quorvelandrix')
     cases = zone_cases()
     zoned = [f'lat=47.5&lon=8.2&zone={zone}&date={date}' + (f'&time={clock}' if clock else '')
              for zone, date, clock, outcome in cases if outcome == 'found']
     for query in ['place=Z%C3%BCrich&date=2026-07-01&time=12:00',
                   'place=Cape+Town&date=2026-01-15&time=21:00',
                   'place=Baden%2C+Schweiz&date=2026-10-25&time=02:30', *zoned]:
-        arguments = [part.split('=', 1) for part in query.split('&')]
-        options = [f'--{name}={urllib.parse.unquote_plus(value)}' for name, value in arguments]
         expected = os.path.join(output, 'web-place-expected.png')
-        made = subprocess.run([program, *options, '--constellation=0', f'--png={expected}'])
-        if not expect(f'the desktop program draws {query}', made.returncode == 0):
+        if not expect(f'the desktop program draws {query}', desktop_chart(build_dir, query, expected)):
             continue
         driver.get(address + '?' + query + '&constellation=0')
-        drawn = page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
-        passed, report = page.check('same', expected) if drawn else (False, 'no chart')
-        expect(f'?{query}: the page draws the desktop\'s chart, pixel for pixel' + ('' if passed else '\n' + report),
-               passed)
+        page_draws(page, expected, f'?{query}: the page draws the desktop\'s chart, pixel for pixel')
     driver.get(address + '?place=Z%C3%BCrich&date=1996-10-12&time=17:00&constellation=0')
     title = ps.poll(lambda: driver.execute_script('return document.title').endswith('17:00 CEST') and
                     driver.execute_script('return document.title'), limit=30)
@@ -563,7 +575,7 @@ def places_and_zones(driver, address, build_dir, output):
     title = ps.poll(lambda: driver.execute_script('return document.title').endswith('18:00 CEST') and
                     driver.execute_script('return document.title'), limit=30)
     expect(f'and follows a time step ({title})', title == 'Quorvelandrix \u2013 Z\u00fcrich \u2013 12.10.1996 18:00 CEST')
-    for query, shown in [
+    refused_alike(driver, address, [(query, 'refused as on the command line', shown) for query, shown in [
             ('?place=Xqzvlorp', 'kein Ort \u201eXqzvlorp\u201c in der Ortsliste'),
             ('?place=', '--place erwartet einen Ortsnamen'),
             ('?place=Z%C3%BCrich&lat=47', '--place geht nicht zusammen mit --lat oder --lon'),
@@ -573,10 +585,7 @@ def places_and_zones(driver, address, build_dir, output):
                f'{date} {clock} Uhr ' + ('gibt es in der Zeitzone ' + zone + ' nicht' if outcome == 'skipped'
                                          else 'l\u00e4sst sich in der Zeitzone ' + zone + ' nicht in GMT umrechnen'))
               for zone, date, clock, outcome in cases if outcome != 'found'],
-            ('?places=Baden', '--places gibt es nur auf der Kommandozeile')]:
-        driver.get(address + query)
-        message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
-        expect(f'{query}: refused on the page as on the command line ("{message[:90]}")', shown in message)
+            ('?places=Baden', '--places gibt es nur auf der Kommandozeile')]])
 
 
 
@@ -585,18 +594,7 @@ def precise_sky(driver, address, build_dir, output):
     page compiles the same ephemeris routines, so its charts are the desktop's pixel for pixel, eclipses of
     the Sun and the Moon and the ends of the tested centuries included."""
     page = ps.Page(driver, build_dir, output)
-    program = os.path.join(build_dir, 'src', 'quorvelandrix')
     expected = os.path.join(output, 'web-precise-expected.png')
-
-    def desktop_chart(query, precise=True):
-        options = [f'--{part}' for part in query.split('&')] + (['--genau'] if precise else [])
-        return subprocess.run([program, *options, '--constellation=0', f'--png={expected}']).returncode == 0
-
-    def same_as_desktop(what):
-        # The page draws in its own time: the comparison is repeated until it holds or the limit passes.
-        passed = ps.poll(lambda: page.check('same', expected)[0], limit=30)
-        report = '' if passed else '\n' + page.check('same', expected)[1]
-        expect(what + report, passed)
 
     for query in ['lat=47.5&lon=8.2&date=2026-08-12&time=18:15',  # the Sun eclipsed low in the west
                   'lat=48.5&lon=8&date=1999-08-11&time=10:30',  # the total eclipse of 1999
@@ -605,24 +603,26 @@ def precise_sky(driver, address, build_dir, output):
                   'lat=10&lon=-84&date=2026-03-03&time=11:30',  # the tropics, at a total lunar eclipse
                   'lat=47.5&lon=8.2&date=1900-01-01&time=00:00',
                   'lat=47.5&lon=8.2&date=2100-12-31&time=23:59']:
-        if not expect(f'the desktop program draws {query} in the precise sky', desktop_chart(query)):
+        if not expect(f'the desktop program draws {query} in the precise sky',
+                      desktop_chart(build_dir, query, expected, '--genau')):
             continue
         driver.get(address + '?' + query + '&constellation=0&genau=1')
-        same_as_desktop(f'?{query}&genau=1: the page draws the desktop\'s precise chart, pixel for pixel')
+        page_draws(page, expected, f'?{query}&genau=1: the page draws the desktop\'s precise chart, pixel for pixel')
     # The key G switches a chart of the model's sky to the precise one, and back.
     query = 'lat=47.5&lon=8.2&date=2026-08-12&time=18:15'
     driver.get(address + '?' + query + '&constellation=0')
     page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
     page.type('g')
-    if expect(f'the desktop program draws {query} in the precise sky', desktop_chart(query)):
-        same_as_desktop('G on the page switches to the precise sky, the desktop\'s pixel for pixel')
+    if expect(f'the desktop program draws {query} in the precise sky', desktop_chart(build_dir, query, expected, '--genau')):
+        page_draws(page, expected, 'G on the page switches to the precise sky, the desktop\'s pixel for pixel')
     page.type('g')
-    if expect(f'the desktop program draws {query} in the model\'s sky', desktop_chart(query, precise=False)):
-        same_as_desktop('G again returns to the model\'s chart without the mark, the desktop\'s pixel for pixel')
+    if expect(f'the desktop program draws {query} in the model\'s sky', desktop_chart(build_dir, query, expected)):
+        page_draws(page, expected, 'G again returns to the model\'s chart without the mark, the desktop\'s pixel for pixel')
     driver.get(address + '?genau=1&date=0999-12-31')
     message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
     expect(f'?genau=1 outside the years of the ephemeris is refused as on the command line ("{message}")',
            '--genau gilt nur f\u00fcr die Jahre 1000 bis 3000' in message)
+
 
 def running_time(page):
     """The space bar sets the chart's time running, as in the window: the panel's time moves and the title
@@ -681,14 +681,11 @@ def english_page(driver, address, build_dir, output):
            words['ended'] == 'The program has ended. Start again' and 'Continue?' in words['box'])
     page.press(Keys.ENTER)
     expect('the first question is English', page.shows('Latitude + for N, - for S up to +/- 89.9 (', limit=30))
-    for query, what, shown in [
+    refused_alike(driver, address, [
             ('?foo=1&lang=en', 'an unknown parameter is named in English', 'unknown option \u201c--foo\u201d'),
             ('?lang=en&help', '?help shows the English help', 'Usage: quorvelandrix'),
             ('?lang=fr', 'a language the program does not speak is refused in German',
-             '--lang erwartet die Sprache de (Deutsch) oder en (Englisch)')]:
-        driver.get(address + query)
-        message = ps.poll(lambda: ps.shown_text(driver, 'message'))
-        expect(f'{query}: {what} on the page ("{message[:80]}")', shown in message)
+             '--lang erwartet die Sprache de (Deutsch) oder en (Englisch)')])
 
 
 def before_loading(site):
