@@ -117,6 +117,23 @@ TEST(EnglishEdition, AWholeRunSpeaksEnglish) {
   EXPECT_EQ(program.row(30), "Press any key to continue");
 }
 
+// The chart's notices in English: the precise sky and back, the compared skies, running time and its stop.
+TEST(EnglishEdition, TheChartsNoticesSpeakEnglish) {
+  ProgramDriver program(inEnglish());
+  program.drawFirstChart(ECLIPSE_NIGHT, "N", "0");
+  for (const char* key : {"g", "g", "v", "v", " ", " "}) {
+    program.awaitInput();
+    program.run().type(key);
+  }
+  program.awaitInput();
+  const std::vector<std::string> expected = {"precise sky", "the model's sky", "model, with the precise places as rings",
+                                             "the model's sky", "Time is running: +2 minutes a frame",
+                                             "Time stands still"};
+  const std::vector<std::string> notices = program.run().notices();
+  ASSERT_GE(notices.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(notices.end() - static_cast<long>(expected.size()), notices.end()), expected);
+}
+
 // Text cells that either screen wrote; everything else is the chart's.
 bool isTextCell(const Screen& a, const Screen& b, int x, int y) {
   const int row = y / 16 + 1;
