@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "moments/time_step.h"
-#include "report/report.h"
+#include "report/report_format.h"
 #include "start/start_options.h"
 #include "texts/texts.h"
 
@@ -40,7 +40,7 @@ struct ProcessOptions {
   std::optional<std::string> placesQuery;  // list the places of this name and end
   bool tonight = false;                    // list the night of the date at the place and end
   std::optional<int> moonPhasesYear;       // list the Moon's principal phases of this year and end
-  ReportFormat reportFormat = ReportFormat::Table;  // how such a list is written
+  ReportFormat reportFormat = ReportFormat::Table;  // how the lists are written
 
   // A list of the night or of the Moon's phases rather than a chart.
   bool almanacList() const { return tonight || moonPhasesYear.has_value(); }
