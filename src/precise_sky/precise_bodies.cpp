@@ -83,11 +83,16 @@ TwoPlaces placesOf(const PreciseFrame& frame, const SpaceVector& geometric) {
   return {placeOf(ofDate), placeOf(difference(ofDate, frame.observer))};
 }
 
-double eclipticLongitude(const PreciseFrame& frame, const SpaceVector& geometric) {
+// The ecliptic longitude of date of an apparent direction (GCRS axes), degrees, [0, 360).
+double longitudeOfApparent(const PreciseFrame& frame, const SpaceVector& apparent) {
   double theta = 0, phi = 0;
-  SpaceVector ecliptic = rotated(frame.gcrsToEcliptic, aberrated(frame, geometric));
+  SpaceVector ecliptic = rotated(frame.gcrsToEcliptic, apparent);
   eraC2s(ecliptic.data(), &theta, &phi);
   return eraAnp(theta) * PRECISE_DEGREES_PER_RADIAN;
+}
+
+double eclipticLongitude(const PreciseFrame& frame, const SpaceVector& geometric) {
+  return longitudeOfApparent(frame, aberrated(frame, geometric));
 }
 
 // A planet from the Earth (au, GCRS axes), where it was when the light now arriving left it.
@@ -153,6 +158,14 @@ PreciseFrame heliocentricFrame(JulianDate tt, const SpaceVector& moon) {
   return frame;
 }
 
+// A body's apparent direction from the Earth's centre (au, GCRS axes). The Moon's place where its light
+// left it is already the apparent one: it moves with the Earth about the Sun, so the Earth's motion, which
+// displaces the light of the Sun and the planets by up to 20", does not displace the Moon's.
+SpaceVector apparentFromEarth(const PreciseFrame& frame, SolarBody body) {
+  const SpaceVector geometric = geometricFromEarth(frame, body);
+  return body == SolarBody::Moon ? geometric : aberrated(frame, geometric);
+}
+
 Rotation precessionAt(double julianDate) {
   Rotation r{};
   eraPmat06(julianDate, 0, r.matrix);
@@ -213,11 +226,11 @@ PreciseFrame geocentricFrame(JulianDate tt, EarthSeries series) {
 }
 
 SpaceVector apparentGeocentricPosition(const PreciseFrame& frame, SolarBody body) {
-  return rotated(frame.gcrsToDate, aberrated(frame, geometricFromEarth(frame, body)));
+  return rotated(frame.gcrsToDate, apparentFromEarth(frame, body));
 }
 
 double apparentEclipticLongitude(const PreciseFrame& frame, SolarBody body) {
-  return eclipticLongitude(frame, geometricFromEarth(frame, body));
+  return longitudeOfApparent(frame, apparentFromEarth(frame, body));
 }
 
 double moonElongation(JulianDate tt) {
@@ -229,7 +242,7 @@ double moonElongation(JulianDate tt) {
   const double delay = lightDays(length(moonNow));
   const SpaceVector moonSeen = difference(moonNow, scaled({moon[1][0], moon[1][1], moon[1][2]}, delay));
   const double elongation =
-      eclipticLongitude(frame, moonSeen) - eclipticLongitude(frame, geometricFromEarth(frame, SolarBody::Sun));
+      longitudeOfApparent(frame, moonSeen) - longitudeOfApparent(frame, apparentFromEarth(frame, SolarBody::Sun));
   return eraAnp(elongation / PRECISE_DEGREES_PER_RADIAN) * PRECISE_DEGREES_PER_RADIAN;
 }
 

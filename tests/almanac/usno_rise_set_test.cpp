@@ -10,7 +10,6 @@
 
 #include "almanac/almanac.h"
 #include "almanac/body_track.h"
-#include "almanac/observed_place.h"
 #include "almanac/rising_setting.h"
 #include "usno_tables.h"
 
@@ -19,9 +18,6 @@ namespace {
 
 constexpr double MINUTE = 1.0 / 1440;  // days
 constexpr double HOUR = 1.0 / 24;
-// The precise sky's Moon (ERFA's abridged lunar theory) against a full one, 1950-2100: 2.9" rms, 18.3" at
-// worst in direction, as the routine's documentation states.
-constexpr double LUNAR_THEORY_WORST_ARCSEC = 18.3;
 
 struct TableCase {
   const char* file;
@@ -45,16 +41,15 @@ class UsnoRiseSetTest : public testing::TestWithParam<TableCase> {};
 // Whether our answer for one event of a day agrees with the table's entry: a time of the table has one of
 // ours within a minute of it, a blank none within the day (but for the minutes the table rounds across
 // midnight), and a mark says how the body stood all day. The difference in minutes is added to `worst`.
-template <class Event, class Allowed>
-void expectAgrees(const TableEntry& entry, Event ours, Allowed allowedMinutes, double dayStart, const char* what,
-                  double& worst) {
+template <class Event>
+void expectAgrees(const TableEntry& entry, Event ours, double dayStart, const char* what, double& worst) {
   switch (entry.mark) {
     case TableMark::Time: {
       // Searched within an hour, so that a miss shows by how much.
       const std::optional<double> near = ours(entry.moment - HOUR, entry.moment + HOUR).second;
       ASSERT_TRUE(near.has_value()) << what;
       const double minutes = std::abs(*near - entry.moment) / MINUTE;
-      EXPECT_LE(minutes, allowedMinutes(entry.moment)) << what;
+      EXPECT_LE(minutes, 1.0) << what;
       worst = std::max(worst, minutes);
       break;
     }
@@ -83,22 +78,13 @@ TEST_P(UsnoRiseSetTest, EveryDayOfTheYearAgreesWithinAMinute) {
     const BodyDay day = bodyDayOnTrack(track, table.observer, from, to);
     return std::pair{day.state, day.set};
   };
-  // A minute; but where the Moon skims along the horizon, a minute is a few arcseconds of altitude, less than
-  // the lunar theory's error: there the time in which the altitude changes by that error.
-  const Station station = stationOf(table.observer);
-  const auto allowedMinutes = [&](double moment) {
-    if (GetParam().body != SolarBody::Moon) return 1.0;
-    const double rate = std::abs(observedPlace(track, station, moment + MINUTE).altitude -
-                                 observedPlace(track, station, moment).altitude) * 3600;
-    return std::max(1.0, LUNAR_THEORY_WORST_ARCSEC / rate);
-  };
   double worst = 0;
   int events = 0;
   for (const RiseSetDay& day : table.days) {
     SCOPED_TRACE(testing::Message() << day.day << "." << day.month << "." << table.year);
     const double start = julianDateOf({table.year, day.month, day.day, 0});
-    expectAgrees(day.rise, rising, allowedMinutes, start, "rise", worst);
-    expectAgrees(day.set, setting, allowedMinutes, start, "set", worst);
+    expectAgrees(day.rise, rising, start, "rise", worst);
+    expectAgrees(day.set, setting, start, "set", worst);
     events += (day.rise.mark == TableMark::Time) + (day.set.mark == TableMark::Time);
   }
   std::printf("%s: %d times, worst difference %.2f min\n", GetParam().file, events, worst);
