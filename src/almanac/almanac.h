@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "precise_sky/solar_body.h"
+
 namespace qv {
 
 // The observer at sea level.
@@ -20,7 +22,8 @@ struct AlmanacObserver {
   double longitude;  // degrees, east positive
 };
 
-enum class AlmanacBody { Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune };
+// Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune.
+using AlmanacBody = SolarBody;
 
 // A date and time of Universal Time on the Gregorian calendar.
 struct UtDateTime {
