@@ -317,8 +317,16 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::NOTICE_PRECISE_SKY_NOT_BUILT, "the precise sky is not yet available in the browser"},
     {Text::NOTICE_COMPARED_SKIES, "model, with the precise places as rings"},
 
-    {Text::HELP_TONIGHT, "the night of the date at the place as a list, then end: sunset, end and\nbeginning of twilight, sunrise, the Moon (rise, set, phase) and the planets\n(rise, transit with its altitude, set, seen in the dark sky); with a zone\nlocal time from noon of the date, otherwise GMT from 12:00 GMT"},
-    {Text::HELP_MOON_PHASES, "new Moon, first quarter, full Moon and last quarter of the year\n(1000 to 3000) as a list, then end; with a zone in local time, otherwise GMT"},
+    {Text::HELP_TONIGHT,
+     "the night of the date at the place as a list, then end:\n"
+     "sunset, end and beginning of twilight, sunrise, the Moon\n"
+     "(rise, set, phase), the planets (rise, transit with its\n"
+     "altitude, set, seen in the dark sky); with a zone from\n"
+     "local noon, otherwise from 12:00 GMT"},
+    {Text::HELP_MOON_PHASES,
+     "new Moon, first quarter, full Moon and last quarter of\n"
+     "the year (1000 to 3000) as a list, then end; with a zone\n"
+     "in local time, otherwise GMT"},
     {Text::HELP_ALMANAC_RULES, "Rise and set: the upper limb of the Sun and the Moon (semidiameter, for the\nMoon also its parallax), 34' refraction, at sea level; twilight: the Sun's\ncentre 6°, 12°, 18° below the horizon; seen in the dark sky: above 10°\nwhile the Sun stands more than 6° below the horizon.\n"},
     {Text::PLACEHOLDER_YEAR, "YEAR"},
     {Text::EXPECTED_PHASE_YEAR, "a year from 1000 to 3000"},

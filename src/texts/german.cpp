@@ -310,8 +310,16 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::NOTICE_PRECISE_SKY_NOT_BUILT, "den genauen Himmel gibt es im Browser noch nicht"},
     {Text::NOTICE_COMPARED_SKIES, "Modell, die genauen Orte als Ringe"},
 
-    {Text::HELP_TONIGHT, "die Nacht des Datums am Ort als Liste und enden: Sonnenuntergang, Ende\nund Beginn der Dämmerungen, Sonnenaufgang, Mond (Auf- und Untergang, Phase)\nund die Planeten (Aufgang, Meridian mit Höhe, Untergang, im Dunkeln sichtbar);\nmit Zone die Ortszeit ab dem Mittag des Datums, sonst GMT ab 12:00 GMT"},
-    {Text::HELP_MOON_PHASES, "Neumond, erstes Viertel, Vollmond und letztes Viertel des Jahres\n(1000 bis 3000) als Liste und enden; mit Zone in Ortszeit, sonst in GMT"},
+    {Text::HELP_TONIGHT,
+     "die Nacht des Datums am Ort als Liste und enden:\n"
+     "Sonnenuntergang, Ende und Beginn der Dämmerungen,\n"
+     "Sonnenaufgang, Mond (Auf-, Untergang, Phase), Planeten\n"
+     "(Aufgang, Meridian mit Höhe, Untergang, im Dunkeln\n"
+     "sichtbar); mit Zone ab Mittag Ortszeit, sonst ab 12 GMT"},
+    {Text::HELP_MOON_PHASES,
+     "Neumond, erstes Viertel, Vollmond, letztes Viertel des\n"
+     "Jahres (1000 bis 3000) als Liste und enden; mit Zone in\n"
+     "Ortszeit, sonst in GMT"},
     {Text::HELP_ALMANAC_RULES, "Auf- und Untergang: oberer Rand von Sonne und Mond (Halbmesser, beim Mond\nauch die Parallaxe), 34' Refraktion, auf Meereshöhe; Dämmerung: Mitte der\nSonne 6°, 12°, 18° unter dem Horizont; im Dunkeln sichtbar: über 10° Höhe,\nwährend die Sonne tiefer als 6° unter dem Horizont steht.\n"},
     {Text::PLACEHOLDER_YEAR, "JAHR"},
     {Text::EXPECTED_PHASE_YEAR, "ein Jahr von 1000 bis 3000"},
