@@ -42,9 +42,14 @@ void checkRanges(const qv::CommandOptions& options, qv::Edition edition) {
   }
   if (start.constellation) QV_FUZZ_CHECK(*start.constellation >= 0 && *start.constellation <= 56);
   QV_FUZZ_CHECK(options.process.scale >= 1 && options.process.scale <= 8);
+  // The Moon's phases only for the precise sky's years, and never together with the night's list.
+  if (options.process.moonPhasesYear)
+    QV_FUZZ_CHECK(*options.process.moonPhasesYear >= 1000 && *options.process.moonPhasesYear <= 3000);
+  QV_FUZZ_CHECK(!(options.process.tonight && options.process.moonPhasesYear));
   if (edition == qv::Edition::Page) {
-    // The page writes no file and prints no version.
+    // The page writes no file, prints no version and no list.
     QV_FUZZ_CHECK(!options.process.picturePath && !options.process.version);
+    QV_FUZZ_CHECK(!options.process.almanacList());
   }
 }
 
