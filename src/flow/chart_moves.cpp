@@ -68,7 +68,8 @@ ChartMove afterChartAction(ChartState state, const ChartAction& action) {
     case ChartAction::Kind::MoonMonth:
       return afterAlmanacPage(state, AlmanacPageKind::MoonMonth);
     case ChartAction::Kind::Leave:
-      // Only while a page stands over the chart: back to the chart.
+      // While a page stands over the chart, back to the chart; otherwise the chart is left as it is.
+      if (!state.display.almanacPage) break;
       state.display.almanacPage.reset();
       return {state, true, std::nullopt};
   }

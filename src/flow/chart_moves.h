@@ -46,7 +46,8 @@ ChartMove afterAlmanacPage(ChartState state, AlmanacPageKind kind);
 // the calendar cannot count leaves the chart as it is and stops running time.
 ChartMove afterStep(ChartState state, SkyStep step);
 
-// The move of any action; Leave only while a page stands over the chart (it takes the page away).
+// The move of any action; Leave takes a page of the night or the month away and draws the chart again, and
+// leaves the state as it is where no page stands.
 ChartMove afterChartAction(ChartState state, const ChartAction& action);
 
 }  // namespace qv
