@@ -622,7 +622,9 @@ def night_and_month(driver, address, build_dir, output):
     leave = 'Esc zur\x81ck zur Karte'
     expect('N on the page shows the night with its way back', page.wait_for('text', 30, 1, 7, ps.hex_of(leave), limit=30))
     sun = page.check('read', 4)[1]
-    expect(f'the night\'s Sun row is the desktop\'s ({sun.strip()})', len(desktop) > 3 and desktop[3] in sun)
+    # shot_check reads code page 437 bytes, shown as Latin-1 code points.
+    shown = desktop[3].encode('cp437').decode('latin-1') if len(desktop) > 3 else '?'
+    expect(f'the night\'s Sun row is the desktop\'s ({sun.strip()})', shown in sun)
     page.type(Keys.ESCAPE)
     expect('Esc returns to the chart', page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30))
     page.type('m')
