@@ -310,8 +310,8 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::NOTICE_PRECISE_SKY_NOT_BUILT, Channel::UTF8, "den genauen Himmel gibt es im Browser noch nicht"},
     {Text::NOTICE_COMPARED_SKIES, Channel::UTF8, "Modell, die genauen Orte als Ringe"},
     // The night and the Moon's month.
-    {Text::HELP_TONIGHT, Channel::UTF8, "die Nacht des Datums am Ort als Liste und enden: Sonnenuntergang, Ende\nund Beginn der D\u00E4mmerungen, Sonnenaufgang, Mond (Auf- und Untergang, Phase)\nund die Planeten (Aufgang, Meridian mit H\u00F6he, Untergang, im Dunkeln sichtbar);\nmit Zone die Ortszeit ab dem Mittag des Datums, sonst GMT ab 12:00 GMT"},
-    {Text::HELP_MOON_PHASES, Channel::UTF8, "Neumond, erstes Viertel, Vollmond und letztes Viertel des Jahres\n(1000 bis 3000) als Liste und enden; mit Zone in Ortszeit, sonst in GMT"},
+    {Text::HELP_TONIGHT, Channel::UTF8, "die Nacht des Datums am Ort als Liste und enden:\nSonnenuntergang, Ende und Beginn der D\u00E4mmerungen,\nSonnenaufgang, Mond (Auf-, Untergang, Phase), Planeten\n(Aufgang, Meridian mit H\u00F6he, Untergang, im Dunkeln\nsichtbar); mit Zone ab Mittag Ortszeit, sonst ab 12 GMT"},
+    {Text::HELP_MOON_PHASES, Channel::UTF8, "Neumond, erstes Viertel, Vollmond, letztes Viertel des\nJahres (1000 bis 3000) als Liste und enden; mit Zone in\nOrtszeit, sonst in GMT"},
     {Text::HELP_ALMANAC_RULES, Channel::UTF8, "Auf- und Untergang: oberer Rand von Sonne und Mond (Halbmesser, beim Mond\nauch die Parallaxe), 34' Refraktion, auf Meeresh\u00F6he; D\u00E4mmerung: Mitte der\nSonne 6\u00B0, 12\u00B0, 18\u00B0 unter dem Horizont; im Dunkeln sichtbar: \u00FCber 10\u00B0 H\u00F6he,\nw\u00E4hrend die Sonne tiefer als 6\u00B0 unter dem Horizont steht.\n"},
     {Text::PLACEHOLDER_YEAR, Channel::UTF8, "JAHR"},
     {Text::EXPECTED_PHASE_YEAR, Channel::UTF8, "ein Jahr von 1000 bis 3000"},
