@@ -17,7 +17,16 @@
 namespace qv::flowtest {
 namespace {
 
-ProcessResult run(const std::string& arguments) { return runProgramProcess(arguments, freshFolder("almanac_lists")); }
+// A folder of the running test's own, so that CTest may run the cases side by side.
+std::string testFolder() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string("almanac_lists_") + test->test_suite_name() + "_" + test->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  return name;
+}
+
+ProcessResult run(const std::string& arguments) { return runProgramProcess(arguments, freshFolder(testFolder())); }
 
 struct RefusedCase {
   const char* name;
