@@ -2,11 +2,15 @@
 // the line editor at every question (Backspace, Tab, scan codes, code page 437 bytes), the date's
 // repeats and the question whether to go on. When the keys run out the window closes. The answers the
 // dialogue hands on keep its rules: a month of at most 12, a day of at most 31, a time from 0 to 24 h.
+// The keys left over then go to the chart of the last answers, started as --constellation 0 starts it:
+// its keys, the pages of the night (N) and of the Moon's month (M) among them, with Esc back to the chart,
+// until the keys run out and the window closes.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "flow/observation_dialogue.h"
+#include "flow/program_flow.h"
 #include "fuzz_check.h"
 #include "screen/screen.h"
 
@@ -31,6 +35,18 @@ void checkAnswers(const qv::ObservationInput& answers) {
   QV_FUZZ_CHECK(answers.gmtHours >= 0 && answers.gmtHours <= 24);
 }
 
+// The start options of the answers: their place and moment, the chart drawn at once.
+qv::StartOptions chartOf(const qv::ObservationInput& answers) {
+  qv::StartOptions options;
+  options.latitude = answers.latitude;
+  options.longitude = answers.longitude;
+  options.date = qv::CalendarDate{answers.year, answers.month, answers.day};
+  const int minutes = static_cast<int>(answers.gmtHours * 60);
+  options.time = qv::TimeOfDay{minutes / 60, minutes % 60};
+  options.constellation = 0;
+  return options;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,6 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       closingAnswer = screen.readText();  // "A" keeps the date of the answers before
     }
   } catch (const qv::ProgramEnd&) {
+    return 0;
   }
+  bool ended = false;
+  try {
+    qv::runProgram(screen, chartOf(answers));
+  } catch (const qv::ProgramEnd&) {
+    ended = true;
+  }
+  QV_FUZZ_CHECK(ended);  // the program ends only when the window closes
   return 0;
 }

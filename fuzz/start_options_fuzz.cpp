@@ -57,10 +57,13 @@ void checkRanges(const qv::CommandOptions& options, qv::Edition edition) {
   QV_FUZZ_CHECK(process.step.minutes != 0);
   QV_FUZZ_CHECK(!(process.gifPath && process.picturePath));
   if (process.gifPath) QV_FUZZ_CHECK(!process.gifPath->empty());
+  // The Moon's phases only for the precise sky's years, and never together with the night's list.
+  if (process.moonPhasesYear) QV_FUZZ_CHECK(*process.moonPhasesYear >= 1000 && *process.moonPhasesYear <= 3000);
+  QV_FUZZ_CHECK(!(process.tonight && process.moonPhasesYear));
   if (edition == qv::Edition::Page) {
-    // The page writes no file, prints no version and lists no places.
+    // The page writes no file, prints no version and no list, and lists no places.
     QV_FUZZ_CHECK(!process.picturePath && !process.version && !process.gifPath && !process.frames);
-    QV_FUZZ_CHECK(!process.placesQuery);
+    QV_FUZZ_CHECK(!process.placesQuery && !process.almanacList());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "animation/frame_files.h"
+#include "command/almanac_lists.h"
 #include "command/frame_progress.h"
 #include "flow/program_flow.h"
 #include "geonames/geonames_places.h"
@@ -171,6 +172,7 @@ int runCommandLine(int argc, char** argv) {
     return EXIT_BAD_OPTION;
   }
   const CommandOptions& options = *placed.options;
+  if (options.process.almanacList()) return printAlmanacList(*parsed.options, options);
   if (options.process.movingPicture()) return writeMovingPicture(options);
   if (options.process.picturePath) return writePictureFile(options);
   return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); },

@@ -38,6 +38,12 @@ ChartMove afterCompareSkies(ChartState state) {
   return {state, true, NoticeValue{state.display.comparingSkies ? Notice::ComparedSkies : Notice::ModelSky, {}}};
 }
 
+ChartMove afterAlmanacPage(ChartState state, AlmanacPageKind kind) {
+  if (!preciseSkyPossible(state.observation)) return refused(state);
+  state.display.almanacPage = kind;
+  return {state, true, std::nullopt};
+}
+
 ChartMove afterStep(ChartState state, SkyStep step) {
   const std::optional<Observation> stepped = stepObservation(state.observation, step);
   if (!stepped) {
@@ -57,8 +63,15 @@ ChartMove afterChartAction(ChartState state, const ChartAction& action) {
     case ChartAction::Kind::Step:
     case ChartAction::Kind::Frame:
       return afterStep(state, action.step);
+    case ChartAction::Kind::Tonight:
+      return afterAlmanacPage(state, AlmanacPageKind::Tonight);
+    case ChartAction::Kind::MoonMonth:
+      return afterAlmanacPage(state, AlmanacPageKind::MoonMonth);
     case ChartAction::Kind::Leave:
-      break;
+      // While a page stands over the chart, back to the chart; otherwise the chart is left as it is.
+      if (!state.display.almanacPage) break;
+      state.display.almanacPage.reset();
+      return {state, true, std::nullopt};
   }
   return {state, false, std::nullopt};
 }

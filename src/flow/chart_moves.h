@@ -38,11 +38,16 @@ ChartMove afterSwitchSky(ChartState state);
 // "V": the model's sky with the precise places as rings, or back to the model's sky alone.
 ChartMove afterCompareSkies(ChartState state);
 
+// "N" or "M": the page of the night or of the Moon's month instead of the chart, where the precise sky
+// reaches the observation's year (the almanac is computed from it).
+ChartMove afterAlmanacPage(ChartState state, AlmanacPageKind kind);
+
 // A time step or a frame: the observation moved by `step`, as if its date and time had been typed. A step
 // the calendar cannot count leaves the chart as it is and stops running time.
 ChartMove afterStep(ChartState state, SkyStep step);
 
-// The move of any action but Leave (which leaves the state as it is).
+// The move of any action; Leave takes a page of the night or the month away and draws the chart again, and
+// leaves the state as it is where no page stands.
 ChartMove afterChartAction(ChartState state, const ChartAction& action);
 
 }  // namespace qv

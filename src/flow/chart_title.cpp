@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "moments/local_moment.h"
+#include "moments/time_step.h"
 #include "texts/texts.h"
 
 namespace qv {
@@ -13,6 +14,18 @@ std::string chartTitle(const StartOptions& options, GmtMoment moment) {
   const std::optional<LocalMoment> local = localMomentOf(*options.zone, moment);
   if (!local) return place;
   return fillText(utf8Text(Text::TITLE_PLACE_MOMENT, options.language), {place, localMomentText(*local)});
+}
+
+GmtMoment chartMoment(const Observation& observation) {
+  const int minutes = static_cast<int>(minutesOfDay(observation));
+  return {{observation.year, observation.month, observation.day}, {minutes / 60, minutes % 60}};
+}
+
+CalendarDate chartClockDate(const StartOptions& options, const Observation& observation) {
+  const GmtMoment moment = chartMoment(observation);
+  if (!options.zone) return moment.date;
+  const std::optional<LocalMoment> local = localMomentOf(*options.zone, moment);
+  return local ? local->clock.date : moment.date;
 }
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #pragma once
 // What the next drawing shows: constellation figures with or without lines, and which constellation
 // (or the whole sky, or the solar system alone).
+#include <optional>
+
 #include "catalogue/star_catalogue.h"
 
 namespace qv {
@@ -16,11 +18,16 @@ struct ConstellationChoice {
   float constellation = 0;  // the number typed, compared exactly with the catalogue's (ONE_CONSTELLATION)
 };
 
+// The pages the chart can show instead of the sky: the night of its date (key N), the Moon's phases of its
+// month (key M).
+enum class AlmanacPageKind { Tonight, MoonMonth };
+
 struct DisplayChoice {
   bool showFigureLines = false;  // figures joined by lines, or stars only
   ConstellationChoice constellation;
   bool preciseSky = false;       // the bodies and stars of the modern ephemeris instead of the model's
   bool comparingSkies = false;   // the model's sky with the precise places of the bodies as rings
+  std::optional<AlmanacPageKind> almanacPage;  // shown instead of the chart until Esc
 };
 
 // The choice a typed answer to the constellation list makes: 0 all, 56 planets only, any other number one

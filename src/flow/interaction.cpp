@@ -71,7 +71,8 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
     const std::string key = screen.pollKey();
     const std::optional<ChartKeyAction> action = chartKeyAction(key, running.running);
     if (action == ChartKeyAction::Leave) return {ChartAction::Kind::Leave, {}};
-    if (action && changesRunningTime(*action)) {
+    // Time runs on the chart only: the page of the night or the month stands still.
+    if (action && changesRunningTime(*action) && !page.almanac) {
       const bool wasRunning = running.running;
       running = afterRunningKey(running, *action);
       // The first frame of running time follows a frame's time after the chart that stood.
@@ -83,11 +84,15 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
       return {ChartAction::Kind::SwitchSky, {}};
     } else if (action == ChartKeyAction::CompareSkies) {
       return {ChartAction::Kind::CompareSkies, {}};
+    } else if (action == ChartKeyAction::ShowTonight) {
+      return {ChartAction::Kind::Tonight, {}};
+    } else if (action == ChartKeyAction::ShowMoonMonth) {
+      return {ChartAction::Kind::MoonMonth, {}};
     }
     const MouseEvents events = takeMouseEvents(screen, mouse);
     // Nothing happened since the last pass, so the name and the hint stand as they were printed.
     const bool quiet = !firstPass && key.empty() && !events.any;
-    if (!quiet) {
+    if (!quiet && !page.almanac) {
       page.clickedName = clickedConstellationName(catalogue, page.observation, mouse, language);
       drawNameAndHint(screen, page, events.clickedInside);
     }

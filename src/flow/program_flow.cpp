@@ -8,6 +8,7 @@
 
 #include "astro/observation.h"
 #include "catalogue/star_catalogue.h"
+#include "flow/almanac_pages.h"
 #include "flow/chart_moves.h"
 #include "flow/chart_page.h"
 #include "flow/chart_title.h"
@@ -41,23 +42,19 @@ struct ProgramState {
   Language language;                  // of every word the run shows, chosen at start (--lang)
 };
 
-// The observation's moment to the minute, as the panel shows it.
-GmtMoment momentOf(const Observation& observation) {
-  const int minutes = static_cast<int>(minutesOfDay(observation));
-  return {{observation.year, observation.month, observation.day}, {minutes / 60, minutes % 60}};
-}
-
 // With a zone, the title names the place and the chart's moment on the zone's clock.
 void showChartTitle(Screen& screen, const ProgramState& state) {
   if (state.start.zone && std::isfinite(state.observation.gmtHours))
-    screen.showTitle(chartTitle(state.start, momentOf(state.observation)));
+    screen.showTitle(chartTitle(state.start, chartMoment(state.observation)));
 }
 
 // One drawing: the page of the state's observation and choice, computed and then drawn whole.
 ChartPage drawSky(Screen& screen, ProgramState& state) {
-  const ChartPage page =
+  ChartPage page =
       computeChartPage(state.catalogue, state.observation, state.display, state.moonPhase, state.language);
   state.moonPhase = page.moonPhase;
+  if (state.display.almanacPage)
+    page.almanac = almanacPage(*state.display.almanacPage, state.observation, state.start, state.language);
   drawChartPage(screen, page);
   showChartTitle(screen, state);
   if (state.display.preciseSky && !drawsPreciseSky(state.display, state.observation))
@@ -76,7 +73,8 @@ void showChart(Screen& screen, ProgramState& state) {
   for (;;) {
     const ChartAction action = interactWithChart(screen, state.catalogue, page, state.mouse, state.running,
                                                  nextFrameDue(frameStart), state.language);
-    if (action.kind == ChartAction::Kind::Leave) break;
+    // Esc on the page of the night or of the month goes back to the chart; on the chart it leaves it.
+    if (action.kind == ChartAction::Kind::Leave && !state.display.almanacPage) break;
     const bool moves = action.kind == ChartAction::Kind::Step || action.kind == ChartAction::Kind::Frame;
     if (moves) frameStart = std::chrono::steady_clock::now();
     const ChartMove move = afterChartAction({state.observation, state.display, state.running}, action);

@@ -8,6 +8,7 @@
 
 #include "chart_keys/key_words.h"
 #include "local_time/local_time.h"
+#include "precise_sky/precise_years.h"
 #include "presenter/numbered_name.h"
 #include "screen/screen_size.h"
 #include "screen/text.h"
@@ -289,6 +290,25 @@ const OptionRow OPTIONS[] = {
        return store(isZoneName(text) ? std::optional(text) : std::nullopt, o.start.zone);
      },
      .help = Text::HELP_ZONE},
+    // Lists of the night and of the Moon's phases, on the place's clock.
+    {.name = "--tonight",
+     .take = [](const std::string&, CommandOptions& o) {
+       o.process.tonight = true;
+       return true;
+     },
+     .help = Text::HELP_TONIGHT,
+     .onPage = false,
+     .notWith = {"--moon-phases"},
+     .refusal = Text::TONIGHT_WITH_MOON_PHASES},
+    {.name = "--moon-phases",
+     .placeholder = Text::PLACEHOLDER_YEAR,
+     .englishPlaceholder = "YEAR",
+     .expects = Text::EXPECTED_PHASE_YEAR,
+     .take = [](const std::string& text, CommandOptions& o) {
+       return store(wholeNumber(text, PRECISE_FIRST_YEAR, PRECISE_LAST_YEAR), o.process.moonPhasesYear);
+     },
+     .help = Text::HELP_MOON_PHASES,
+     .onPage = false},
     {.name = "--help",
      .take = [](const std::string&, CommandOptions& o) {
        o.process.help = true;
@@ -432,7 +452,10 @@ std::string helpText(Edition edition, Language language) {
     description = utf8Text(*row.help, language);
   }
   if (!label.empty()) text += helpEntry(label, description);
-  text.append(utf8Text(Text::HELP_DEFAULTS, language)).append(chartKeysHelp(language));
+  text.append(utf8Text(Text::HELP_DEFAULTS, language));
+  // The lists of the night are the command line's: their conventions stand beside its options.
+  if (edition == Edition::CommandLine) text.append(utf8Text(Text::HELP_ALMANAC_RULES, language)).append("\n");
+  text.append(chartKeysHelp(language));
   return text.append(utf8Text(Text::HELP_FOOT, language));
 }
 

@@ -38,7 +38,12 @@ struct ProcessOptions {
   bool movingPicture() const { return frames.has_value() || gifPath.has_value(); }
   std::optional<std::string> place;        // the place's name, for latitude, longitude and zone
   std::optional<std::string> placesQuery;  // list the places of this name and end
+  bool tonight = false;                    // list the night of the date at the place and end
+  std::optional<int> moonPhasesYear;       // list the Moon's principal phases of this year and end
   ReportFormat reportFormat = ReportFormat::Table;  // how the lists are written
+
+  // A list of the night or of the Moon's phases rather than a chart.
+  bool almanacList() const { return tonight || moonPhasesYear.has_value(); }
 };
 
 // Everything one start was given.

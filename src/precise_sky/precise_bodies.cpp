@@ -14,6 +14,8 @@ namespace {
 constexpr double SECONDS_PER_DAY = 86400;
 constexpr int LIGHT_TIME_ROUNDS = 3;  // the light time converges to microseconds within three rounds
 constexpr int WGS84 = 1;              // eraGd2gc's ellipsoid
+constexpr int EARTH_MOON_BARYCENTRE = 3;  // the planetary theory's number of the Earth-Moon barycentre
+constexpr double MOON_EARTH_MASS_RATIO = 0.0123000371;  // the Moon's mass in Earth masses (IAU 2009)
 // 1975 January 0.0 TT, the equinox of the star catalogue and of the model's orbits.
 constexpr double CATALOGUE_EPOCH_JD = 2442412.5;
 
@@ -42,6 +44,11 @@ SpaceVector direction(double rightAscension, double declination) {
   SpaceVector v{};
   eraS2c(rightAscension / PRECISE_DEGREES_PER_RADIAN, declination / PRECISE_DEGREES_PER_RADIAN, v.data());
   return v;
+}
+
+// A velocity in au a day as a fraction of the speed of light.
+SpaceVector inLightSpeed(const double velocity[3]) {
+  return scaled({velocity[0], velocity[1], velocity[2]}, ERFA_AULT / SECONDS_PER_DAY);
 }
 
 // Light time for a distance in au, days.
@@ -76,11 +83,16 @@ TwoPlaces placesOf(const PreciseFrame& frame, const SpaceVector& geometric) {
   return {placeOf(ofDate), placeOf(difference(ofDate, frame.observer))};
 }
 
-double eclipticLongitude(const PreciseFrame& frame, const SpaceVector& geometric) {
+// The ecliptic longitude of date of an apparent direction (GCRS axes), degrees, [0, 360).
+double longitudeOfApparent(const PreciseFrame& frame, const SpaceVector& apparent) {
   double theta = 0, phi = 0;
-  SpaceVector ecliptic = rotated(frame.gcrsToEcliptic, aberrated(frame, geometric));
+  SpaceVector ecliptic = rotated(frame.gcrsToEcliptic, apparent);
   eraC2s(ecliptic.data(), &theta, &phi);
   return eraAnp(theta) * PRECISE_DEGREES_PER_RADIAN;
+}
+
+double eclipticLongitude(const PreciseFrame& frame, const SpaceVector& geometric) {
+  return longitudeOfApparent(frame, aberrated(frame, geometric));
 }
 
 // A planet from the Earth (au, GCRS axes), where it was when the light now arriving left it.
@@ -104,6 +116,54 @@ SpaceVector moonFromEarth(const JulianDate& tt) {
   const double delay = lightDays(length({pv[0][0], pv[0][1], pv[0][2]}));
   eraMoon98(tt.whole, tt.fraction - delay, pv);
   return {pv[0][0], pv[0][1], pv[0][2]};
+}
+
+// The ephemeris routines' number of a planet of the solar system (0 for the Sun and the Moon).
+int routinePlanet(SolarBody body) {
+  switch (body) {
+    case SolarBody::Mercury: return 1;
+    case SolarBody::Venus: return 2;
+    case SolarBody::Mars: return 4;
+    case SolarBody::Jupiter: return 5;
+    case SolarBody::Saturn: return 6;
+    case SolarBody::Uranus: return 7;
+    case SolarBody::Neptune: return 8;
+    case SolarBody::Sun:
+    case SolarBody::Moon: break;
+  }
+  return 0;
+}
+
+// A body from the Earth (au, GCRS axes), light time allowed for.
+SpaceVector geometricFromEarth(const PreciseFrame& frame, SolarBody body) {
+  const JulianDate& tt = frame.moment.terrestrial;
+  if (body == SolarBody::Sun) return difference(frame.sun, frame.earth);
+  if (body == SolarBody::Moon) return moonFromEarth(tt);
+  return planetFromEarth(tt, routinePlanet(body), frame);
+}
+
+// The frame of a moment of TT on heliocentric axes with the Earth from the planetary theory's Earth-Moon
+// barycentre, which lies at the Moon's share of their distance from the Earth towards the Moon (geocentric,
+// au); the ecliptic of date, no equator.
+PreciseFrame heliocentricFrame(JulianDate tt, const SpaceVector& moon) {
+  PreciseFrame frame{};
+  frame.moment = {tt, tt, 0};
+  eraEcm06(tt.whole, tt.fraction, frame.gcrsToEcliptic.matrix);
+  double barycentre[2][3];
+  eraPlan94(tt.whole, tt.fraction, EARTH_MOON_BARYCENTRE, barycentre);
+  const double moonShare = MOON_EARTH_MASS_RATIO / (1 + MOON_EARTH_MASS_RATIO);
+  frame.earth = difference({barycentre[0][0], barycentre[0][1], barycentre[0][2]}, scaled(moon, moonShare));
+  frame.earthVelocity = inLightSpeed(barycentre[1]);
+  frame.sunDistance = length(frame.earth);
+  return frame;
+}
+
+// A body's apparent direction from the Earth's centre (au, GCRS axes). The Moon's place where its light
+// left it is already the apparent one: it moves with the Earth about the Sun, so the Earth's motion, which
+// displaces the light of the Sun and the planets by up to 20", does not displace the Moon's.
+SpaceVector apparentFromEarth(const PreciseFrame& frame, SolarBody body) {
+  const SpaceVector geometric = geometricFromEarth(frame, body);
+  return body == SolarBody::Moon ? geometric : aberrated(frame, geometric);
 }
 
 Rotation precessionAt(double julianDate) {
@@ -144,14 +204,46 @@ PreciseFrame preciseFrame(const Observation& observation) {
 
   double heliocentric[2][3], barycentric[2][3];
   eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
-  const double toLightSpeed = ERFA_AULT / SECONDS_PER_DAY;
-  frame.earthVelocity = {barycentric[1][0] * toLightSpeed, barycentric[1][1] * toLightSpeed,
-                         barycentric[1][2] * toLightSpeed};
+  frame.earthVelocity = inLightSpeed(barycentric[1]);
   frame.earth = {barycentric[0][0], barycentric[0][1], barycentric[0][2]};
   const SpaceVector fromSun{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
   frame.sun = difference(frame.earth, fromSun);
   frame.sunDistance = length(fromSun);
   return frame;
+}
+
+PreciseFrame geocentricFrame(JulianDate tt, EarthSeries series) {
+  PreciseFrame frame = heliocentricFrame(tt, moonFromEarth(tt));
+  if (series == EarthSeries::Full) {
+    double heliocentric[2][3], barycentric[2][3];
+    eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
+    frame.earth = {heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
+    frame.earthVelocity = inLightSpeed(barycentric[1]);
+    frame.sunDistance = length(frame.earth);
+  }
+  eraPnm00b(tt.whole, tt.fraction, frame.gcrsToDate.matrix);
+  return frame;
+}
+
+SpaceVector apparentGeocentricPosition(const PreciseFrame& frame, SolarBody body) {
+  return rotated(frame.gcrsToDate, apparentFromEarth(frame, body));
+}
+
+double apparentEclipticLongitude(const PreciseFrame& frame, SolarBody body) {
+  return longitudeOfApparent(frame, apparentFromEarth(frame, body));
+}
+
+double moonElongation(JulianDate tt) {
+  double moon[2][3];
+  eraMoon98(tt.whole, tt.fraction, moon);
+  const SpaceVector moonNow{moon[0][0], moon[0][1], moon[0][2]};
+  const PreciseFrame frame = heliocentricFrame(tt, moonNow);
+  // Where the Moon was when the light left it: a second and a bit earlier, along its velocity.
+  const double delay = lightDays(length(moonNow));
+  const SpaceVector moonSeen = difference(moonNow, scaled({moon[1][0], moon[1][1], moon[1][2]}, delay));
+  const double elongation =
+      longitudeOfApparent(frame, moonSeen) - longitudeOfApparent(frame, apparentFromEarth(frame, SolarBody::Sun));
+  return eraAnp(elongation / PRECISE_DEGREES_PER_RADIAN) * PRECISE_DEGREES_PER_RADIAN;
 }
 
 PreciseBodies computePreciseBodies(const PreciseFrame& frame) {

@@ -8,6 +8,7 @@
 #include "astro/observation.h"
 #include "astro/solar_system_positions.h"
 #include "precise_sky/precise_time.h"
+#include "precise_sky/solar_body.h"
 
 namespace qv {
 
@@ -36,6 +37,27 @@ struct PreciseFrame {
 
 // The frame of the observation.
 PreciseFrame preciseFrame(const Observation& observation);
+
+// Where a frame of a search finds the Earth: from the Earth's own long series (the Sun's direction to a
+// fraction of an arcsecond), or from the planetary theory's Earth-Moon barycentre less the Moon's share (a
+// few arcseconds, at a quarter of the cost).
+enum class EarthSeries { Full, Barycentric };
+
+// The frame of a moment of TT seen from the Earth's centre, for searches that ask for many moments:
+// heliocentric axes (the Sun at the origin), no observer and no sidereal time (both left zero).
+PreciseFrame geocentricFrame(JulianDate tt, EarthSeries series);
+
+// A body's apparent position from the Earth's centre, au, on the axes of the true equator and equinox of
+// date.
+SpaceVector apparentGeocentricPosition(const PreciseFrame& frame, SolarBody body);
+
+// The apparent geocentric ecliptic longitude of date of a body, degrees, [0, 360).
+double apparentEclipticLongitude(const PreciseFrame& frame, SolarBody body);
+
+// The Moon's apparent geocentric ecliptic longitude less the Sun's at a moment of TT, degrees, [0, 360):
+// 0 at new Moon, 90 at first quarter, 180 at full Moon, 270 at last quarter. The cheapest path for the
+// searches of the Moon's phases: the Earth as in geocentricFrame, the Moon's light time from its velocity.
+double moonElongation(JulianDate tt);
 
 // A body's apparent place.
 struct BodyPlace {

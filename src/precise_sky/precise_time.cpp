@@ -94,4 +94,30 @@ PreciseMoment preciseMoment(const ObservationInput& observation) {
   return {universal, terrestrial, deltaT};
 }
 
+double julianDateOfDay(CivilDay day) {
+  double whole = 0, midnight = 0;
+  eraCal2jd(day.year, day.month, day.day, &whole, &midnight);
+  return whole + midnight;
+}
+
+DayAndFraction dayOfJulianDate(double julianDate) {
+  int year = 0, month = 0, day = 0;
+  double fraction = 0;
+  eraJd2cal(julianDate, 0, &year, &month, &day, &fraction);
+  return {{year, month, day}, fraction};
+}
+
+PreciseMoment preciseMomentOfJulianDate(double universalJulianDate) {
+  const DayAndFraction day = dayOfJulianDate(universalJulianDate);
+  ObservationInput date;
+  date.year = static_cast<float>(day.day.year);
+  date.month = static_cast<float>(day.day.month);
+  date.day = static_cast<float>(day.day.day);
+  date.gmtHours = static_cast<float>(day.fraction * 24);
+  const double deltaT = deltaTSeconds(date);
+  const double midnight = julianDateOfDay(day.day);
+  const double fraction = universalJulianDate - midnight;
+  return {{midnight, fraction}, {midnight, fraction + deltaT / SECONDS_PER_DAY}, deltaT};
+}
+
 }  // namespace qv

@@ -16,6 +16,10 @@ void printClickedName(Screen& screen, const ChartPage& page) {
 
 void drawChartPage(Screen& screen, const ChartPage& page) {
   screen.clearScreen();
+  if (page.almanac) {
+    drawAlmanacPage(screen, *page.almanac);
+    return;
+  }
   drawSkyChart(screen, page.stars, page.showFigureLines, page.words.compass);
   if (page.solarSystem) drawSolarSystem(screen, *page.solarSystem, page.showFigureLines, page.words);
   if (page.preciseRings) drawPlaceRings(screen, *page.preciseRings);

@@ -7,6 +7,7 @@
 
 #include "astro/observation.h"
 #include "screen/screen.h"
+#include "views/almanac_page.h"
 #include "views/chart_words.h"
 #include "views/sky_chart.h"
 #include "views/solar_system.h"
@@ -23,10 +24,12 @@ struct ChartPage {
   bool preciseSky = false;                     // drawn from the modern ephemeris; the panel says so
   std::optional<SolarSystemPositions> preciseRings;  // the precise places as rings over the model's sky
   ChartWords words;                            // every word the page shows, in the run's language
+  std::optional<AlmanacPage> almanac;          // the night's or the Moon's month's page, shown instead (N, M)
 };
 
 // Clears the screen and draws the page: the chart frame and stars, the solar system with its notices, the
-// information panel, and the name field when the page has a name.
+// information panel, and the name field when the page has a name; or, where it has one, the page of the
+// night or of the Moon's month instead.
 void drawChartPage(Screen& screen, const ChartPage& page);
 
 // After the mouse on the drawn page: the name field blanked when a new click came, the name when the page

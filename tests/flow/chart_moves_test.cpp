@@ -102,6 +102,42 @@ TEST(ChartMoves, SkyKeysAndStepsGiveTheirStateAndNotice) {
 }
 
 // Each notice in the words of both languages, its numbers in their places.
+// N and M put the page of the night or of the month over the chart where the precise sky reaches the
+// year; Esc takes it away again; the sky shown and the moment stay as they were.
+TEST(ChartMoves, NightAndMonthPagesComeAndGo) {
+  struct PageCase {
+    const char* name;
+    Observation observation;
+    std::optional<AlmanacPageKind> before;
+    ChartAction::Kind action;
+    std::optional<AlmanacPageKind> after;
+    bool redraw;
+    bool notice;
+  };
+  const std::vector<PageCase> cases = {
+      {"N shows the night", ECLIPSE_AFTERNOON, std::nullopt, ChartAction::Kind::Tonight, AlmanacPageKind::Tonight,
+       true, false},
+      {"M shows the month", ECLIPSE_AFTERNOON, std::nullopt, ChartAction::Kind::MoonMonth, AlmanacPageKind::MoonMonth,
+       true, false},
+      {"M over the night", ECLIPSE_AFTERNOON, AlmanacPageKind::Tonight, ChartAction::Kind::MoonMonth,
+       AlmanacPageKind::MoonMonth, true, false},
+      {"N outside the years", YEAR_500, std::nullopt, ChartAction::Kind::Tonight, std::nullopt, false, true},
+      {"Esc takes the page away", ECLIPSE_AFTERNOON, AlmanacPageKind::MoonMonth, ChartAction::Kind::Leave,
+       std::nullopt, true, false},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartState before{c.observation, shown(Sky::Precise), {}};
+    before.display.almanacPage = c.before;
+    const ChartMove move = afterChartAction(before, {c.action, {}});
+    EXPECT_EQ(move.state.display.almanacPage, c.after);
+    EXPECT_EQ(move.redraw, c.redraw);
+    EXPECT_EQ(move.notice.has_value(), c.notice);
+    EXPECT_TRUE(move.state.display.preciseSky);
+    EXPECT_EQ(move.state.observation.gmtHours, c.observation.gmtHours);
+  }
+}
+
 TEST(ChartMoves, NoticesAreWordedInTheRunsLanguage) {
   struct WordCase {
     NoticeValue notice;

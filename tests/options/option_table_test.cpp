@@ -277,6 +277,14 @@ Optionen:
   --zone ZONE          Zeitzone wie Europe/Berlin (mit --place dessen Zone):
                        --date und --time sind dann Ortszeit, der Fenster-
                        titel zeigt sie; die Fragen bleiben in GMT
+  --tonight            die Nacht des Datums am Ort als Liste und enden:
+                       Sonnenuntergang, Ende und Beginn der Dämmerungen,
+                       Sonnenaufgang, Mond (Auf-, Untergang, Phase), Planeten
+                       (Aufgang, Meridian mit Höhe, Untergang, im Dunkeln
+                       sichtbar); mit Zone ab Mittag Ortszeit, sonst ab 12 GMT
+  --moon-phases JAHR   Neumond, erstes Viertel, Vollmond, letztes Viertel des
+                       Jahres (1000 bis 3000) als Liste und enden; mit Zone in
+                       Ortszeit, sonst in GMT
   --help               diese Hilfe zeigen
   --version            die Version zeigen
   --lang SPRACHE       die Sprache des Programms: de Deutsch (Standard),
@@ -290,6 +298,11 @@ Jedes Datum zählt im gregorianischen Kalender, auch vor dem 15.10.1582, wo alte
 Quellen und andere Planetarien julianisch zählen: der 1.1.1500 julianisch ist
 hier der 10.1.1500 (--date 1500-01-10).
 
+Auf- und Untergang: oberer Rand von Sonne und Mond (Halbmesser, beim Mond
+auch die Parallaxe), 34' Refraktion, auf Meereshöhe; Dämmerung: Mitte der
+Sonne 6°, 12°, 18° unter dem Horizont; im Dunkeln sichtbar: über 10° Höhe,
+während die Sonne tiefer als 6° unter dem Horizont steht.
+
 Tasten in der Sternkarte:
   + und -              eine Stunde später und früher
   Bild ab und Bild auf einen Tag später und früher
@@ -298,6 +311,8 @@ Tasten in der Sternkarte:
                        halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
   G                    der genaue Himmel (ERFA) und das Modell im Wechsel
   V                    das Modell mit den genauen Orten als Ringen
+  N                    die Nacht des Datums: Dämmerung, Mond und Planeten
+  M                    die Mondphasen des Monats als Kalender
   Mausklick            nennt das Sternbild an dieser Stelle
   ESC                  weiter
 Tasten im Fenster, jederzeit:
@@ -313,13 +328,17 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
   std::string pageHelp(COMMAND_LINE_HELP);
   for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
                                     "  --gif DATEI ", "  --fps F ", "  --places NAME ", "  --version ",
-                                    "  --format FORMAT "}) {
+                                    "  --format FORMAT ", "  --tonight ", "  --moon-phases JAHR "}) {
     const std::size_t start = pageHelp.find(refused);
     ASSERT_NE(start, std::string::npos) << refused;
     std::size_t end = pageHelp.find('\n', start) + 1;
     while (pageHelp.compare(end, 23, std::string(23, ' ')) == 0) end = pageHelp.find('\n', end) + 1;
     pageHelp.erase(start, end - start);
   }
+  // Nor does it state the conventions of the lists of the night, which only the command line prints.
+  const std::string rules = std::string(utf8Text(Text::HELP_ALMANAC_RULES, Language::GERMAN)) + "\n";
+  ASSERT_NE(pageHelp.find(rules), std::string::npos);
+  pageHelp.erase(pageHelp.find(rules), rules.size());
   EXPECT_EQ(helpText(Edition::Page, Language::GERMAN), pageHelp);
 }
 

@@ -623,6 +623,31 @@ def precise_sky(driver, address, build_dir, output):
     expect(f'?genau=1 outside the years of the ephemeris is refused as on the command line ("{message}")',
            '--genau gilt nur f\u00fcr die Jahre 1000 bis 3000' in message)
 
+def night_and_month(driver, address, build_dir, output):
+    """The keys N and M on the page show the night's table and the month's calendar through the same
+    program: the Sun's row is the desktop's --tonight row, and Esc returns to the chart."""
+    page = ps.Page(driver, build_dir, output)
+    program = os.path.join(build_dir, 'src', 'quorvelandrix')
+    desktop = subprocess.run([program, '--tonight', '--lat', '47.48', '--lon', '8.31', '--zone', 'Europe/Zurich',
+                              '--date', '2026-08-12'], stdout=subprocess.PIPE, text=True).stdout.splitlines()
+    driver.get(address + '?lat=47.48&lon=8.31&date=2026-08-12&time=21:00&zone=Europe/Zurich&constellation=0')
+    page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
+    page.type('n')
+    leave = 'Esc zur\x81ck zur Karte'
+    expect('N on the page shows the night with its way back', page.wait_for('text', 30, 1, 7, ps.hex_of(leave), limit=30))
+    sun = page.check('read', 4)[1]
+    # shot_check reads code page 437 bytes, shown as Latin-1 code points.
+    shown = desktop[3].encode('cp437').decode('latin-1') if len(desktop) > 3 else '?'
+    expect(f'the night\'s Sun row is the desktop\'s ({sun.strip()})', shown in sun)
+    page.type(Keys.ESCAPE)
+    expect('Esc returns to the chart', page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30))
+    page.type('m')
+    expect('M on the page shows the Moon\'s month', page.wait_for('text', 1, 1, ps.WHITE,
+                                                                  ps.hex_of('Der Mond im August 2026'), limit=30))
+    page.type(Keys.ESCAPE)
+    expect('Esc returns to the chart again',
+           page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30))
+
 
 def running_time(page):
     """The space bar sets the chart's time running, as in the window: the panel's time moves and the title
@@ -794,6 +819,7 @@ def main():
         address_parameters(driver, address + 'site/', build_dir, output)
         places_and_zones(driver, address + 'site/', build_dir, output)
         precise_sky(driver, address + 'site/', build_dir, output)
+        night_and_month(driver, address + 'site/', build_dir, output)
         english_page(driver, address + 'site/', build_dir, output)
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         expect(f'the browser reported no errors {errors}', not errors)

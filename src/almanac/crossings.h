@@ -1,0 +1,55 @@
+#pragma once
+// Where a smooth function of time (an altitude less the altitude that counts) crosses zero within an
+// interval, and which way: sign changes between samples an hour apart, and the pairs of crossings that hide
+// between two samples where the samples turn back (a body that just grazes the horizon).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "precise_sky/moment_search.h"
+
+namespace qv {
+
+inline constexpr double SEARCH_STEP_DAYS = 1.0 / 24;            // an hour: a body turns 15 degrees
+inline constexpr double SEARCH_TOLERANCE_DAYS = 0.1 / 86400;    // a tenth of a second
+
+struct Crossing {
+  double moment;  // Julian date UT
+  bool upward;    // from below zero to above
+};
+
+// Every crossing within [from, to), in order of time.
+template <class F>
+std::vector<Crossing> crossingsOf(F f, double from, double to) {
+  // Samples one step beyond either end, so that a turn at an end of the interval is seen too.
+  const int steps = static_cast<int>(std::ceil((to - from) / SEARCH_STEP_DAYS)) + 2;
+  std::vector<double> times, values;
+  for (int i = 0; i <= steps; ++i) {
+    times.push_back(std::min(from + (i - 1) * SEARCH_STEP_DAYS, to + SEARCH_STEP_DAYS));
+    values.push_back(f(times.back()));
+  }
+  std::vector<Crossing> found;
+  const auto add = [&](double a, double b) {
+    if (const auto moment = findCrossing(f, a, b, SEARCH_TOLERANCE_DAYS); moment && *moment >= from && *moment < to)
+      found.push_back({*moment, f(a) < 0});
+  };
+  for (int i = 0; i + 1 <= steps; ++i) {
+    if ((values[i] < 0) != (values[i + 1] < 0)) add(times[i], times[i + 1]);
+  }
+  for (int i = 1; i + 1 <= steps; ++i) {
+    const bool turns = (values[i] - values[i - 1]) * (values[i + 1] - values[i]) < 0;
+    const bool sameSide = (values[i - 1] < 0) == (values[i] < 0) && (values[i] < 0) == (values[i + 1] < 0);
+    if (!turns || !sameSide) continue;
+    // The turning point itself: a maximum below zero or a minimum above it may cross in between.
+    const double sign = values[i] > values[i - 1] ? -1 : 1;
+    const double turn = findMinimum([&](double t) { return sign * f(t); }, times[i - 1], times[i + 1],
+                                    SEARCH_TOLERANCE_DAYS);
+    if ((f(turn) < 0) == (values[i] < 0)) continue;
+    add(times[i - 1], turn);
+    add(turn, times[i + 1]);
+  }
+  std::sort(found.begin(), found.end(), [](const Crossing& a, const Crossing& b) { return a.moment < b.moment; });
+  return found;
+}
+
+}  // namespace qv

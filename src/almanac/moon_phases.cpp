@@ -1,0 +1,84 @@
+// The Moon's phases: the quarters as the moments its apparent longitude leads the Sun's by a multiple of 90
+// degrees, and its state at any moment.
+#include <algorithm>
+#include <cmath>
+
+#include "almanac/almanac.h"
+#include "precise_sky/moment_search.h"
+#include "precise_sky/precise_bodies.h"
+#include "precise_sky/precise_constants.h"
+#include "precise_sky/precise_time.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double SYNODIC_MONTH = 29.530588853;                  // mean days from new Moon to new Moon
+constexpr double MEAN_ELONGATION_RATE = 360 / SYNODIC_MONTH;    // degrees a day
+constexpr double QUARTER_ANGLE = 90;                            // degrees between the principal phases
+constexpr double TOLERANCE_DAYS = 0.1 / 86400;                  // a tenth of a second
+// The elongation grows by 10.8 to 14.5 degrees a day (the Moon's motion less the Sun's): these bounds with
+// a margin enclose the moment sought from any moment and the elongation there.
+constexpr double SLOWEST_ELONGATION_RATE = 10;
+constexpr double FASTEST_ELONGATION_RATE = 15;
+constexpr int GUESS_ROUNDS = 2;  // steps at the mean rate before the bracketed search
+
+double elongationAt(double ut) { return moonElongation(preciseMomentOfJulianDate(ut).terrestrial); }
+
+// An angle brought into [-180, 180).
+double centred(double degrees) { return degrees - 360 * std::floor((degrees + 180) / 360); }
+
+// The moment near `guess` at which the elongation reaches `target` (degrees).
+double momentOfElongation(double target, double guess) {
+  const auto ahead = [target](double ut) { return centred(elongationAt(ut) - target); };
+  double moment = guess;
+  for (int round = 0; round < GUESS_ROUNDS; ++round) moment -= ahead(moment) / MEAN_ELONGATION_RATE;
+  const double miss = ahead(moment);
+  const double nearer = moment - miss / FASTEST_ELONGATION_RATE, farther = moment - miss / SLOWEST_ELONGATION_RATE;
+  return findCrossing(ahead, std::min(nearer, farther), std::max(nearer, farther), TOLERANCE_DAYS).value_or(moment);
+}
+
+QuarterKind kindOf(double target) {
+  return static_cast<QuarterKind>(static_cast<int>(std::lround(target / QUARTER_ANGLE)) % 4);
+}
+
+}  // namespace
+
+std::vector<MoonQuarter> moonQuarters(double fromUt, double toUt) {
+  std::vector<MoonQuarter> quarters;
+  double now = fromUt;
+  double elongation = elongationAt(fromUt);
+  while (now < toUt) {
+    const double target = QUARTER_ANGLE * std::floor(elongation / QUARTER_ANGLE + 1);
+    const double moment = momentOfElongation(target, now + (target - elongation) / MEAN_ELONGATION_RATE);
+    if (moment >= toUt) break;
+    if (moment >= fromUt) quarters.push_back({kindOf(target), moment});
+    now = moment;
+    elongation = std::fmod(target, 360);
+  }
+  return quarters;
+}
+
+MoonState moonStateAt(double ut) {
+  const PreciseFrame frame = geocentricFrame(preciseMomentOfJulianDate(ut).terrestrial, EarthSeries::Full);
+  const SpaceVector sun = apparentGeocentricPosition(frame, SolarBody::Sun);
+  const SpaceVector moon = apparentGeocentricPosition(frame, SolarBody::Moon);
+  // The phase angle at the Moon between the Sun and the Earth; the lit part of the disc is (1 + cos i) / 2.
+  const SpaceVector towardsSun{sun[0] - moon[0], sun[1] - moon[1], sun[2] - moon[2]};
+  const double cosPhaseAngle =
+      -(towardsSun[0] * moon[0] + towardsSun[1] * moon[1] + towardsSun[2] * moon[2]) /
+      (std::hypot(towardsSun[0], towardsSun[1], towardsSun[2]) * std::hypot(moon[0], moon[1], moon[2]));
+  const double elongation = elongationAt(ut);
+  const double lastNewMoon = momentOfElongation(0, ut - elongation / MEAN_ELONGATION_RATE);
+  const std::vector<MoonQuarter> today = moonQuarters(ut - 0.5, ut + 0.5);
+  // Between the principal phases: crescent below 90 degrees from the Sun, gibbous beyond.
+  constexpr MoonPhaseName BETWEEN[4] = {MoonPhaseName::WaxingCrescent, MoonPhaseName::WaxingGibbous,
+                                        MoonPhaseName::WaningGibbous, MoonPhaseName::WaningCrescent};
+  constexpr MoonPhaseName PRINCIPAL[4] = {MoonPhaseName::NewMoon, MoonPhaseName::FirstQuarter,
+                                          MoonPhaseName::FullMoon, MoonPhaseName::LastQuarter};
+  const MoonPhaseName name = today.empty() ? BETWEEN[static_cast<int>(elongation / QUARTER_ANGLE) % 4]
+                                           : PRINCIPAL[static_cast<int>(today.front().kind)];
+  return {(1 + cosPhaseAngle) / 2, ut - lastNewMoon, elongation, name};
+}
+
+}  // namespace qv

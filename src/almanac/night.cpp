@@ -1,0 +1,72 @@
+// The night's twilights and the planets that can be seen in its dark sky.
+#include <algorithm>
+
+#include "almanac/almanac.h"
+#include "almanac/crossings.h"
+#include "almanac/observed_place.h"
+#include "almanac/rising_setting.h"
+
+namespace qv {
+
+namespace {
+
+// The Sun's centre at the ends of civil, nautical and astronomical twilight, degrees.
+constexpr double CIVIL = -6;
+constexpr double NAUTICAL = -12;
+constexpr double ASTRONOMICAL = -18;
+
+// The first moment of the night the Sun's centre passes an altitude, one way.
+std::optional<double> sunPasses(const BodyTrack& sun, const Station& station, double altitude, bool upward,
+                                double fromUt, double toUt) {
+  const auto above = [&](double ut) { return observedPlace(sun, station, ut).altitude - altitude; };
+  for (const Crossing& crossing : crossingsOf(above, fromUt, toUt))
+    if (crossing.upward == upward) return crossing.moment;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Twilight twilightOfNight(AlmanacObserver observer, double eveningUt) {
+  const double morningUt = eveningUt + 1;
+  const BodyTrack sun(SolarBody::Sun, eveningUt, morningUt);
+  const BodyDay day = bodyDayOnTrack(sun, observer, eveningUt, morningUt);
+  const Station station = stationOf(observer);
+  const auto passes = [&](double altitude, bool upward) {
+    return sunPasses(sun, station, altitude, upward, eveningUt, morningUt);
+  };
+  return {day.set,
+          passes(CIVIL, false),
+          passes(NAUTICAL, false),
+          passes(ASTRONOMICAL, false),
+          passes(ASTRONOMICAL, true),
+          passes(NAUTICAL, true),
+          passes(CIVIL, true),
+          day.rise};
+}
+
+DarkSkyVisibility darkSkyVisibility(AlmanacBody planet, AlmanacObserver observer, double eveningUt) {
+  const double morningUt = eveningUt + 1;
+  const BodyTrack sun(SolarBody::Sun, eveningUt, morningUt);
+  const BodyTrack body(planet, eveningUt, morningUt);
+  const Station station = stationOf(observer);
+  // Both conditions hold where this is positive: the planet high enough and the Sun low enough.
+  const auto seen = [&](double ut) {
+    return std::min(observedPlace(body, station, ut).altitude - DARK_SKY_MIN_ALTITUDE,
+                    DARK_SKY_MAX_SUN_ALTITUDE - observedPlace(sun, station, ut).altitude);
+  };
+  DarkSkyVisibility visibility;
+  std::optional<double> start;
+  if (seen(eveningUt) >= 0) start = eveningUt;
+  for (const Crossing& crossing : crossingsOf(seen, eveningUt, morningUt)) {
+    if (crossing.upward) {
+      start = crossing.moment;
+    } else if (start) {
+      visibility.spans.push_back({*start, crossing.moment});
+      start.reset();
+    }
+  }
+  if (start) visibility.spans.push_back({*start, morningUt});
+  return visibility;
+}
+
+}  // namespace qv

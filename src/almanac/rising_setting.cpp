@@ -1,0 +1,52 @@
+#include "almanac/rising_setting.h"
+
+#include <cmath>
+
+#include "almanac/crossings.h"
+#include "almanac/observed_place.h"
+#include "precise_sky/precise_constants.h"
+
+namespace qv {
+
+namespace {
+
+// The first crossing of the direction asked.
+std::optional<double> first(const std::vector<Crossing>& crossings, bool upward) {
+  for (const Crossing& crossing : crossings)
+    if (crossing.upward == upward) return crossing.moment;
+  return std::nullopt;
+}
+
+// The first upper transit: the hour angle passes 0 from east to west (its sine turns positive), while the
+// body stands on the pole's side of the meridian facing the equator.
+std::optional<Transit> firstTransit(const BodyTrack& track, const Station& station, double fromUt, double toUt) {
+  const auto sineOfHourAngle = [&](double ut) {
+    return std::sin(observedPlace(track, station, ut).hourAngle / PRECISE_DEGREES_PER_RADIAN);
+  };
+  for (const Crossing& crossing : crossingsOf(sineOfHourAngle, fromUt, toUt)) {
+    const ObservedPlace place = observedPlace(track, station, crossing.moment);
+    if (crossing.upward && std::abs(place.hourAngle) < 90) return Transit{crossing.moment, place.altitude};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+BodyDay bodyDayOnTrack(const BodyTrack& track, AlmanacObserver observer, double fromUt, double toUt) {
+  const Station station = stationOf(observer);
+  const SolarBody body = track.body();
+  const auto aboveRising = [&](double ut) {
+    const ObservedPlace place = observedPlace(track, station, ut);
+    return place.altitude - risingAltitude(body, place.distance);
+  };
+  const std::vector<Crossing> crossings = crossingsOf(aboveRising, fromUt, toUt);
+  HorizonState state = HorizonState::Crosses;
+  if (crossings.empty()) state = aboveRising(fromUt) >= 0 ? HorizonState::AlwaysAbove : HorizonState::AlwaysBelow;
+  return {state, first(crossings, true), firstTransit(track, station, fromUt, toUt), first(crossings, false)};
+}
+
+BodyDay bodyDay(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt) {
+  return bodyDayOnTrack(BodyTrack(body, fromUt, toUt), observer, fromUt, toUt);
+}
+
+}  // namespace qv

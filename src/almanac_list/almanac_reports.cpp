@@ -1,0 +1,243 @@
+#include "almanac_list/almanac_reports.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "texts/texts.h"
+
+namespace qv {
+
+namespace {
+
+using Words = std::string;
+
+std::string words(Text text, Language language) { return std::string(utf8Text(text, language)); }
+
+// The data's names: stable keys for programs reading the CSV or the JSON (not words of a language).
+struct BodyNames {
+  AlmanacBody body;
+  const char* key;
+  Text name;
+};
+constexpr std::array<BodyNames, 9> BODIES = {{
+    {AlmanacBody::Sun, "sun", Text::BODY_SUN},
+    {AlmanacBody::Moon, "moon", Text::BODY_MOON},
+    {AlmanacBody::Mercury, "mercury", Text::BODY_MERCURY},
+    {AlmanacBody::Venus, "venus", Text::BODY_VENUS},
+    {AlmanacBody::Mars, "mars", Text::BODY_MARS},
+    {AlmanacBody::Jupiter, "jupiter", Text::BODY_JUPITER},
+    {AlmanacBody::Saturn, "saturn", Text::BODY_SATURN},
+    {AlmanacBody::Uranus, "uranus", Text::BODY_URANUS},
+    {AlmanacBody::Neptune, "neptune", Text::BODY_NEPTUNE},
+}};
+
+const BodyNames& namesOf(AlmanacBody body) { return BODIES[static_cast<std::size_t>(body)]; }
+
+ReportCell none(Language language) { return {{}, words(Text::ALMANAC_NO_TIME, language)}; }
+ReportCell blank() { return {{}, ""}; }
+ReportCell textCell(std::string key, std::string shown) { return {{std::move(key)}, std::move(shown)}; }
+
+// A moment: to the second as data, to the minute in the table.
+ReportCell momentCell(double ut, const ListClock& clock) {
+  return {{isoText(clockReading(ut, clock, ClockRounding::Second))},
+          clockText(clockReading(ut, clock, ClockRounding::Minute))};
+}
+
+ReportCell optionalMoment(std::optional<double> ut, const ListClock& clock, Language language) {
+  return ut ? momentCell(*ut, clock) : none(language);
+}
+
+// The body column: a body's name, or the twilight's.
+ReportCell bodyCell(const NightRow& row, Language language) {
+  switch (row.kind) {
+    case NightRowKind::CivilTwilight: return textCell("civil_twilight", words(Text::TWILIGHT_CIVIL, language));
+    case NightRowKind::NauticalTwilight:
+      return textCell("nautical_twilight", words(Text::TWILIGHT_NAUTICAL, language));
+    case NightRowKind::AstronomicalTwilight:
+      return textCell("astronomical_twilight", words(Text::TWILIGHT_ASTRONOMICAL, language));
+    case NightRowKind::Body: break;
+  }
+  return textCell(namesOf(row.body).key, words(namesOf(row.body).name, language));
+}
+
+ReportCell stateCell(HorizonState state, Language language) {
+  switch (state) {
+    case HorizonState::AlwaysAbove: return textCell("always_above", words(Text::EVENT_ALWAYS_ABOVE, language));
+    case HorizonState::AlwaysBelow: return textCell("always_below", words(Text::EVENT_ALWAYS_BELOW, language));
+    case HorizonState::Crosses: break;
+  }
+  return textCell("crosses", "");
+}
+
+// A whole degree with its sign, as the table shows an altitude.
+std::string degreesText(double degrees) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.0f°", degrees);
+  return text;
+}
+
+ReportCell altitudeCell(const std::optional<Transit>& transit) {
+  if (!transit) return blank();
+  return {{transit->altitude, 1}, degreesText(transit->altitude)};
+}
+
+// "21:10-04:30": the span's ends in the table.
+std::string spanText(const TimeSpan& span, const ListClock& clock) {
+  return clockText(clockReading(span.from, clock, ClockRounding::Minute)) + "-" +
+         clockText(clockReading(span.to, clock, ClockRounding::Minute));
+}
+
+// The dark-sky columns of a planet: whether it is seen, and its first and second span.
+std::array<ReportCell, 5> darkSkyCells(const NightRow& row, const ListClock& clock, Language language) {
+  std::array<ReportCell, 5> cells = {blank(), blank(), blank(), blank(), blank()};
+  if (!isPlanetRow(row)) return cells;
+  std::string shown;
+  for (const TimeSpan& span : row.darkSky) {
+    if (!shown.empty()) shown += ' ';
+    shown += spanText(span, clock);
+  }
+  if (shown.empty()) shown = words(Text::ALMANAC_NO, language);
+  cells[0] = {{!row.darkSky.empty()}, shown};
+  for (std::size_t i = 0; i < 2 && i < row.darkSky.size(); ++i) {
+    cells[1 + 2 * i] = {{isoText(clockReading(row.darkSky[i].from, clock, ClockRounding::Second))}, ""};
+    cells[2 + 2 * i] = {{isoText(clockReading(row.darkSky[i].to, clock, ClockRounding::Second))}, ""};
+  }
+  return cells;
+}
+
+std::vector<ReportColumn> tonightColumns(Language language) {
+  return {{"body", "name", words(Text::HEADING_BODY, language)},
+          {"rise", "ISO 8601", words(Text::EVENT_RISE_HEADING, language)},
+          {"transit", "ISO 8601", words(Text::EVENT_TRANSIT_HEADING, language)},
+          {"transit_altitude", "degrees", words(Text::HEADING_ALTITUDE, language)},
+          {"set", "ISO 8601", words(Text::EVENT_SET_HEADING, language)},
+          {"horizon", "always_above, always_below or crosses", ""},
+          {"dark_sky", "flag", words(Text::HEADING_VISIBLE, language)},
+          {"dark_sky_from", "ISO 8601", ""},
+          {"dark_sky_to", "ISO 8601", ""},
+          {"dark_sky_again_from", "ISO 8601", ""},
+          {"dark_sky_again_to", "ISO 8601", ""}};
+}
+
+std::vector<ReportCell> tonightRow(const NightRow& row, const ListClock& clock, Language language) {
+  std::vector<ReportCell> cells = {bodyCell(row, language)};
+  const bool crosses = row.state == HorizonState::Crosses;
+  cells.push_back(crosses ? optionalMoment(row.rise, clock, language) : ReportCell{{}, stateCell(row.state, language).shown});
+  cells.push_back(row.transit ? momentCell(row.transit->moment, clock) : blank());
+  cells.push_back(altitudeCell(row.transit));
+  cells.push_back(crosses ? optionalMoment(row.set, clock, language) : blank());
+  ReportCell state = stateCell(row.state, language);
+  state.shown.clear();  // the table says it in the rise column
+  cells.push_back(state);
+  for (ReportCell& cell : darkSkyCells(row, clock, language)) cells.push_back(cell);
+  return cells;
+}
+
+std::string coordinateText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+std::string nightDate(const Tonight& night, const ListClock& clock) {
+  return dateText(clockReading(night.fromUt, clock, ClockRounding::Minute));
+}
+
+// The place as the title names it: its name, or its coordinates.
+std::string placeText(const Tonight& night, const ListPlace& place) {
+  if (!place.name.empty()) return place.name;
+  return coordinateText(night.observer.latitude) + "°, " + coordinateText(night.observer.longitude) + "°";
+}
+
+std::string percentText(double fraction) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.0f", fraction * 100);
+  return text;
+}
+
+std::string ageText(double days) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.0f", days);
+  return text;
+}
+
+}  // namespace
+
+std::string quarterWords(QuarterKind kind, Language language) {
+  switch (kind) {
+    case QuarterKind::NewMoon: return words(Text::PHASE_NEW_MOON, language);
+    case QuarterKind::FirstQuarter: return words(Text::PHASE_FIRST_QUARTER, language);
+    case QuarterKind::FullMoon: return words(Text::PHASE_FULL_MOON, language);
+    case QuarterKind::LastQuarter: break;
+  }
+  return words(Text::PHASE_LAST_QUARTER, language);
+}
+
+std::string phaseWords(MoonPhaseName name, Language language) {
+  constexpr std::array<Text, 8> NAMES = {Text::PHASE_NEW_MOON,      Text::PHASE_WAXING_CRESCENT,
+                                         Text::PHASE_FIRST_QUARTER, Text::PHASE_WAXING_GIBBOUS,
+                                         Text::PHASE_FULL_MOON,     Text::PHASE_WANING_GIBBOUS,
+                                         Text::PHASE_LAST_QUARTER,  Text::PHASE_WANING_CRESCENT};
+  return words(NAMES[static_cast<std::size_t>(name)], language);
+}
+
+Report tonightReport(const Tonight& night, const ListPlace& place, Language language) {
+  constexpr std::array<const char*, 8> PHASE_KEYS = {"new_moon",  "waxing_crescent", "first_quarter", "waxing_gibbous",
+                                                     "full_moon", "waning_gibbous",  "last_quarter",  "waning_crescent"};
+  Report report{"tonight", tonightColumns(language), {}, {}};
+  for (const NightRow& row : night.rows) report.rows.push_back(tonightRow(row, place.clock, language));
+  const ClockReading start = clockReading(night.fromUt, place.clock, ClockRounding::Minute);
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", start.year, start.month, start.day);
+  report.about = {{"place", {place.name}},
+                  {"latitude", {night.observer.latitude, 2}},
+                  {"longitude", {night.observer.longitude, 2}},
+                  {"zone", {place.clock.zone.value_or("GMT")}},
+                  {"date", {std::string(date)}},
+                  {"night_from", {isoText(clockReading(night.fromUt, place.clock, ClockRounding::Second))}},
+                  {"night_to", {isoText(clockReading(night.toUt, place.clock, ClockRounding::Second))}},
+                  {"moon_phase", {std::string(PHASE_KEYS[static_cast<std::size_t>(night.moon.name)])}},
+                  {"moon_illuminated_fraction", {night.moon.illuminatedFraction, 3}},
+                  {"moon_age_days", {night.moon.ageDays, 1}},
+                  {"dark_sky_min_altitude_degrees", {DARK_SKY_MIN_ALTITUDE, 0}},
+                  {"dark_sky_max_sun_altitude_degrees", {DARK_SKY_MAX_SUN_ALTITUDE, 0}}};
+  return report;
+}
+
+std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& place, Language language) {
+  const std::string zone = place.clock.zone ? fillText(utf8Text(Text::TONIGHT_ZONE_TIME, language), {*place.clock.zone})
+                                            : words(Text::TONIGHT_GMT, language);
+  std::vector<std::string> lines = {
+      fillText(utf8Text(Text::TONIGHT_TITLE, language), {nightDate(night, place.clock), placeText(night, place)}) +
+          " (" + zone + ")",
+      ""};
+  const std::string table = writeReport(tonightReport(night, place, language), ReportFormat::Table);
+  for (std::string_view line : textLines(table))
+    if (!line.empty()) lines.emplace_back(line);
+  lines.emplace_back("");
+  lines.push_back(fillText(utf8Text(Text::TONIGHT_MOON_LINE, language),
+                           {phaseWords(night.moon.name, language), percentText(night.moon.illuminatedFraction),
+                            ageText(night.moon.ageDays)}));
+  lines.emplace_back(utf8Text(Text::TONIGHT_DARK_SKY_RULE, language));
+  return lines;
+}
+
+Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, const ListClock& clock,
+                        Language language) {
+  constexpr std::array<const char*, 4> KEYS = {"new_moon", "first_quarter", "full_moon", "last_quarter"};
+  Report report{"moon_phases",
+                {{"moment", "ISO 8601", words(Text::HEADING_DATE, language)},
+                 {"phase", "new_moon, first_quarter, full_moon or last_quarter", words(Text::HEADING_PHASE, language)}},
+                {},
+                {{"year", {static_cast<long long>(year)}}, {"zone", {clock.zone.value_or("GMT")}}}};
+  for (const MoonQuarter& quarter : quarters) {
+    const ClockReading minute = clockReading(quarter.moment, clock, ClockRounding::Minute);
+    report.rows.push_back({{{isoText(clockReading(quarter.moment, clock, ClockRounding::Second))},
+                            dateText(minute) + " " + clockText(minute)},
+                           textCell(KEYS[static_cast<std::size_t>(quarter.kind)], quarterWords(quarter.kind, language))});
+  }
+  return report;
+}
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#include "almanac_list/moon_month.h"
+
+#include <cmath>
+
+#include "astro/sun_moon.h"
+
+namespace qv {
+
+namespace {
+
+// The Julian date of a day's noon counts whole days from a Monday (JD 0 fell on a Monday).
+int weekdayOf(int year, int month, int day) {
+  const double noon = julianDateOf({year, month, day, 43200});
+  return static_cast<int>(std::fmod(std::floor(noon + 0.5), 7.0));
+}
+
+// The chart's figure number of an elongation: its phase angle is the elongation plus 180 degrees.
+float figurePhaseOf(double elongation) { return moonPhaseNumber(static_cast<float>(elongation + 180)); }
+
+}  // namespace
+
+MoonMonth moonMonth(int year, int month, const ListClock& clock) {
+  MoonMonth result{year, month, {}};
+  // Each day's date from the calendar, counted on from the first's noon, so that no month has a day too many.
+  const double firstNoon = julianDateOf({year, month, 1, 43200});
+  const auto dayStart = [&](int offset) {
+    const UtDateTime date = dateTimeOf(firstNoon + offset);
+    return clockMomentUt(date.year, date.month, date.day, 0, clock);
+  };
+  int days = 28;
+  while (days < 31 && dateTimeOf(firstNoon + days).month == month) ++days;
+  const std::vector<MoonQuarter> quarters = moonQuarters(dayStart(0), dayStart(days));
+  for (int day = 1; day <= days; ++day) {
+    const double start = dayStart(day - 1);
+    const double end = dayStart(day);
+    const NightSpan night = nightOf(year, month, day, clock);
+    MoonDay entry{day, weekdayOf(year, month, day),
+                  figurePhaseOf(moonStateAt((night.fromUt + night.toUt) / 2).elongation), {}};
+    for (const MoonQuarter& quarter : quarters)
+      if (quarter.moment >= start && quarter.moment < end) entry.quarter = quarter;
+    result.days.push_back(entry);
+  }
+  return result;
+}
+
+std::vector<MoonQuarter> quartersOfYear(int year, const ListClock& clock) {
+  return moonQuarters(clockMomentUt(year, 1, 1, 0, clock), clockMomentUt(year + 1, 1, 1, 0, clock));
+}
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+#include "almanac_list/tonight.h"
+
+#include <array>
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<AlmanacBody, 7> PLANETS = {AlmanacBody::Mercury, AlmanacBody::Venus,  AlmanacBody::Mars,
+                                                AlmanacBody::Jupiter, AlmanacBody::Saturn, AlmanacBody::Uranus,
+                                                AlmanacBody::Neptune};
+
+// The Sun's centre at the twilights' ends, degrees.
+constexpr double CIVIL_ALTITUDE = -6;
+constexpr double NAUTICAL_ALTITUDE = -12;
+constexpr double ASTRONOMICAL_ALTITUDE = -18;
+
+NightRow bodyRow(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt) {
+  const BodyDay day = bodyDay(body, observer, fromUt, toUt);
+  return {NightRowKind::Body, body, day.state, day.rise, day.transit, day.set, {}};
+}
+
+// A twilight's row: without its evening end and morning beginning, the Sun stays above the altitude all
+// night where its highest point (the transit) is above it, otherwise below it all day.
+NightRow twilightRow(NightRowKind kind, double altitude, std::optional<double> evening, std::optional<double> morning,
+                     const NightRow& sun) {
+  HorizonState state = HorizonState::Crosses;
+  if (!evening && !morning) {
+    const bool sunHigher = sun.transit ? sun.transit->altitude > altitude : sun.state == HorizonState::AlwaysAbove;
+    state = sunHigher ? HorizonState::AlwaysAbove : HorizonState::AlwaysBelow;
+  }
+  return {kind, AlmanacBody::Sun, state, morning, std::nullopt, evening, {}};
+}
+
+}  // namespace
+
+Tonight computeTonight(AlmanacObserver observer, double fromUt, double toUt) {
+  Tonight night{observer, fromUt, toUt, {}, moonStateAt((fromUt + toUt) / 2)};
+  const NightRow sun = bodyRow(AlmanacBody::Sun, observer, fromUt, toUt);
+  const Twilight twilight = twilightOfNight(observer, fromUt);
+  night.rows.push_back(sun);
+  night.rows.push_back(twilightRow(NightRowKind::CivilTwilight, CIVIL_ALTITUDE, twilight.civilEnd, twilight.civilBegin, sun));
+  night.rows.push_back(
+      twilightRow(NightRowKind::NauticalTwilight, NAUTICAL_ALTITUDE, twilight.nauticalEnd, twilight.nauticalBegin, sun));
+  night.rows.push_back(twilightRow(NightRowKind::AstronomicalTwilight, ASTRONOMICAL_ALTITUDE, twilight.astronomicalEnd,
+                                   twilight.astronomicalBegin, sun));
+  night.rows.push_back(bodyRow(AlmanacBody::Moon, observer, fromUt, toUt));
+  for (AlmanacBody planet : PLANETS) {
+    NightRow row = bodyRow(planet, observer, fromUt, toUt);
+    row.darkSky = darkSkyVisibility(planet, observer, fromUt).spans;
+    night.rows.push_back(row);
+  }
+  return night;
+}
+
+bool isPlanetRow(const NightRow& row) {
+  return row.kind == NightRowKind::Body && row.body != AlmanacBody::Sun && row.body != AlmanacBody::Moon;
+}
+
+}  // namespace qv

@@ -1,0 +1,40 @@
+#pragma once
+// One night at one place as plain values: the Sun and its three twilights, the Moon with its phase, and
+// the planets Mercury to Neptune with their dark-sky spans. Moments are Julian dates of UT.
+#include <optional>
+#include <vector>
+
+#include "almanac/almanac.h"
+
+namespace qv {
+
+// What a row of the night describes: a body, or the Sun's centre crossing a twilight's altitude.
+enum class NightRowKind { Body, CivilTwilight, NauticalTwilight, AstronomicalTwilight };
+
+// One row. For a twilight, `set` is the evening's end (the Sun's centre sinking below the twilight's
+// altitude) and `rise` the morning's beginning; `state` says whether the Sun crosses that altitude at all.
+struct NightRow {
+  NightRowKind kind = NightRowKind::Body;
+  AlmanacBody body = AlmanacBody::Sun;
+  HorizonState state = HorizonState::Crosses;
+  std::optional<double> rise;
+  std::optional<Transit> transit;
+  std::optional<double> set;
+  std::vector<TimeSpan> darkSky;  // planets only: where it can be seen in the dark sky
+};
+
+struct Tonight {
+  AlmanacObserver observer;
+  double fromUt = 0;  // the night's span: noon to noon of the clock
+  double toUt = 0;
+  std::vector<NightRow> rows;  // Sun, civil, nautical, astronomical twilight, Moon, Mercury ... Neptune
+  MoonState moon;              // at the middle of the night
+};
+
+// The night [fromUt, toUt) for the observer.
+Tonight computeTonight(AlmanacObserver observer, double fromUt, double toUt);
+
+// Whether the row is a planet's.
+bool isPlanetRow(const NightRow& row);
+
+}  // namespace qv

@@ -1,0 +1,83 @@
+#include "flow/almanac_pages.h"
+
+#include <string>
+#include <vector>
+
+#include "almanac_list/almanac_reports.h"
+#include "almanac_list/moon_month.h"
+#include "almanac_list/tonight.h"
+#include "flow/chart_title.h"
+#include "texts/code_page_437.h"
+#include "texts/texts.h"
+
+namespace qv {
+
+namespace {
+
+struct ChartDay {
+  int year;
+  int month;
+  int day;
+};
+
+ChartDay chartDay(const Observation& observation, const StartOptions& start) {
+  const CalendarDate date = chartClockDate(start, observation);
+  return {static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
+}
+
+std::vector<std::string> screenLines(const std::vector<std::string>& utf8Lines) {
+  std::vector<std::string> lines;
+  for (const std::string& line : utf8Lines) lines.push_back(codePage437FromUtf8(line));
+  return lines;
+}
+
+AlmanacPage tonightPage(const Observation& observation, const StartOptions& start, Language language) {
+  const ChartDay day = chartDay(observation, start);
+  const ListPlace place{start.placeName, {start.zone}};
+  const NightSpan span = nightOf(day.year, day.month, day.day, place.clock);
+  const Tonight night = computeTonight({observation.latitude, observation.longitude}, span.fromUt, span.toUt);
+  return {screenLines(tonightLines(night, place, language)), std::nullopt, "",
+          screenText(Text::ALMANAC_PAGE_LEAVE, language)};
+}
+
+// A principal phase's mark in its day: its letter and its time on the clock ("V 14:37").
+std::string quarterMark(const MoonQuarter& quarter, const ListClock& clock, Language language) {
+  constexpr Text LETTERS[] = {Text::QUARTER_MARK_NEW, Text::QUARTER_MARK_FIRST, Text::QUARTER_MARK_FULL,
+                              Text::QUARTER_MARK_LAST};
+  return screenText(LETTERS[static_cast<int>(quarter.kind)], language) + " " +
+         clockText(clockReading(quarter.moment, clock, ClockRounding::Minute));
+}
+
+MoonCalendar calendarOf(const MoonMonth& month, const ListClock& clock, Language language) {
+  MoonCalendar calendar;
+  for (std::string_view name : textLines(utf8Text(Text::WEEKDAY_SHORT, language))) calendar.weekdays.emplace_back(name);
+  const int firstWeekday = month.days.empty() ? 0 : month.days.front().weekday;
+  for (const MoonDay& day : month.days) {
+    const int cell = firstWeekday + day.day - 1;
+    calendar.days.push_back({cell / 7, day.weekday, std::to_string(day.day), day.figurePhase,
+                             day.quarter ? quarterMark(*day.quarter, clock, language) : std::string()});
+  }
+  return calendar;
+}
+
+AlmanacPage moonMonthPage(const Observation& observation, const StartOptions& start, Language language) {
+  const ChartDay day = chartDay(observation, start);
+  const ListClock clock{start.zone};
+  const std::vector<std::string_view> months = textLines(utf8Text(Text::MONTH_NAMES, language));
+  const std::string title = fillText(utf8Text(Text::MOON_MONTH_TITLE, language),
+                                     {months[static_cast<std::size_t>(day.month - 1)], std::to_string(day.year)});
+  const std::string zone = clock.zone ? fillText(utf8Text(Text::TONIGHT_ZONE_TIME, language), {*clock.zone})
+                                      : std::string(utf8Text(Text::TONIGHT_GMT, language));
+  return {screenLines({title + " (" + zone + ")"}), calendarOf(moonMonth(day.year, day.month, clock), clock, language),
+          screenText(Text::MOON_MONTH_LEGEND, language), screenText(Text::ALMANAC_PAGE_LEAVE, language)};
+}
+
+}  // namespace
+
+AlmanacPage almanacPage(AlmanacPageKind kind, const Observation& observation, const StartOptions& start,
+                        Language language) {
+  if (kind == AlmanacPageKind::Tonight) return tonightPage(observation, start, language);
+  return moonMonthPage(observation, start, language);
+}
+
+}  // namespace qv

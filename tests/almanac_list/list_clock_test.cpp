@@ -1,0 +1,151 @@
+// The lists' clock and the Moon's month: Julian dates of UT read on a zone's clock (rounded as the
+// Naval Observatory's tables round), the night from noon to noon of the clock (23 and 25 hours where the
+// clock is put forward or back), and a month's days with their weekdays, figures and principal phases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "almanac/almanac.h"
+#include "almanac_list/list_clock.h"
+#include "almanac_list/moon_month.h"
+
+namespace qv {
+namespace {
+
+const ListClock GMT{};
+const ListClock ZURICH{"Europe/Zurich"};
+const ListClock KIRITIMATI{"Pacific/Kiritimati"};
+
+double ut(int year, int month, int day, int hour, int minute, int second) {
+  return julianDateOf({year, month, day, hour * 3600.0 + minute * 60.0 + second});
+}
+
+struct ReadingCase {
+  const char* name;
+  double moment;
+  ListClock clock;
+  ClockRounding rounding;
+  std::string iso;  // the reading as ISO 8601
+};
+
+class ClockReadings : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ClockReadings, ReadTheMomentOnTheClock) {
+  EXPECT_EQ(isoText(clockReading(GetParam().moment, GetParam().clock, GetParam().rounding)), GetParam().iso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ClockReadings,
+    testing::Values(
+        ReadingCase{"J2000_Gmt", 2451545.0, GMT, ClockRounding::Second, "2000-01-01T12:00:00+00:00"},
+        ReadingCase{"J2000_ZurichWinter", 2451545.0, ZURICH, ClockRounding::Second, "2000-01-01T13:00:00+01:00"},
+        ReadingCase{"NewMoon_ZurichSummer", ut(2026, 8, 12, 17, 37, 29), ZURICH, ClockRounding::Second,
+                    "2026-08-12T19:37:29+02:00"},
+        ReadingCase{"HalfAMinuteRoundsUp", ut(2026, 8, 12, 17, 37, 30), ZURICH, ClockRounding::Minute,
+                    "2026-08-12T19:38:00+02:00"},
+        ReadingCase{"LessRoundsDown", ut(2026, 8, 12, 17, 37, 29), ZURICH, ClockRounding::Minute,
+                    "2026-08-12T19:37:00+02:00"},
+        ReadingCase{"RoundingCrossesTheYear", ut(2026, 12, 31, 23, 59, 40), GMT, ClockRounding::Minute,
+                    "2027-01-01T00:00:00+00:00"},
+        ReadingCase{"Before1970", ut(1969, 12, 31, 23, 0, 0), GMT, ClockRounding::Second,
+                    "1969-12-31T23:00:00+00:00"},
+        ReadingCase{"DateLineAhead", ut(2026, 8, 12, 12, 0, 0), KIRITIMATI, ClockRounding::Second,
+                    "2026-08-13T02:00:00+14:00"}),
+    [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
+
+struct NightCase {
+  const char* name;
+  int year, month, day;
+  ListClock clock;
+  double hours;  // the night's length
+};
+
+class Nights : public testing::TestWithParam<NightCase> {};
+
+TEST_P(Nights, RunFromTheClocksNoonToItsNextNoon) {
+  const NightCase& c = GetParam();
+  const NightSpan night = nightOf(c.year, c.month, c.day, c.clock);
+  const ClockReading from = clockReading(night.fromUt, c.clock, ClockRounding::Second);
+  const ClockReading to = clockReading(night.toUt, c.clock, ClockRounding::Second);
+  EXPECT_EQ(from.day, c.day);
+  EXPECT_EQ(from.hour, 12);
+  EXPECT_EQ(from.minute, 0);
+  EXPECT_EQ(to.hour, 12);
+  EXPECT_NE(to.day, c.day);
+  EXPECT_NEAR((night.toUt - night.fromUt) * 24, c.hours, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, Nights,
+    testing::Values(NightCase{"Gmt", 2026, 8, 12, GMT, 24}, NightCase{"ZurichSummer", 2026, 8, 12, ZURICH, 24},
+                    NightCase{"ClockPutForward", 2026, 3, 28, ZURICH, 23},
+                    NightCase{"ClockPutBack", 2026, 10, 24, ZURICH, 25},
+                    NightCase{"NewYearsEve", 2026, 12, 31, KIRITIMATI, 24},
+                    NightCase{"LeapDay", 2028, 2, 28, GMT, 24}),
+    [](const testing::TestParamInfo<NightCase>& info) { return std::string(info.param.name); });
+
+struct MonthCase {
+  const char* name;
+  int year, month;
+  int days;
+  int firstWeekday;  // 0 Monday
+};
+
+class Months : public testing::TestWithParam<MonthCase> {};
+
+TEST_P(Months, HaveTheirCalendarsDaysAndWeekdays) {
+  const MonthCase& c = GetParam();
+  const MoonMonth month = moonMonth(c.year, c.month, GMT);
+  ASSERT_EQ(static_cast<int>(month.days.size()), c.days);
+  EXPECT_EQ(month.days.front().weekday, c.firstWeekday);
+  for (std::size_t i = 1; i < month.days.size(); ++i) {
+    EXPECT_EQ(month.days[i].day, static_cast<int>(i) + 1);
+    EXPECT_EQ(month.days[i].weekday, (month.days[i - 1].weekday + 1) % 7);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendar, Months,
+                         testing::Values(MonthCase{"August2026", 2026, 8, 31, 5},
+                                         MonthCase{"January2026", 2026, 1, 31, 3},
+                                         MonthCase{"February2026", 2026, 2, 28, 6},
+                                         MonthCase{"February2028", 2028, 2, 29, 1},
+                                         MonthCase{"February2100", 2100, 2, 28, 0},
+                                         MonthCase{"April1000", 1000, 4, 30, 1}),
+                         [](const testing::TestParamInfo<MonthCase>& info) { return std::string(info.param.name); });
+
+// The Naval Observatory's phases of August 2026 (UT): last quarter on the 6th, new Moon on the 12th, first
+// quarter on the 20th, full Moon on the 28th; each day's figure is the chart's, lit on the right while
+// waxing (positive), full at +-10.
+TEST(MoonMonth, MarksThePhasesDaysAndDrawsTheirFigures) {
+  const MoonMonth month = moonMonth(2026, 8, GMT);
+  const auto kindOn = [&](int day) { return month.days[static_cast<std::size_t>(day - 1)].quarter; };
+  int marked = 0;
+  for (const MoonDay& day : month.days) marked += day.quarter.has_value();
+  EXPECT_EQ(marked, 4);
+  ASSERT_TRUE(kindOn(6) && kindOn(12) && kindOn(20) && kindOn(28));
+  EXPECT_EQ(kindOn(6)->kind, QuarterKind::LastQuarter);
+  EXPECT_EQ(kindOn(12)->kind, QuarterKind::NewMoon);
+  EXPECT_EQ(kindOn(20)->kind, QuarterKind::FirstQuarter);
+  EXPECT_EQ(kindOn(28)->kind, QuarterKind::FullMoon);
+  const auto figure = [&](int day) { return month.days[static_cast<std::size_t>(day - 1)].figurePhase; };
+  EXPECT_LT(std::fabs(figure(12)), 1.25f);
+  EXPECT_GT(std::fabs(figure(28)), 9.5f);
+  EXPECT_GT(figure(20), 3.75f);
+  EXPECT_LT(figure(20), 6.25f);
+  EXPECT_LT(figure(6), -3.75f);
+  EXPECT_GT(figure(6), -6.25f);
+}
+
+TEST(MoonMonth, AYearsQuartersLieInItsYearOnTheClock) {
+  for (const ListClock& clock : {GMT, KIRITIMATI}) {
+    const std::vector<MoonQuarter> quarters = quartersOfYear(2026, clock);
+    ASSERT_GE(quarters.size(), 48u);
+    EXPECT_EQ(clockReading(quarters.front().moment, clock, ClockRounding::Second).year, 2026);
+    EXPECT_EQ(clockReading(quarters.back().moment, clock, ClockRounding::Second).year, 2026);
+  }
+}
+
+}  // namespace
+}  // namespace qv
