@@ -623,6 +623,7 @@ def precise_sky(driver, address, build_dir, output):
     expect(f'?genau=1 outside the years of the ephemeris is refused as on the command line ("{message}")',
            '--genau gilt nur f\u00fcr die Jahre 1000 bis 3000' in message)
 
+
 def night_and_month(driver, address, build_dir, output):
     """The keys N and M on the page show the night's table and the month's calendar through the same
     program: the Sun's row is the desktop's --tonight row, and Esc returns to the chart."""
