@@ -83,6 +83,8 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
       return {ChartAction::Kind::SwitchSky, {}};
     } else if (action == ChartKeyAction::CompareSkies) {
       return {ChartAction::Kind::CompareSkies, {}};
+    } else if (action == ChartKeyAction::ListEclipses) {
+      return {ChartAction::Kind::ListEclipses, {}};
     }
     const MouseEvents events = takeMouseEvents(screen, mouse);
     // Nothing happened since the last pass, so the name and the hint stand as they were printed.

@@ -153,7 +153,7 @@ ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults
 
 bool askStopOrContinue(Screen& screen, Language language) {
   printQuestionAfterGap(screen, screenText(Text::ASK_STOP_OR_CONTINUE, language));
-  return upperCase(screen.readText()) == screenText(Text::ANSWER_STOP, language);
+  return screen.readAnswer() == screenText(Text::ANSWER_STOP, language);
 }
 
 }  // namespace qv
