@@ -95,8 +95,10 @@ std::optional<LocalSolarEclipse> localSolarEclipse(const GlobalSolarEclipse& ecl
       local.centralMinutes = (*c3 - *c2) * MINUTES_PER_DAY;
     }
   }
-  // The fraction of the Sun's diameter the Moon reaches over.
-  local.magnitude = (atGreatest.sun + atGreatest.moon - atGreatest.separation) / (2 * atGreatest.sun);
+  // The fraction of the Sun's diameter the Moon reaches over; where the discs are concentric enough for
+  // totality or annularity, the ratio of their diameters, as the canon gives it for central eclipses.
+  local.magnitude = local.c2 ? atGreatest.moon / atGreatest.sun
+                             : (atGreatest.sun + atGreatest.moon - atGreatest.separation) / (2 * atGreatest.sun);
   local.obscuration = obscuredFraction(atGreatest.sun, atGreatest.moon, atGreatest.separation);
   local.visible = *visible;
   return local;
