@@ -308,6 +308,15 @@ const OptionRow OPTIONS[] = {
      .expects = Text::EXPECTED_LANGUAGE,
      .take = [](const std::string& text, CommandOptions& o) { return store(languageOfCode(text), o.start.language); },
      .help = Text::HELP_LANGUAGE},
+    {.name = "--format",
+     .placeholder = Text::PLACEHOLDER_FORMAT,
+     .englishPlaceholder = "FORMAT",
+     .expects = Text::EXPECTED_FORMAT,
+     .take = [](const std::string& text, CommandOptions& o) {
+       return store(reportFormatNamed(text), o.process.reportFormat);
+     },
+     .help = Text::HELP_FORMAT,
+     .onPage = false},
 };
 
 const OptionRow* findOption(std::string_view name) {

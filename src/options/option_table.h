@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "moments/time_step.h"
+#include "report/report_format.h"
 #include "start/start_options.h"
 #include "texts/texts.h"
 
@@ -37,6 +38,7 @@ struct ProcessOptions {
   bool movingPicture() const { return frames.has_value() || gifPath.has_value(); }
   std::optional<std::string> place;        // the place's name, for latitude, longitude and zone
   std::optional<std::string> placesQuery;  // list the places of this name and end
+  ReportFormat reportFormat = ReportFormat::Table;  // how the lists are written
 };
 
 // Everything one start was given.

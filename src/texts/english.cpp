@@ -298,6 +298,13 @@ Exit status: 0 done, 1 failure, 2 wrong option.
      "the program's language: de German (default),\n"
      "en English"},
 
+    // Lists as a table or as data.
+    {Text::PLACEHOLDER_FORMAT, "FORMAT"},
+    {Text::EXPECTED_FORMAT, "text (a table), csv or json"},
+    {Text::HELP_FORMAT,
+     "lists as a table (text, default) or as data:\n"
+     "csv or json"},
+
     // The precise sky.
     {Text::PRECISE_SKY_MARK, "exact"},
     {Text::HELP_PRECISE_SKY,

@@ -292,6 +292,12 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::HELP_LANGUAGE,
      "die Sprache des Programms: de Deutsch (Standard),\n"
      "en Englisch"},
+    // Lists as a table or as data.
+    {Text::PLACEHOLDER_FORMAT, "FORMAT"},
+    {Text::EXPECTED_FORMAT, "text (Tabelle), csv oder json"},
+    {Text::HELP_FORMAT,
+     "Listen als Tabelle (text, Standard) oder als Daten:\n"
+     "csv oder json"},
     // The precise sky.
     {Text::PRECISE_SKY_MARK, "genau"},
     {Text::HELP_PRECISE_SKY,

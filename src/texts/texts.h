@@ -257,6 +257,11 @@ enum class Text {
   EXPECTED_LANGUAGE,
   HELP_LANGUAGE,
 
+  // Lists on the command line, as a table or as data (--format): the placeholder, what it expects, the help.
+  PLACEHOLDER_FORMAT,
+  EXPECTED_FORMAT,
+  HELP_FORMAT,
+
   // The precise sky: the panel's mark, the option's help and refusal, the notices of the key "G".
   PRECISE_SKY_MARK,
   HELP_PRECISE_SKY,

@@ -137,6 +137,8 @@ TEST(StartOptions, BadCommandLinesNameTheOptionAndWhatItExpects) {
       {{"--time", "12:00", "--now"}, "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
       {{"--now=1"}, "--now nimmt keinen Wert, nicht \u201E1\u201C"},
       {{"--genau=1"}, "--genau nimmt keinen Wert, nicht \u201E1\u201C"},
+      {{"--format", "xml"}, "--format erwartet text (Tabelle), csv oder json" + not_("xml")},
+      {{"--format=JSON"}, "--format erwartet text (Tabelle), csv oder json" + not_("JSON")},
   };
   for (const BadLine& line : lines) {
     const ParsedOptions parsed = parseStartOptions(line.arguments);
@@ -279,6 +281,8 @@ Optionen:
   --version            die Version zeigen
   --lang SPRACHE       die Sprache des Programms: de Deutsch (Standard),
                        en Englisch
+  --format FORMAT      Listen als Tabelle (text, Standard) oder als Daten:
+                       csv oder json
 
 Ort, Datum und Zeit der Optionen sind die Vorgaben der Fragen (mit ENTER
 übernommen). Ohne --date gilt das heutige Datum, ohne --time 21:00 GMT.
@@ -308,7 +312,8 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
   // The page's help leaves out exactly the lines of the options it refuses.
   std::string pageHelp(COMMAND_LINE_HELP);
   for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
-                                    "  --gif DATEI ", "  --fps F ", "  --places NAME ", "  --version "}) {
+                                    "  --gif DATEI ", "  --fps F ", "  --places NAME ", "  --version ",
+                                    "  --format FORMAT "}) {
     const std::size_t start = pageHelp.find(refused);
     ASSERT_NE(start, std::string::npos) << refused;
     std::size_t end = pageHelp.find('\n', start) + 1;

@@ -294,6 +294,10 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::PLACEHOLDER_LANGUAGE, Channel::UTF8, "SPRACHE"},
     {Text::EXPECTED_LANGUAGE, Channel::UTF8, "die Sprache de (Deutsch) oder en (Englisch)"},
     {Text::HELP_LANGUAGE, Channel::UTF8, "die Sprache des Programms: de Deutsch (Standard),\nen Englisch"},
+    // Lists as a table or as data.
+    {Text::PLACEHOLDER_FORMAT, Channel::UTF8, "FORMAT"},
+    {Text::EXPECTED_FORMAT, Channel::UTF8, "text (Tabelle), csv oder json"},
+    {Text::HELP_FORMAT, Channel::UTF8, "Listen als Tabelle (text, Standard) oder als Daten:\ncsv oder json"},
     // The precise sky.
     {Text::PRECISE_SKY_MARK, Channel::SCREEN, "genau"},
     {Text::HELP_PRECISE_SKY, Channel::UTF8,
