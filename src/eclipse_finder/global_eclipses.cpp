@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "eclipse_finder/earth_shadow.h"
-#include "eclipse_finder/interim_moment_search.h"
 #include "eclipse_finder/solar_shadow.h"
 #include "eclipse_finder/sun_moon_track.h"
+#include "precise_sky/moment_search.h"
 
 namespace qv {
 

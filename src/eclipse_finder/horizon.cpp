@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "eclipse_finder/interim_moment_search.h"
+#include "precise_sky/moment_search.h"
 #include "precise_sky/precise_constants.h"
 
 namespace qv {

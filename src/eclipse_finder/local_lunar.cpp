@@ -6,8 +6,8 @@
 #include "eclipse_finder/eclipse_finder.h"
 #include "eclipse_finder/eclipse_sizes.h"
 #include "eclipse_finder/horizon.h"
-#include "eclipse_finder/interim_moment_search.h"
 #include "eclipse_finder/sun_moon_track.h"
+#include "precise_sky/moment_search.h"
 
 namespace qv {
 

@@ -5,9 +5,9 @@
 #include "eclipse_finder/eclipse_finder.h"
 #include "eclipse_finder/eclipse_sizes.h"
 #include "eclipse_finder/horizon.h"
-#include "eclipse_finder/interim_moment_search.h"
 #include "eclipse_finder/local_eclipses.h"
 #include "eclipse_finder/sun_moon_track.h"
+#include "precise_sky/moment_search.h"
 
 namespace qv {
 
