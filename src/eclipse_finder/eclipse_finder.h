@@ -63,7 +63,8 @@ struct LocalSolarEclipse {
   GlobalSolarEclipse global;
   SolarEclipseKind kindHere = SolarEclipseKind::Partial;  // Partial, Annular or Total as seen here
   std::optional<EclipseContact> c1, c2, greatest, c3, c4;  // c2 and c3 only where total or annular here
-  double magnitude = 0;       // the fraction of the Sun's diameter covered at greatest here
+  double magnitude = 0;       // the fraction of the Sun's diameter covered at greatest here; where total or
+                              // annular here, the ratio of the Moon's apparent diameter to the Sun's
   double obscuration = 0;     // the fraction of the Sun's disc covered at greatest here
   double centralMinutes = 0;  // how long totality or annularity lasts here, 0 where neither
   VisiblePart visible;

@@ -20,12 +20,6 @@ constexpr double CATALOGUE_EPOCH_JD = 2442412.5;
 // The ephemeris routines' order of the planets by PlanetIndex (0: not covered).
 constexpr std::array<int, PLANET_COUNT> ROUTINE_PLANET{0, 8, 7, 6, 5, 4, 2, 1};
 
-double length(const SpaceVector& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-
-SpaceVector difference(const SpaceVector& a, const SpaceVector& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-
-SpaceVector scaled(const SpaceVector& v, double factor) { return {v[0] * factor, v[1] * factor, v[2] * factor}; }
-
 SpaceVector rotated(const Rotation& r, SpaceVector v) {
   SpaceVector out{};
   eraRxp(const_cast<double(*)[3]>(r.matrix), v.data(), out.data());
@@ -112,15 +106,31 @@ Rotation precessionAt(double julianDate) {
   return r;
 }
 
+// The parts of a frame that know no observer: the equator of date, the Earth and the Sun.
+PreciseFrame earthFrame(const PreciseMoment& moment) {
+  PreciseFrame frame{};
+  frame.moment = moment;
+  const JulianDate& tt = frame.moment.terrestrial;
+  // The IAU 2000B nutation: within a milliarcsecond of the full series at a twentieth of its cost.
+  eraPnm00b(tt.whole, tt.fraction, frame.gcrsToDate.matrix);
+  double heliocentric[2][3], barycentric[2][3];
+  eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
+  const double toLightSpeed = ERFA_AULT / SECONDS_PER_DAY;
+  frame.earthVelocity = {barycentric[1][0] * toLightSpeed, barycentric[1][1] * toLightSpeed,
+                         barycentric[1][2] * toLightSpeed};
+  frame.earth = {barycentric[0][0], barycentric[0][1], barycentric[0][2]};
+  const SpaceVector fromSun{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
+  frame.sun = difference(frame.earth, fromSun);
+  frame.sunDistance = length(fromSun);
+  return frame;
+}
+
 }  // namespace
 
 PreciseFrame preciseFrame(const Observation& observation) {
-  PreciseFrame frame{};
-  frame.moment = preciseMoment(observation);
+  PreciseFrame frame = earthFrame(preciseMoment(observation));
   const JulianDate& tt = frame.moment.terrestrial;
   const JulianDate& ut = frame.moment.universal;
-  // The IAU 2000B nutation: within a milliarcsecond of the full series at a twentieth of its cost.
-  eraPnm00b(tt.whole, tt.fraction, frame.gcrsToDate.matrix);
   const Rotation toCatalogue = precessionAt(CATALOGUE_EPOCH_JD);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) frame.catalogueToGcrs.matrix[i][j] = toCatalogue.matrix[j][i];
@@ -141,17 +151,19 @@ PreciseFrame preciseFrame(const Observation& observation) {
   frame.observer = scaled({c * terrestrial[0] - s * terrestrial[1], s * terrestrial[0] + c * terrestrial[1],
                            terrestrial[2]},
                           1 / ERFA_DAU);
-
-  double heliocentric[2][3], barycentric[2][3];
-  eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
-  const double toLightSpeed = ERFA_AULT / SECONDS_PER_DAY;
-  frame.earthVelocity = {barycentric[1][0] * toLightSpeed, barycentric[1][1] * toLightSpeed,
-                         barycentric[1][2] * toLightSpeed};
-  frame.earth = {barycentric[0][0], barycentric[0][1], barycentric[0][2]};
-  const SpaceVector fromSun{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
-  frame.sun = difference(frame.earth, fromSun);
-  frame.sunDistance = length(fromSun);
   return frame;
+}
+
+GeocentricSunMoon preciseGeocentricSunMoon(const PreciseMoment& moment) {
+  const PreciseFrame frame = earthFrame(moment);
+  const JulianDate& tt = frame.moment.terrestrial;
+  const JulianDate& ut = frame.moment.universal;
+  GeocentricSunMoon out{};
+  out.sun = rotated(frame.gcrsToDate, aberrated(frame, difference(frame.sun, frame.earth)));
+  out.moon = rotated(frame.gcrsToDate, moonFromEarth(tt));
+  Rotation toDate = frame.gcrsToDate;
+  out.greenwichSiderealTime = eraGst06(ut.whole, ut.fraction, tt.whole, tt.fraction, toDate.matrix);
+  return out;
 }
 
 PreciseBodies computePreciseBodies(const PreciseFrame& frame) {

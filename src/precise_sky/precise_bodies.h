@@ -8,11 +8,10 @@
 #include "astro/observation.h"
 #include "astro/solar_system_positions.h"
 #include "precise_sky/precise_time.h"
+#include "precise_sky/space_vectors.h"
 
 namespace qv {
 
-// A vector in astronomical units (or a direction), x towards the equinox, z towards the north pole.
-using SpaceVector = std::array<double, 3>;
 
 // A rotation between two equatorial frames.
 struct Rotation {
@@ -61,6 +60,17 @@ PreciseBodies computePreciseBodies(const PreciseFrame& frame);
 
 // The Sun and the Moon alone (what the eclipse notices need); the planets' entries are left empty.
 PreciseBodies computePreciseSunAndMoon(const PreciseFrame& frame);
+
+// The Sun and the Moon from the Earth's centre, as the eclipse computations take them: true equator and
+// equinox of date, au. The Sun's light left it a light time ago and arrives turned by the Earth's motion
+// (aberration), so the Earth's shadow points away from this place; the Moon, travelling with the Earth,
+// is taken where its light left it, without the annual aberration of the Earth's orbit.
+struct GeocentricSunMoon {
+  SpaceVector sun;
+  SpaceVector moon;
+  double greenwichSiderealTime;  // apparent, radians, [0, 2 pi)
+};
+GeocentricSunMoon preciseGeocentricSunMoon(const PreciseMoment& moment);
 
 // A direction of the mean equator and equinox of the catalogue's epoch (degrees) as an apparent place of
 // date (distance 1): rigorous precession, aberration and nutation.

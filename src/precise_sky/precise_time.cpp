@@ -94,4 +94,20 @@ PreciseMoment preciseMoment(const ObservationInput& observation) {
   return {universal, terrestrial, deltaT};
 }
 
+PreciseMoment preciseMomentOfJulianDate(double universalJd) {
+  // The whole part at the midnight before the moment, as eraCal2jd gives it.
+  const double midnight = std::floor(universalJd - 0.5) + 0.5;
+  const double fraction = universalJd - midnight;
+  int year = 0, month = 0, day = 0;
+  double dayPart = 0;
+  eraJd2cal(midnight, fraction, &year, &month, &day, &dayPart);
+  ObservationInput date{};
+  date.year = static_cast<float>(year);
+  date.month = static_cast<float>(month);
+  date.day = static_cast<float>(day);
+  date.gmtHours = static_cast<float>(dayPart * 24);
+  const double deltaT = deltaTSeconds(date);
+  return {{midnight, fraction}, {midnight, fraction + deltaT / SECONDS_PER_DAY}, deltaT};
+}
+
 }  // namespace qv

@@ -26,4 +26,7 @@ double deltaTSeconds(const ObservationInput& observation);
 // The observation's GMT on both scales (Gregorian calendar throughout, as the program counts days).
 PreciseMoment preciseMoment(const ObservationInput& observation);
 
+// A Julian date of UT1 on both scales (TT - UT1 as for its Gregorian date).
+PreciseMoment preciseMomentOfJulianDate(double universalJd);
+
 }  // namespace qv
