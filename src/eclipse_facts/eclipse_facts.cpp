@@ -1,7 +1,10 @@
 #include "eclipse_facts/eclipse_facts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "local_time/local_time.h"
 #include "moments/local_moment.h"
@@ -36,12 +39,52 @@ std::optional<ZonedMoment> zoned(const std::optional<EclipseContact>& contact, c
   return zonedMoment(contact->moment, zone);
 }
 
-// The whole minute whose chart shows the eclipse: greatest eclipse when the body is up, else the first
-// whole minute after it rises (before greatest) or the last before it sets.
-double chartMinute(double greatest, double altitude, const VisiblePart& seen) {
-  if (altitude >= 0 || seen.to <= seen.from) return std::round(greatest / MINUTE) * MINUTE;
-  if (seen.to <= greatest) return std::floor(seen.to / MINUTE) * MINUTE;
-  return std::ceil(seen.from / MINUTE) * MINUTE;
+// Where a moment of the eclipse stands above the horizon, to find the minute its chart shows.
+struct Height {
+  double moment;    // Julian date, UT
+  double altitude;  // degrees, of the body's centre
+};
+
+std::vector<Height> heightsOf(std::initializer_list<std::optional<EclipseContact>> contacts) {
+  std::vector<Height> heights;
+  for (const auto& contact : contacts)
+    if (contact) heights.push_back({contact->moment, contact->place.altitude});
+  return heights;
+}
+
+// Where greatest eclipse stands among the heights in time order (added where the contacts lack it).
+std::size_t placeOfGreatest(std::vector<Height>& heights, Height greatest) {
+  auto at = std::lower_bound(heights.begin(), heights.end(), greatest,
+                             [](const Height& a, const Height& b) { return a.moment < b.moment; });
+  if (at == heights.end() || at->moment != greatest.moment) at = heights.insert(at, greatest);
+  return static_cast<std::size_t>(at - heights.begin());
+}
+
+// The moment the centre crosses the horizon between two moments of the eclipse, the altitude taken as
+// changing evenly between them (near the horizon it changes by about a degree in five minutes).
+double horizonCrossing(Height below, Height above) {
+  return below.moment + (above.moment - below.moment) * (0 - below.altitude) / (above.altitude - below.altitude);
+}
+
+// The whole minute whose chart shows the eclipse: greatest eclipse where the body's centre is up then (the
+// chart draws a body whose centre stands above the horizon); else the whole minute after its centre has
+// risen or before it sets, on the side nearer to greatest eclipse. `heights` are in time order.
+double chartMinute(const std::vector<Height>& heights, std::size_t greatest) {
+  const double at = heights[greatest].moment;
+  if (heights[greatest].altitude >= 0) return std::round(at / MINUTE) * MINUTE;
+  std::optional<double> best;
+  for (std::size_t i = greatest; i + 1 < heights.size(); ++i)
+    if (heights[i + 1].altitude >= 0) {
+      best = std::ceil(horizonCrossing(heights[i], heights[i + 1]) / MINUTE) * MINUTE;
+      break;
+    }
+  for (std::size_t i = greatest; i > 0; --i)
+    if (heights[i - 1].altitude >= 0) {
+      const double sets = std::floor(horizonCrossing(heights[i], heights[i - 1]) / MINUTE) * MINUTE;
+      if (!best || at - sets < *best - at) best = sets;
+      break;
+    }
+  return best.value_or(std::round(at / MINUTE) * MINUTE);
 }
 
 ChartMinute chartMinuteOf(double ut) {
@@ -103,18 +146,24 @@ ZonedMoment zonedMoment(double ut, const std::optional<std::string>& zone) {
 EclipseFacts eclipseFacts(const VisibleEclipse& eclipse, const std::optional<std::string>& zone) {
   EclipseFacts facts;
   VisiblePart seen;
+  std::vector<Height> heights;
   if (const auto* solar = std::get_if<LocalSolarEclipse>(&eclipse)) {
     takeSolar(facts, *solar, zone);
     seen = solar->visible;
+    heights = heightsOf({solar->c1, solar->c2, solar->greatest, solar->c3, solar->c4});
   } else {
-    takeLunar(facts, std::get<LocalLunarEclipse>(eclipse), zone);
-    seen = std::get<LocalLunarEclipse>(eclipse).visible;
+    const auto& lunar = std::get<LocalLunarEclipse>(eclipse);
+    takeLunar(facts, lunar, zone);
+    seen = lunar.visible;
+    heights = heightsOf({lunar.p1, lunar.u1, lunar.u2, lunar.greatest, lunar.u3, lunar.u4, lunar.p4});
   }
+
   facts.seenFrom = zonedMoment(seen.from, zone);
   facts.seenTo = zonedMoment(seen.to, zone);
   facts.risesEclipsed = seen.risesEclipsed;
   facts.setsEclipsed = seen.setsEclipsed;
-  facts.chartMinute = chartMinuteOf(chartMinute(facts.greatest.ut, facts.place.altitude, seen));
+  const std::size_t greatest = placeOfGreatest(heights, {facts.greatest.ut, facts.place.altitude});
+  facts.chartMinute = chartMinuteOf(chartMinute(heights, greatest));
   return facts;
 }
 

@@ -38,6 +38,7 @@ struct ProcessOptions {
   bool movingPicture() const { return frames.has_value() || gifPath.has_value(); }
   std::optional<std::string> place;        // the place's name, for latitude, longitude and zone
   std::optional<std::string> placesQuery;  // list the places of this name and end
+  std::optional<int> eclipseYears;         // list the eclipses seen from the place within these years and end
   ReportFormat reportFormat = ReportFormat::Table;  // how the lists are written
 };
 
