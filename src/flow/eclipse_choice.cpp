@@ -29,13 +29,17 @@ constexpr Column TIME{5};
 constexpr Column KIND{28};
 constexpr Column MAGNITUDE{6, true};
 constexpr Column ALTITUDE{5, true};
-constexpr Column JULIAN{10};
 
 // A cell's text filled to its column's width, with the gap before the next column.
 std::string cell(std::string_view text, Column column, std::string_view gap = "  ") {
   const std::size_t width = static_cast<std::size_t>(column.width);
   const std::string fill(text.size() < width ? width - text.size() : 0, ' ');
   return (column.right ? fill + std::string(text) : std::string(text) + fill) + std::string(gap);
+}
+
+std::string withoutTrailingBlanks(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
 }
 
 std::string decimals(double value, int places) {
@@ -72,7 +76,7 @@ std::string headings(bool julian, Language language) {
                      cell(screenText(Text::COLUMN_MAGNITUDE, language), MAGNITUDE) +
                      cell(screenText(Text::COLUMN_ALTITUDE, language), ALTITUDE);
   if (julian) line += screenText(Text::COLUMN_JULIAN_DATE, language);
-  return line;
+  return withoutTrailingBlanks(line);
 }
 
 std::string row(int number, const EclipseFacts& e, Language language) {
@@ -80,8 +84,8 @@ std::string row(int number, const EclipseFacts& e, Language language) {
                      cell(momentMinute(e.greatest), TIME) + cell(screenText(kindText(e.kind), language), KIND) +
                      cell(decimals(e.magnitude, 3), MAGNITUDE) +
                      cell(decimals(e.place.altitude, 0) + screenText(Text::DEGREE_SIGN, language), ALTITUDE);
-  if (beforeGregorianReform(e.greatest)) line += cell(momentDate(e.greatest, Calendar::Julian), JULIAN, "");
-  return line;
+  if (beforeGregorianReform(e.greatest)) line += momentDate(e.greatest, Calendar::Julian);
+  return withoutTrailingBlanks(line);
 }
 
 bool anyBeforeReform(const std::vector<EclipseFacts>& eclipses) {
