@@ -31,10 +31,13 @@ std::string fixed(double value, int decimals) {
 
 ReportCell number(double value, int decimals, std::string shown) { return {{value, decimals}, std::move(shown)}; }
 
-// "2026-08-12T20:27:05+02:00" on the moment's clock.
-std::string isoText(const ZonedMoment& moment) {
+// "2026-08-12T20:27:05+02:00" on the moment's clock. An offset of local mean time with seconds (+0:53:28)
+// is written to the nearest minute and the clock read with that offset, so that the text names the moment.
+std::string isoText(ZonedMoment moment) {
+  const int offsetMinutes = static_cast<int>(std::lround(moment.offsetSeconds / 60.0));
+  moment.offsetSeconds = offsetMinutes * 60;
   const ClockMoment c = clockOf(moment);
-  return isoMoment(c.year, c.month, c.day, c.hour, c.minute, c.second, moment.offsetSeconds / 60);
+  return isoMoment(c.year, c.month, c.day, c.hour, c.minute, c.second, offsetMinutes);
 }
 
 ReportCell momentCell(const std::optional<ZonedMoment>& moment) {
