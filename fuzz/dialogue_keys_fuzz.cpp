@@ -2,10 +2,13 @@
 // the line editor at every question (Backspace, Tab, scan codes, code page 437 bytes), the date's
 // repeats and the question whether to go on. When the keys run out the window closes. The answers the
 // dialogue hands on keep its rules: a month of at most 12, a day of at most 31, a time from 0 to 24 h.
+// The same keys then go to the chart's page of eclipses (key F): whatever is typed, it chooses one of its
+// rows or goes back.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "flow/eclipse_choice.h"
 #include "flow/observation_dialogue.h"
 #include "fuzz_check.h"
 #include "screen/screen.h"
@@ -31,6 +34,33 @@ void checkAnswers(const qv::ObservationInput& answers) {
   QV_FUZZ_CHECK(answers.gmtHours >= 0 && answers.gmtHours <= 24);
 }
 
+// The page of the eclipses seen from Baden from 1.8.2026, computed once.
+const qv::EclipsePage& eclipsePage() {
+  static const qv::EclipsePage page = [] {
+    qv::ObservationInput input;
+    input.latitude = 47.5f;
+    input.longitude = 8.2f;
+    input.year = 2026;
+    input.month = 8;
+    input.day = 1;
+    input.gmtHours = 12;
+    const qv::Observation observation = qv::completeObservation(input);
+    return qv::eclipsePage(qv::nextEclipsesSeen(observation, std::nullopt), observation, std::nullopt,
+                           qv::Language::GERMAN);
+  }();
+  return page;
+}
+
+void chooseOnEclipsePage(std::string_view keys) {
+  ClosingScreen closing;
+  closing.screen.pushKeys(keys);
+  try {
+    const std::optional<int> chosen = qv::chooseOnPage(closing.screen, eclipsePage());
+    if (chosen) QV_FUZZ_CHECK(*chosen >= 0 && *chosen < static_cast<int>(eclipsePage().rows.size()));
+  } catch (const qv::ProgramEnd&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -49,5 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } catch (const qv::ProgramEnd&) {
   }
+  chooseOnEclipsePage(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -42,9 +42,11 @@ void checkRanges(const qv::CommandOptions& options, qv::Edition edition) {
   }
   if (start.constellation) QV_FUZZ_CHECK(*start.constellation >= 0 && *start.constellation <= 56);
   QV_FUZZ_CHECK(options.process.scale >= 1 && options.process.scale <= 8);
+  if (options.process.eclipseYears)
+    QV_FUZZ_CHECK(*options.process.eclipseYears >= 1 && *options.process.eclipseYears <= 1000);
   if (edition == qv::Edition::Page) {
-    // The page writes no file and prints no version.
-    QV_FUZZ_CHECK(!options.process.picturePath && !options.process.version);
+    // The page writes no file, prints no version and lists no eclipses.
+    QV_FUZZ_CHECK(!options.process.picturePath && !options.process.version && !options.process.eclipseYears);
   }
 }
 

@@ -170,18 +170,23 @@ std::optional<int> eclipseRowAt(float y, const EclipsePage& page) {
   return index;
 }
 
-std::optional<ChartMinute> chooseEclipse(Screen& screen, const Observation& observation,
-                                       const std::optional<std::string>& zone, Language language) {
-  const std::vector<EclipseFacts> eclipses = nextEclipsesSeen(observation, zone);
-  EclipsePage page = eclipsePage(eclipses, observation, zone, language);
+std::optional<int> chooseOnPage(Screen& screen, EclipsePage page) {
   while (screen.nextMouseEvent()) {
-  }  // a click made in the chart does not choose here
+  }  // a click made before the page was shown does not choose here
   for (;;) {
     drawEclipsePage(screen, page);
     const PageAnswer answer = nextAnswer(screen, page);
     if (answer.kind == PageAnswer::Kind::Back) return std::nullopt;
-    if (answer.kind == PageAnswer::Kind::Chosen) return eclipses[static_cast<std::size_t>(answer.index)].chartMinute;
+    if (answer.kind == PageAnswer::Kind::Chosen) return answer.index;
   }
+}
+
+std::optional<ChartMinute> chooseEclipse(Screen& screen, const Observation& observation,
+                                       const std::optional<std::string>& zone, Language language) {
+  const std::vector<EclipseFacts> eclipses = nextEclipsesSeen(observation, zone);
+  const std::optional<int> chosen = chooseOnPage(screen, eclipsePage(eclipses, observation, zone, language));
+  if (!chosen) return std::nullopt;
+  return eclipses[static_cast<std::size_t>(*chosen)].chartMinute;
 }
 
 }  // namespace qv

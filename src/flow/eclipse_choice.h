@@ -25,6 +25,11 @@ EclipsePage eclipsePage(const std::vector<EclipseFacts>& eclipses, const Observa
 // The index of the eclipse whose row a click at screen height `y` (pixels) falls on, or nothing.
 std::optional<int> eclipseRowAt(float y, const EclipsePage& page);
 
+// Shows the page and takes keys and clicks until one of its eclipses is chosen (its index) or Esc goes
+// back (nothing): digits are typed (two at most), Backspace takes one back, Enter chooses the number typed
+// (another number is cleared), a left click chooses the row it falls on.
+std::optional<int> chooseOnPage(Screen& screen, EclipsePage page);
+
 // Shows the page and waits for the choice: the minute whose chart shows the eclipse chosen, or nothing
 // when Esc goes back.
 std::optional<ChartMinute> chooseEclipse(Screen& screen, const Observation& observation,
