@@ -56,8 +56,9 @@ std::array<std::string_view, 3> positionHeading(Language language) {
   return {"", screenText(Text::ENTER_COORDINATES, language), screenText(Text::DEFAULT_POSITION, language)};
 }
 
+// The first page of questions: the rows about the place on a cleared screen, then its two questions.
 void askPosition(Screen& screen, ObservationInput& observation, Language language) {
-  printRows(screen, positionHeading(language));
+  printRows(screen, positionHeading(language), RowsStart::OnAClearedScreen);
   observation.latitude = askCoordinate(screen, screenText(Text::ASK_LATITUDE, language), observation.latitude);
   observation.longitude = askCoordinate(screen, screenText(Text::ASK_LONGITUDE, language), observation.longitude);
 }
@@ -131,7 +132,6 @@ void showIntroduction(Screen& screen, Language language) {
 
 void askObservation(Screen& screen, Language language, ObservationInput& observation, std::string_view closingAnswer,
                     const DialogueDefaults& defaults) {
-  screen.clearScreen();
   observation.latitude = defaults.latitude;
   observation.longitude = defaults.longitude;
   askPosition(screen, observation, language);
