@@ -426,7 +426,7 @@ WINDOW_SIZES = [
     ((700, 600, 1), 1),           # 1 of 1.09
     ((1300, 1020, 1), 2),         # 2 of 2.03
     ((1200, 900, 1), 'height'),   # 1 of 1.82: fills the height above the keys line
-    ((1000, 700, 1), 'height'),   # 1 of 1.41
+    ((1100, 700, 1), 'height'),   # 1 of 1.36 (the keys line, F among its keys, in two lines)
     ((1024, 900, 1), 'width'),    # 1 of 1.6: fills the width
     ((1100, 700, 2), 'height'),   # 2 of 2.7 (the keys line in two lines)
     ((600, 540, 1), 'width'),     # narrower than the picture: shrunk to the width, the keys line under it
@@ -605,8 +605,8 @@ def precise_sky(driver, address, build_dir, output):
     expect('G again returns to the model, without the mark',
            ps.poll(lambda: 'genau' not in page.check('read', 2)[1], limit=30))
     # F opens the page of the next eclipses seen from the chart's place; 1 and Enter draw the first of them,
-    # the partial solar eclipse of 12.8.2026 at its greatest phase, as its command draws it on the desktop;
-    # a click on the second row draws the lunar eclipse of 28.8.2026.
+    # the partial solar eclipse of 12.8.2026 at its greatest phase, as its command draws it on the desktop.
+    # From that chart's moment on, the next is the lunar eclipse of 28.8.2026: a click on its row draws it.
     driver.get(address + '?lat=47.48&lon=8.31&date=2026-08-01&time=12:00&constellation=0')
     page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
     page.type('f')
@@ -617,10 +617,11 @@ def precise_sky(driver, address, build_dir, output):
     if desktop_chart('lat=47.48&lon=8.31&date=2026-08-12&time=18:18'):
         same_as_desktop('1 and Enter on the eclipse page draw the eclipse\'s precise chart, the desktop\'s pixel for pixel')
     page.type('f')
-    page.wait_for('text', 5, 3, ps.WHITE, ps.hex_of(' 2 28.08.2026'), limit=30)
-    page.click_pixel(100, 4 * 16 + 8)
+    expect('F in that chart lists the eclipses after it',
+           page.shows_at(4, 3, ' 1 28.08.2026  04:13  partielle Mondfinsternis', limit=30))
+    page.click_pixel(100, 3 * 16 + 8)
     if desktop_chart('lat=47.48&lon=8.31&date=2026-08-28&time=04:13'):
-        same_as_desktop('a click on the second row draws that eclipse\'s precise chart, the desktop\'s pixel for pixel')
+        same_as_desktop('a click on its row draws that eclipse\'s precise chart, the desktop\'s pixel for pixel')
     driver.get(address + '?genau=1&date=0999-12-31')
     message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
     expect(f'?genau=1 outside the years of the ephemeris is refused as on the command line ("{message}")',
