@@ -44,7 +44,10 @@ constexpr std::string_view CSV_LINE_END = "\r\n";
 std::string writeCsv(const Report& report) {
   std::string csv;
   auto writeLine = [&csv](const auto& items, auto textOf) {
-    for (std::size_t i = 0; i < items.size(); ++i) csv += (i ? "," : "") + csvField(textOf(items[i]));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i) csv += ',';
+      csv += csvField(textOf(items[i]));
+    }
     csv += CSV_LINE_END;
   };
   writeLine(report.columns, [](const ReportColumn& column) { return column.field; });
