@@ -90,8 +90,11 @@ std::optional<LocalLunarEclipse> localLunarEclipse(const GlobalLunarEclipse& ecl
 // Every eclipse visible from the place (the body above the horizon at some moment of it) whose greatest
 // moment lies from fromUt up to toUt, in time order; and the next `count` of them from fromUt on (fewer
 // where the finder's years end first).
+// Either kind alone where asked.
 using VisibleEclipse = std::variant<LocalSolarEclipse, LocalLunarEclipse>;
-std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double fromUt, double toUt);
+enum class EclipseBodies { SolarAndLunar, Solar, Lunar };
+std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double fromUt, double toUt,
+                                                EclipseBodies bodies = EclipseBodies::SolarAndLunar);
 std::vector<VisibleEclipse> nextVisibleEclipses(EclipseObserver observer, double fromUt, int count);
 
 // The greatest moment of either kind (Julian date, UT).
