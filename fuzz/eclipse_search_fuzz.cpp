@@ -1,6 +1,6 @@
 // The eclipse finder at any place over any span within its years: every eclipse it answers is in time
 // order with its contacts in order round the greatest moment and its visible part within them, and the
-// next ones from a moment are as many as asked (or end with the years). Any number read (a latitude of
+// next ones from a moment are as many as asked, or all there are before the years end. Any number read (a latitude of
 // 1e39, a moment that is no number) is answered without a crash.
 //
 // Input: one line "LATITUDE LONGITUDE START SPAN_DAYS COUNT": START a fraction of the finder's years
@@ -18,6 +18,7 @@ namespace {
 
 constexpr double LONGEST_SPAN = 3 * 365.25;  // days: longer spans only repeat the same work
 constexpr int MOST_NEXT = 30;
+constexpr double FEWER_ONLY_WITHIN = 40 * 365.25;  // days before the end of the years
 
 // A number folded into [0, limit) (nothing stays nothing).
 double folded(double value, double limit) {
@@ -53,7 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto next = qv::nextVisibleEclipses(observer, from, count);
   if (sane) {
     checkList(next);
-    QV_FUZZ_CHECK(static_cast<int>(next.size()) == count || from > qv::FINDER_LAST_MOMENT - 2 * 365.25);
+    // Fewer than asked only where the years end first: every place sees a lunar eclipse a year or more,
+    // so that is within the last decades, and a search to the end finds no more.
+    if (static_cast<int>(next.size()) < count) {
+      QV_FUZZ_CHECK(from > qv::FINDER_LAST_MOMENT - FEWER_ONLY_WITHIN);
+      QV_FUZZ_CHECK(qv::findVisibleEclipses(observer, from, qv::FINDER_LAST_MOMENT).size() == next.size());
+    }
   }
   return 0;
 }
