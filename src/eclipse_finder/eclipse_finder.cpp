@@ -8,6 +8,7 @@
 #include "eclipse_finder/eclipse_calendar.h"
 #include "eclipse_finder/eclipse_seasons.h"
 #include "eclipse_finder/global_eclipses.h"
+#include "eclipse_finder/local_eclipses.h"
 
 namespace qv {
 
@@ -24,38 +25,52 @@ std::pair<double, double> withinYears(double fromUt, double toUt) {
   return {std::max(fromUt, FINDER_FIRST_MOMENT), std::min(toUt, FINDER_LAST_MOMENT)};
 }
 
-template <class Eclipse, class Near>
-std::vector<Eclipse> eclipsesOf(double fromUt, double toUt, Syzygy syzygy, Near near) {
-  std::vector<Eclipse> found;
+// The eclipses of the syzygies near a node whose greatest moment lies in the span, each handed with the
+// track it was found on.
+template <class Eclipse, class On, class Take>
+void eachEclipse(double fromUt, double toUt, Syzygy syzygy, On on, Take take) {
   const auto [from, to] = withinYears(fromUt, toUt);
-  if (!(from < to)) return found;
+  if (!(from < to)) return;
   for (const double syzygyUt : syzygiesNearNodes(from - SYZYGY_MARGIN, to + SYZYGY_MARGIN, syzygy)) {
-    const std::optional<Eclipse> eclipse = near(syzygyUt);
-    if (eclipse && eclipse->greatest >= from && eclipse->greatest < to) found.push_back(*eclipse);
+    const SunMoonTrack track = syzygyTrack(syzygyUt);
+    const std::optional<Eclipse> eclipse = on(track);
+    if (eclipse && eclipse->greatest >= from && eclipse->greatest < to) take(track, *eclipse);
   }
-  return found;
 }
 
 }  // namespace
 
 std::vector<GlobalSolarEclipse> findSolarEclipses(double fromUt, double toUt) {
-  return eclipsesOf<GlobalSolarEclipse>(fromUt, toUt, Syzygy::NewMoon, solarEclipseNear);
+  std::vector<GlobalSolarEclipse> found;
+  eachEclipse<GlobalSolarEclipse>(fromUt, toUt, Syzygy::NewMoon, solarEclipseOn,
+                                  [&](const SunMoonTrack&, const GlobalSolarEclipse& e) { found.push_back(e); });
+  return found;
 }
 
 std::vector<GlobalLunarEclipse> findLunarEclipses(double fromUt, double toUt) {
-  return eclipsesOf<GlobalLunarEclipse>(fromUt, toUt, Syzygy::FullMoon, lunarEclipseNear);
+  std::vector<GlobalLunarEclipse> found;
+  eachEclipse<GlobalLunarEclipse>(fromUt, toUt, Syzygy::FullMoon, lunarEclipseOn,
+                                  [&](const SunMoonTrack&, const GlobalLunarEclipse& e) { found.push_back(e); });
+  return found;
 }
 
 double greatestMoment(const VisibleEclipse& eclipse) {
   return std::visit([](const auto& e) { return e.global.greatest; }, eclipse);
 }
 
-std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double fromUt, double toUt) {
+std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double fromUt, double toUt,
+                                                EclipseBodies bodies) {
   std::vector<VisibleEclipse> visible;
-  for (const GlobalSolarEclipse& eclipse : findSolarEclipses(fromUt, toUt))
-    if (auto local = localSolarEclipse(eclipse, observer)) visible.emplace_back(*local);
-  for (const GlobalLunarEclipse& eclipse : findLunarEclipses(fromUt, toUt))
-    if (auto local = localLunarEclipse(eclipse, observer)) visible.emplace_back(*local);
+  if (bodies != EclipseBodies::Lunar)
+    eachEclipse<GlobalSolarEclipse>(fromUt, toUt, Syzygy::NewMoon, solarEclipseOn,
+                                    [&](const SunMoonTrack& track, const GlobalSolarEclipse& e) {
+                                      if (auto local = localSolarEclipseOn(track, e, observer)) visible.emplace_back(*local);
+                                    });
+  if (bodies != EclipseBodies::Solar)
+    eachEclipse<GlobalLunarEclipse>(fromUt, toUt, Syzygy::FullMoon, lunarEclipseOn,
+                                    [&](const SunMoonTrack& track, const GlobalLunarEclipse& e) {
+                                      if (auto local = localLunarEclipseOn(track, e, observer)) visible.emplace_back(*local);
+                                    });
   std::stable_sort(visible.begin(), visible.end(),
                    [](const VisibleEclipse& a, const VisibleEclipse& b) { return greatestMoment(a) < greatestMoment(b); });
   return visible;

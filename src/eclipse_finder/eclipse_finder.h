@@ -87,11 +87,16 @@ std::vector<GlobalLunarEclipse> findLunarEclipses(double fromUt, double toUt);
 std::optional<LocalSolarEclipse> localSolarEclipse(const GlobalSolarEclipse& eclipse, EclipseObserver observer);
 std::optional<LocalLunarEclipse> localLunarEclipse(const GlobalLunarEclipse& eclipse, EclipseObserver observer);
 
-// Every eclipse visible from the place (the body above the horizon at some moment of it) whose greatest
-// moment lies from fromUt up to toUt, in time order; and the next `count` of them from fromUt on (fewer
-// where the finder's years end first).
+// Every eclipse visible from the place (the body's upper limb above the horizon at some moment of it) whose
+// greatest moment lies from fromUt up to toUt, in time order; and the next `count` of them from fromUt on
+// (fewer where the finder's years end first). These reuse the search's samples of the Sun and the Moon, so
+// that their moments may differ from localSolarEclipse's and localLunarEclipse's by a fraction of a second.
+// A span or moment outside the finder's years is clipped to them (FINDER_FIRST_MOMENT, FINDER_LAST_MOMENT).
+// Either kind alone where asked.
 using VisibleEclipse = std::variant<LocalSolarEclipse, LocalLunarEclipse>;
-std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double fromUt, double toUt);
+enum class EclipseBodies { SolarAndLunar, Solar, Lunar };
+std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double fromUt, double toUt,
+                                                EclipseBodies bodies = EclipseBodies::SolarAndLunar);
 std::vector<VisibleEclipse> nextVisibleEclipses(EclipseObserver observer, double fromUt, int count);
 
 // The greatest moment of either kind (Julian date, UT).

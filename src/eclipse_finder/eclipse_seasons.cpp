@@ -14,7 +14,7 @@ constexpr double FIRST_NEW_MOON = 2451550.09766;  // the mean new Moon of 6 Janu
 constexpr double LUNATIONS_PER_CENTURY = 1236.85;
 constexpr double SECONDS_PER_DAY = 86400;
 // Meeus: no eclipse where |sin F| of the mean syzygy exceeds 0.36; a margin for the mean values' error.
-constexpr double NODE_REACH = 0.40;
+constexpr double NODE_REACH = 0.37;
 
 // The mean syzygy of lunation k (fractional k = 0.5 for the full Moon), JDE, Meeus (1998) 49.1.
 double meanSyzygy(double k) {

@@ -11,9 +11,9 @@ namespace qv {
 
 namespace {
 
-// The true syzygy lies within 0.6 days of the mean one, and the eclipse lasts at most a quarter day
+// The true syzygy lies within 0.6 days of the mean one, and the eclipse's contacts at most a quarter day
 // either side of it.
-constexpr double SEARCH_HALF_WIDTH = 0.85;  // days
+constexpr double SEARCH_HALF_WIDTH = 0.95;  // days
 constexpr double MOMENT_TOLERANCE = 1e-6;   // days, a tenth of a second
 constexpr double PENUMBRA_MARGIN = 0.01;   // equatorial radii: the sphere's reach before the limb's exact test
 constexpr double SHADOW_CROSSING = 0.3;     // days: the axis crosses the Earth in under four hours either side
@@ -31,8 +31,10 @@ bool annularAtAnEnd(const SunMoonTrack& track, double greatest) {
 
 }  // namespace
 
-std::optional<GlobalSolarEclipse> solarEclipseNear(double syzygyUt) {
-  const SunMoonTrack track = sunMoonTrack(syzygyUt, SEARCH_HALF_WIDTH);
+SunMoonTrack syzygyTrack(double syzygyUt) { return sunMoonTrack(syzygyUt, SEARCH_HALF_WIDTH); }
+
+std::optional<GlobalSolarEclipse> solarEclipseOn(const SunMoonTrack& track) {
+  const double syzygyUt = track.centre;
   const auto axisDistance = [&](double t) { return std::fabs(solarShadow(sunMoonAt(track, t)).gamma); };
   const double greatest =
       findMinimum(axisDistance, syzygyUt - SEARCH_HALF_WIDTH, syzygyUt + SEARCH_HALF_WIDTH, MOMENT_TOLERANCE);
@@ -61,8 +63,8 @@ std::optional<GlobalSolarEclipse> solarEclipseNear(double syzygyUt) {
   return eclipse;
 }
 
-std::optional<GlobalLunarEclipse> lunarEclipseNear(double syzygyUt) {
-  const SunMoonTrack track = sunMoonTrack(syzygyUt, SEARCH_HALF_WIDTH);
+std::optional<GlobalLunarEclipse> lunarEclipseOn(const SunMoonTrack& track) {
+  const double syzygyUt = track.centre;
   const auto offAxis = [&](double t) { return earthShadow(sunMoonAt(track, t)).offAxis; };
   const double greatest =
       findMinimum(offAxis, syzygyUt - SEARCH_HALF_WIDTH, syzygyUt + SEARCH_HALF_WIDTH, MOMENT_TOLERANCE);

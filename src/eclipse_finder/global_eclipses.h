@@ -4,13 +4,18 @@
 #include <optional>
 
 #include "eclipse_finder/eclipse_finder.h"
+#include "eclipse_finder/sun_moon_track.h"
 
 namespace qv {
 
-// The solar eclipse of the new Moon within a day of syzygyUt (Julian date, UT), if any.
-std::optional<GlobalSolarEclipse> solarEclipseNear(double syzygyUt);
+// The Sun's and the Moon's track around a mean syzygy (Julian date, UT), wide enough for the true
+// syzygy and every contact of its eclipse.
+SunMoonTrack syzygyTrack(double syzygyUt);
 
-// The lunar eclipse of the full Moon within a day of syzygyUt, if any.
-std::optional<GlobalLunarEclipse> lunarEclipseNear(double syzygyUt);
+// The solar eclipse of the new Moon of the track, if any.
+std::optional<GlobalSolarEclipse> solarEclipseOn(const SunMoonTrack& track);
+
+// The lunar eclipse of the full Moon of the track, if any.
+std::optional<GlobalLunarEclipse> lunarEclipseOn(const SunMoonTrack& track);
 
 }  // namespace qv

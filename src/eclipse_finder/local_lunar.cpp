@@ -1,11 +1,13 @@
 // A lunar eclipse as one observer sees it: the contacts of the Moon with the Earth's shadows are the same
 // for everyone on the night side; the observer adds the Moon's place at each and the part above the horizon.
+#include <algorithm>
 #include <cmath>
 
 #include "eclipse_finder/earth_shadow.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "eclipse_finder/eclipse_sizes.h"
 #include "eclipse_finder/horizon.h"
+#include "eclipse_finder/local_eclipses.h"
 #include "eclipse_finder/sun_moon_track.h"
 #include "precise_sky/moment_search.h"
 
@@ -19,9 +21,15 @@ constexpr double MOMENT_TOLERANCE = 1e-6;  // days, a tenth of a second
 }  // namespace
 
 std::optional<LocalLunarEclipse> localLunarEclipse(const GlobalLunarEclipse& eclipse, EclipseObserver observer) {
-  const SunMoonTrack track = sunMoonTrack(eclipse.greatest, LOCAL_HALF_WIDTH);
+  return localLunarEclipseOn(sunMoonTrack(eclipse.greatest, LOCAL_HALF_WIDTH), eclipse, observer);
+}
+
+std::optional<LocalLunarEclipse> localLunarEclipseOn(const SunMoonTrack& track, const GlobalLunarEclipse& eclipse,
+                                                     EclipseObserver observer) {
   const TerrestrialPlace place = terrestrialPlace(observer.latitude, observer.longitude);
-  const double from = eclipse.greatest - LOCAL_HALF_WIDTH, to = eclipse.greatest + LOCAL_HALF_WIDTH;
+  // Within the track's span, where its series hold.
+  const double from = std::max(eclipse.greatest - LOCAL_HALF_WIDTH, track.centre - track.halfWidth);
+  const double to = std::min(eclipse.greatest + LOCAL_HALF_WIDTH, track.centre + track.halfWidth);
   const double greatest = eclipse.greatest;
   // The Moon's centre against the three circles: the penumbra's edge, the umbra's edge touched from
   // outside, the umbra's edge touched from inside.

@@ -1,5 +1,6 @@
 // A solar eclipse as one observer sees it: the Moon's and the Sun's discs from the observer's place,
 // their contacts, the greatest moment (the centres nearest each other), magnitude and obscuration.
+#include <algorithm>
 #include <cmath>
 
 #include "eclipse_finder/eclipse_finder.h"
@@ -46,13 +47,19 @@ double obscuredFraction(double sun, double moon, double separation) {
 }
 
 std::optional<LocalSolarEclipse> localSolarEclipse(const GlobalSolarEclipse& eclipse, EclipseObserver observer) {
-  const SunMoonTrack track = sunMoonTrack(eclipse.greatest, LOCAL_HALF_WIDTH);
+  return localSolarEclipseOn(sunMoonTrack(eclipse.greatest, LOCAL_HALF_WIDTH), eclipse, observer);
+}
+
+std::optional<LocalSolarEclipse> localSolarEclipseOn(const SunMoonTrack& track, const GlobalSolarEclipse& eclipse,
+                                                     EclipseObserver observer) {
   const TerrestrialPlace place = terrestrialPlace(observer.latitude, observer.longitude);
   const auto discsAt = [&](double t) {
     const SunMoonAt at = sunMoonAt(track, t);
     return discsSeen(at, observerAt(place, at.siderealTime));
   };
-  const double from = eclipse.greatest - LOCAL_HALF_WIDTH, to = eclipse.greatest + LOCAL_HALF_WIDTH;
+  // Within the track's span, where its series hold.
+  const double from = std::max(eclipse.greatest - LOCAL_HALF_WIDTH, track.centre - track.halfWidth);
+  const double to = std::min(eclipse.greatest + LOCAL_HALF_WIDTH, track.centre + track.halfWidth);
   const double greatest = findMinimum([&](double t) { return discsAt(t).separation; }, from, to, MOMENT_TOLERANCE);
   const DiscsSeen atGreatest = discsAt(greatest);
   if (atGreatest.separation >= atGreatest.sun + atGreatest.moon) return std::nullopt;

@@ -61,16 +61,31 @@ PreciseBodies computePreciseBodies(const PreciseFrame& frame);
 // The Sun and the Moon alone (what the eclipse notices need); the planets' entries are left empty.
 PreciseBodies computePreciseSunAndMoon(const PreciseFrame& frame);
 
-// The Sun and the Moon from the Earth's centre, as the eclipse computations take them: true equator and
-// equinox of date, au. The Sun's light left it a light time ago and arrives turned by the Earth's motion
-// (aberration), so the Earth's shadow points away from this place; the Moon, travelling with the Earth,
-// is taken where its light left it, without the annual aberration of the Earth's orbit.
-struct GeocentricSunMoon {
-  SpaceVector sun;
-  SpaceVector moon;
-  double greenwichSiderealTime;  // apparent, radians, [0, 2 pi)
+// The pieces of a frame one at a time, for the eclipse computations, which sample the Sun and the Moon at
+// a few moments and interpolate between them.
+// The rotation from the celestial reference frame to the true equator and equinox of date (TT).
+Rotation preciseGcrsToDate(const JulianDate& tt);
+// The Sun from the Earth's centre as its light arrives (light time and aberration), GCRS axes, au: the
+// Earth's shadow points away from this place.
+SpaceVector preciseApparentSun(const PreciseMoment& moment);
+// The Moon from the Earth's centre where its light left it, GCRS axes, au; travelling with the Earth, it
+// takes no aberration of the Earth's orbital motion.
+SpaceVector preciseGeocentricMoon(const JulianDate& tt);
+// The Sun's apparent place as preciseApparentSun gives it, for moments within a day or so of one
+// evaluation of the Earth's ephemeris (the costly part): the Earth-Moon barycentre carried on by the Sun's
+// pull from there, the Earth beside it against the Moon. Within a few kilometres of the full evaluation
+// over a day (a few thousandths of an arc second).
+struct SunNear {
+  PreciseMoment moment;
+  SpaceVector barycentre;          // the Earth-Moon barycentre from the Sun, au, GCRS axes
+  SpaceVector barycentreVelocity;  // au/day
+  SpaceVector sunVelocity;         // the Sun's velocity against the solar system's barycentre, au/day
 };
-GeocentricSunMoon preciseGeocentricSunMoon(const PreciseMoment& moment);
+SunNear preciseSunNear(const PreciseMoment& moment);
+SpaceVector preciseApparentSunNear(const SunNear& near, const PreciseMoment& moment);
+
+// Greenwich apparent sidereal time (radians, [0, 2 pi)) on the equator of the rotation given.
+double preciseSiderealTime(const PreciseMoment& moment, Rotation gcrsToDate);
 
 // A direction of the mean equator and equinox of the catalogue's epoch (degrees) as an apparent place of
 // date (distance 1): rigorous precession, aberration and nutation.

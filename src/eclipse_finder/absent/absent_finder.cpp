@@ -8,7 +8,7 @@ std::vector<GlobalSolarEclipse> findSolarEclipses(double, double) { return {}; }
 std::vector<GlobalLunarEclipse> findLunarEclipses(double, double) { return {}; }
 std::optional<LocalSolarEclipse> localSolarEclipse(const GlobalSolarEclipse&, EclipseObserver) { return {}; }
 std::optional<LocalLunarEclipse> localLunarEclipse(const GlobalLunarEclipse&, EclipseObserver) { return {}; }
-std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver, double, double) { return {}; }
+std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver, double, double, EclipseBodies) { return {}; }
 std::vector<VisibleEclipse> nextVisibleEclipses(EclipseObserver, double, int) { return {}; }
 
 double greatestMoment(const VisibleEclipse& eclipse) {
