@@ -20,7 +20,12 @@ std::string errorLine(Text text, std::initializer_list<std::string_view> values,
   return fillText(utf8Text(Text::ERROR_LINE, language), {fillText(utf8Text(text, language), values)}) + "\n";
 }
 
-ProcessResult run(const std::string& arguments) { return runProgramProcess(arguments, freshFolder("eclipse_list")); }
+// Each test's process in a folder of its own (CTest runs the cases side by side), named after the test.
+ProcessResult run(const std::string& arguments) {
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return runProgramProcess(arguments, freshFolder("eclipse_list_" + name));
+}
 
 struct Refusal {
   const char* name;
