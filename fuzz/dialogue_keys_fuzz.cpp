@@ -5,10 +5,13 @@
 // The keys left over then go to the chart of the last answers, started as --constellation 0 starts it:
 // its keys, the pages of the night (N) and of the Moon's month (M) among them, with Esc back to the chart,
 // until the keys run out and the window closes.
+// The same keys also go to the chart's page of eclipses (key F): whatever is typed, it chooses one of
+// its rows or goes back.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "flow/eclipse_choice.h"
 #include "flow/observation_dialogue.h"
 #include "flow/program_flow.h"
 #include "fuzz_check.h"
@@ -47,9 +50,37 @@ qv::StartOptions chartOf(const qv::ObservationInput& answers) {
   return options;
 }
 
+// The page of the eclipses seen from Baden from 1.8.2026, computed once.
+const qv::EclipsePage& eclipsePage() {
+  static const qv::EclipsePage page = [] {
+    qv::ObservationInput input;
+    input.latitude = 47.5f;
+    input.longitude = 8.2f;
+    input.year = 2026;
+    input.month = 8;
+    input.day = 1;
+    input.gmtHours = 12;
+    const qv::Observation observation = qv::completeObservation(input);
+    return qv::eclipsePage(qv::nextEclipsesSeen(observation, std::nullopt), observation, std::nullopt,
+                           qv::Language::GERMAN);
+  }();
+  return page;
+}
+
+void chooseOnEclipsePage(std::string_view keys) {
+  ClosingScreen closing;
+  closing.screen.pushKeys(keys);
+  try {
+    const std::optional<int> chosen = qv::chooseOnPage(closing.screen, eclipsePage());
+    if (chosen) QV_FUZZ_CHECK(*chosen >= 0 && *chosen < static_cast<int>(eclipsePage().rows.size()));
+  } catch (const qv::ProgramEnd&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  chooseOnEclipsePage(std::string_view(reinterpret_cast<const char*>(data), size));
   ClosingScreen closing;
   qv::Screen& screen = closing.screen;
   screen.pushKeys(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const qv::ParsedOptions parsed = qv::parseStartOptions(arguments, qv::Edition::Page);
   QV_FUZZ_CHECK(parsed.options.has_value() == parsed.error.empty());
   if (parsed.options) {
-    QV_FUZZ_CHECK(!parsed.options->process.picturePath && !parsed.options->process.version);
+    QV_FUZZ_CHECK(!parsed.options->process.picturePath && !parsed.options->process.version &&
+                  !parsed.options->process.eclipseYears);
     QV_FUZZ_CHECK(parsed.options->process.scale == 1);
     // The lists of the night and the Moon's phases are the command line's.
     QV_FUZZ_CHECK(!parsed.options->process.almanacList());

@@ -60,10 +60,11 @@ void checkRanges(const qv::CommandOptions& options, qv::Edition edition) {
   // The Moon's phases only for the precise sky's years, and never together with the night's list.
   if (process.moonPhasesYear) QV_FUZZ_CHECK(*process.moonPhasesYear >= 1000 && *process.moonPhasesYear <= 3000);
   QV_FUZZ_CHECK(!(process.tonight && process.moonPhasesYear));
+  if (process.eclipseYears) QV_FUZZ_CHECK(*process.eclipseYears >= 1 && *process.eclipseYears <= 1000);
   if (edition == qv::Edition::Page) {
-    // The page writes no file, prints no version and no list, and lists no places.
+    // The page writes no file, prints no version and no list, and lists no places and no eclipses.
     QV_FUZZ_CHECK(!process.picturePath && !process.version && !process.gifPath && !process.frames);
-    QV_FUZZ_CHECK(!process.placesQuery && !process.almanacList());
+    QV_FUZZ_CHECK(!process.placesQuery && !process.almanacList() && !process.eclipseYears);
   }
 }
 

@@ -19,7 +19,7 @@ constexpr std::string_view ESCAPE(ESCAPE_BYTE, 1);
 
 using enum ChartKeyAction;
 
-constexpr std::array<ChartKeyRow, 14> CHART_KEYS = {{
+constexpr std::array<ChartKeyRow, 15> CHART_KEYS = {{
     {.keys = {"+"}, .when = KeyTime::Standing, .action = HourLater, .name = Text::KEY_NAME_PLUS, .button = true,
      .helpLabel = Text::HELP_KEYS_HOURS, .help = Text::HELP_KEY_HOURS, .pageEntry = Text::PAGE_KEY_TIME_STEPS},
     {.keys = {"-"}, .when = KeyTime::Standing, .action = HourEarlier, .name = Text::KEY_NAME_MINUS, .button = true},
@@ -37,6 +37,8 @@ constexpr std::array<ChartKeyRow, 14> CHART_KEYS = {{
     {.keys = {"V", "v"}, .action = CompareSkies, .name = Text::KEY_NAME_V, .button = true,
      .helpLabel = Text::KEY_NAME_V, .help = Text::HELP_KEY_COMPARED_SKIES,
      .pageEntry = Text::PAGE_KEY_COMPARED_SKIES},
+    {.keys = {"F", "f"}, .action = ListEclipses, .name = Text::KEY_NAME_F, .helpLabel = Text::KEY_NAME_F,
+     .help = Text::HELP_KEY_ECLIPSES, .pageEntry = Text::PAGE_KEY_ECLIPSES},
     {.keys = {"N", "n"}, .when = KeyTime::Standing, .action = ShowTonight, .name = Text::KEY_NAME_N,
      .helpLabel = Text::KEY_NAME_N, .help = Text::HELP_KEY_TONIGHT, .pageEntry = Text::PAGE_KEY_TONIGHT},
     {.keys = {"M", "m"}, .when = KeyTime::Standing, .action = ShowMoonMonth, .name = Text::KEY_NAME_M,

@@ -25,6 +25,7 @@ enum class ChartKeyAction {
   Reverse,       // while time runs: the step turned back in time or forward again
   SwitchSky,     // the model's sky and the precise one in turn
   CompareSkies,  // the model's sky with the precise places as rings, and back
+  ListEclipses,  // the page of the next eclipses seen from the chart's place, one of them chosen
   ShowTonight,    // the page of the night of the chart's date at its place
   ShowMoonMonth,  // the page of the Moon's phases in the chart's month
   NameConstellation,  // a click on the chart, not a key

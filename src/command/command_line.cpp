@@ -10,7 +10,9 @@
 
 #include "animation/frame_files.h"
 #include "command/almanac_lists.h"
+#include "eclipse_list/eclipse_list.h"
 #include "command/frame_progress.h"
+#include "flow/observation_dialogue.h"
 #include "flow/program_flow.h"
 #include "geonames/geonames_places.h"
 #include "options/option_table.h"
@@ -145,6 +147,25 @@ int listPlaces(const std::string& query, Language language) {
   return EXIT_DONE;
 }
 
+// --eclipses: the eclipses seen from the options' place within the years asked for, as a table or as
+// data; a window beyond the precise sky's years is a bad option.
+int listEclipses(const CommandOptions& options, GmtMoment now) {
+  const StartOptions& start = options.start;
+  const Language language = start.language;
+  const EclipseWindowAnswer answer = eclipseWindow(start, *options.process.eclipseYears, now);
+  if (!answer.window) {
+    printErrorLine(answer.refusal, language);
+    return EXIT_BAD_OPTION;
+  }
+  const EclipseListPlace place{{start.latitude.value_or(DEFAULT_LATITUDE), start.longitude.value_or(DEFAULT_LONGITUDE)},
+                               start.zone,
+                               start.placeName};
+  const std::vector<EclipseFacts> eclipses = eclipsesInWindow(place, *answer.window);
+  const std::string text = eclipseListText(eclipses, place, *answer.window, options.process.reportFormat, language);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return EXIT_DONE;
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
@@ -165,14 +186,15 @@ int runCommandLine(int argc, char** argv) {
     return EXIT_DONE;
   }
   if (process.placesQuery) return listPlaces(*process.placesQuery, language);
-  const PlacedOptions placed =
-      placeAndLocalTime(*parsed.options, currentGmtMoment(), placeInList, Edition::CommandLine);
+  const GmtMoment now = currentGmtMoment();
+  const PlacedOptions placed = placeAndLocalTime(*parsed.options, now, placeInList, Edition::CommandLine);
   if (!placed.options) {
     printErrorLine(placed.error, language);
     return EXIT_BAD_OPTION;
   }
   const CommandOptions& options = *placed.options;
   if (options.process.almanacList()) return printAlmanacList(*parsed.options, options);
+  if (options.process.eclipseYears) return listEclipses(options, now);
   if (options.process.movingPicture()) return writeMovingPicture(options);
   if (options.process.picturePath) return writePictureFile(options);
   return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); },

@@ -54,6 +54,26 @@ ChartMove afterStep(ChartState state, SkyStep step) {
   return {state, true, std::nullopt};
 }
 
+ChartMove afterListEclipses(ChartState state) {
+  if (!preciseSkyPossible(state.observation)) return refused(state);
+  state.running.running = false;
+  ChartMove move{state, false, std::nullopt};
+  move.listsEclipses = true;
+  return move;
+}
+
+ChartMove afterEclipseChosen(ChartState state, ChartMinute minute) {
+  ObservationInput input = state.observation;
+  input.year = minute.date.year;
+  input.month = minute.date.month;
+  input.day = minute.date.day;
+  input.gmtHours = minute.gmtHours;
+  state.observation = completeObservation(input);
+  state.display.preciseSky = true;
+  state.display.comparingSkies = false;
+  return {state, true, std::nullopt};
+}
+
 ChartMove afterChartAction(ChartState state, const ChartAction& action) {
   switch (action.kind) {
     case ChartAction::Kind::SwitchSky:
@@ -67,6 +87,8 @@ ChartMove afterChartAction(ChartState state, const ChartAction& action) {
       return afterAlmanacPage(state, AlmanacPageKind::Tonight);
     case ChartAction::Kind::MoonMonth:
       return afterAlmanacPage(state, AlmanacPageKind::MoonMonth);
+    case ChartAction::Kind::ListEclipses:
+      return afterListEclipses(state);
     case ChartAction::Kind::Leave:
       // While a page stands over the chart, back to the chart; otherwise the chart is left as it is.
       if (!state.display.almanacPage) break;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "astro/observation.h"
+#include "eclipse_facts/eclipse_facts.h"
 #include "flow/display_choice.h"
 #include "flow/interaction.h"
 #include "flow/running_time.h"
@@ -23,6 +24,7 @@ struct ChartMove {
   ChartState state;
   bool redraw = false;                // the chart of the new state is drawn
   std::optional<NoticeValue> notice;  // what the presenter shows beside the picture
+  bool listsEclipses = false;         // the page of the next eclipses comes first
 };
 
 // Why the precise sky is not drawn: not in this build, or not for the observation's year.
@@ -45,6 +47,14 @@ ChartMove afterAlmanacPage(ChartState state, AlmanacPageKind kind);
 // A time step or a frame: the observation moved by `step`, as if its date and time had been typed. A step
 // the calendar cannot count leaves the chart as it is and stops running time.
 ChartMove afterStep(ChartState state, SkyStep step);
+
+// "F": the page of the next eclipses seen from the place, where the precise sky reaches the observation's
+// moment (running time stops for it); else the chart stays, saying why.
+ChartMove afterListEclipses(ChartState state);
+
+// An eclipse chosen on that page: the precise sky (without the rings) at its chart's minute, as if its
+// date and time had been typed.
+ChartMove afterEclipseChosen(ChartState state, ChartMinute minute);
 
 // The move of any action; Leave takes a page of the night or the month away and draws the chart again, and
 // leaves the state as it is where no page stands.

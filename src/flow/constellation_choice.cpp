@@ -37,7 +37,7 @@ bool askFigureLines(Screen& screen, Language language) {
   screen.clearScreen();
   for (;;) {
     printQuestion(screen, screenText(Text::ASK_FIGURE_LINES, language));
-    const std::string answer = upperCase(screen.readText());
+    const std::string answer = screen.readAnswer();
     if (answer == screenText(Text::ANSWER_YES, language)) return true;
     if (answer == screenText(Text::ANSWER_NO, language)) return false;
   }

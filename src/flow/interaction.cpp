@@ -88,6 +88,8 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
       return {ChartAction::Kind::Tonight, {}};
     } else if (action == ChartKeyAction::ShowMoonMonth) {
       return {ChartAction::Kind::MoonMonth, {}};
+    } else if (action == ChartKeyAction::ListEclipses) {
+      return {ChartAction::Kind::ListEclipses, {}};
     }
     const MouseEvents events = takeMouseEvents(screen, mouse);
     // Nothing happened since the last pass, so the name and the hint stand as they were printed.

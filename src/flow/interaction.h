@@ -36,9 +36,10 @@ std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalo
 // What ends the interaction with one drawing: Esc leaves the chart; a time step key, or a frame of running
 // time that has come due, moves the moment by `step` and asks for the chart of the new moment; "G"
 // switches between the model's sky and the precise one, "V" shows the precise places as rings over the
-// model's sky and back; "N" and "M" ask for the page of the night and of the Moon's month.
+// model's sky and back; "N" and "M" ask for the page of the night and of the Moon's month; "F" asks for
+// the page of the next eclipses seen from the place.
 struct ChartAction {
-  enum class Kind { Leave, Step, Frame, SwitchSky, CompareSkies, Tonight, MoonMonth };
+  enum class Kind { Leave, Step, Frame, SwitchSky, CompareSkies, Tonight, MoonMonth, ListEclipses };
   Kind kind = Kind::Leave;
   SkyStep step;
 };

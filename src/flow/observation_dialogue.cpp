@@ -56,8 +56,9 @@ std::array<std::string_view, 3> positionHeading(Language language) {
   return {"", screenText(Text::ENTER_COORDINATES, language), screenText(Text::DEFAULT_POSITION, language)};
 }
 
+// The first page of questions: the rows about the place on a cleared screen, then its two questions.
 void askPosition(Screen& screen, ObservationInput& observation, Language language) {
-  printRows(screen, positionHeading(language));
+  printRows(screen, positionHeading(language), RowsStart::OnAClearedScreen);
   observation.latitude = askCoordinate(screen, screenText(Text::ASK_LATITUDE, language), observation.latitude);
   observation.longitude = askCoordinate(screen, screenText(Text::ASK_LONGITUDE, language), observation.longitude);
 }
@@ -131,7 +132,6 @@ void showIntroduction(Screen& screen, Language language) {
 
 void askObservation(Screen& screen, Language language, ObservationInput& observation, std::string_view closingAnswer,
                     const DialogueDefaults& defaults) {
-  screen.clearScreen();
   observation.latitude = defaults.latitude;
   observation.longitude = defaults.longitude;
   askPosition(screen, observation, language);
@@ -153,7 +153,7 @@ ObservationInput offeredAnswers(Screen& screen, const DialogueDefaults& defaults
 
 bool askStopOrContinue(Screen& screen, Language language) {
   printQuestionAfterGap(screen, screenText(Text::ASK_STOP_OR_CONTINUE, language));
-  return upperCase(screen.readText()) == screenText(Text::ANSWER_STOP, language);
+  return screen.readAnswer() == screenText(Text::ANSWER_STOP, language);
 }
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "flow/chart_title.h"
 #include "flow/constellation_choice.h"
 #include "flow/display_choice.h"
+#include "flow/eclipse_choice.h"
 #include "flow/interaction.h"
 #include "flow/notices.h"
 #include "flow/observation_dialogue.h"
@@ -62,6 +63,13 @@ ChartPage drawSky(Screen& screen, ProgramState& state) {
   return page;
 }
 
+// "F": the page of the next eclipses seen from the chart's place. The chart is drawn again afterwards: at
+// the chosen eclipse's minute in the precise sky, or as it was after Esc.
+ChartMove afterEclipsePage(Screen& screen, const ProgramState& state, const ChartState& chart) {
+  const std::optional<ChartMinute> chosen = chooseEclipse(screen, chart.observation, state.start.zone, state.language);
+  return chosen ? afterEclipseChosen(chart, *chosen) : ChartMove{chart, true, std::nullopt};
+}
+
 // The drawing and its interaction until Esc; each time step key, and each frame while time runs, moves
 // the observation, as if its date and time had been typed, and draws afresh; "G" switches the sky and
 // "V" the comparison (flow/chart_moves.h). A step the calendar cannot count leaves the chart as it is,
@@ -77,13 +85,15 @@ void showChart(Screen& screen, ProgramState& state) {
     if (action.kind == ChartAction::Kind::Leave && !state.display.almanacPage) break;
     const bool moves = action.kind == ChartAction::Kind::Step || action.kind == ChartAction::Kind::Frame;
     if (moves) frameStart = std::chrono::steady_clock::now();
-    const ChartMove move = afterChartAction({state.observation, state.display, state.running}, action);
+    ChartMove move = afterChartAction({state.observation, state.display, state.running}, action);
+    const bool listed = move.listsEclipses;
+    if (listed) move = afterEclipsePage(screen, state, move.state);
     state.observation = move.state.observation;
     state.display = move.state.display;
     state.running = move.state.running;
     if (move.notice) tellNotice(screen, *move.notice, state.language);
     if (!move.redraw) continue;
-    if (moves) state.answers = state.observation;  // "A" offers the stepped date
+    if (moves || listed) state.answers = state.observation;  // "A" offers the stepped (or chosen) date
     page = drawSky(screen, state);
   }
   screen.offerChartKeys(false);

@@ -79,8 +79,11 @@ std::optional<LocalMoment> localMomentOf(std::string_view zone, GmtMoment moment
   if (!offset) return std::nullopt;
   const std::optional<GmtMoment> clock = momentOf(*utc + offset->seconds);
   if (!clock) return std::nullopt;
-  return LocalMoment{*clock, isNumericAbbreviation(offset->abbreviation) ? offsetName(offset->seconds)
-                                                                         : offset->abbreviation};
+  return LocalMoment{*clock, offsetAbbreviation(offset->seconds, offset->abbreviation)};
+}
+
+std::string offsetAbbreviation(std::int64_t offsetSeconds, const std::string& databaseName) {
+  return isNumericAbbreviation(databaseName) ? offsetName(offsetSeconds) : databaseName;
 }
 
 std::string localMomentText(const LocalMoment& moment) {

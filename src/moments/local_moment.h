@@ -2,6 +2,7 @@
 // The clock of a time zone against the program's GMT: a local date and time turned into the GMT moment
 // the observation needs, and a GMT moment shown as the zone's clock reads it. Days are the program's own
 // day numbers; the zone's offsets come from the system's time-zone database.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct LocalMoment {
 };
 
 std::optional<LocalMoment> localMomentOf(std::string_view zone, GmtMoment moment);
+
+// The name a clock's offset goes by: the database's ("CEST"), or "UTC+5:30" where it has only a number.
+std::string offsetAbbreviation(std::int64_t offsetSeconds, const std::string& databaseName);
 
 // "12.10.1996 17:00 CEST"
 std::string localMomentText(const LocalMoment& moment);

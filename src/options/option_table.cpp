@@ -24,6 +24,7 @@ constexpr int LAST_CHOICE = 56;
 constexpr int MOST_FRAMES = 10000;
 constexpr int MOST_FRAMES_PER_SECOND = 50;
 constexpr std::size_t MOST_STEP_DIGITS = 6;
+constexpr int MOST_ECLIPSE_YEARS = 1000;
 
 // How many decimal digits stand in `text` from `position` on.
 std::size_t digitsFrom(std::string_view text, std::size_t position) {
@@ -328,6 +329,15 @@ const OptionRow OPTIONS[] = {
      .expects = Text::EXPECTED_LANGUAGE,
      .take = [](const std::string& text, CommandOptions& o) { return store(languageOfCode(text), o.start.language); },
      .help = Text::HELP_LANGUAGE},
+    {.name = "--eclipses",
+     .placeholder = Text::PLACEHOLDER_YEARS,
+     .englishPlaceholder = "YEARS",
+     .expects = Text::EXPECTED_ECLIPSE_YEARS,
+     .take = [](const std::string& text, CommandOptions& o) {
+       return store(wholeNumber(text, 1, MOST_ECLIPSE_YEARS), o.process.eclipseYears);
+     },
+     .help = Text::HELP_ECLIPSES,
+     .onPage = false},
     {.name = "--format",
      .placeholder = Text::PLACEHOLDER_FORMAT,
      .englishPlaceholder = "FORMAT",

@@ -40,6 +40,7 @@ struct ProcessOptions {
   std::optional<std::string> placesQuery;  // list the places of this name and end
   bool tonight = false;                    // list the night of the date at the place and end
   std::optional<int> moonPhasesYear;       // list the Moon's principal phases of this year and end
+  std::optional<int> eclipseYears;         // list the eclipses seen from the place within these years and end
   ReportFormat reportFormat = ReportFormat::Table;  // how the lists are written
 
   // A list of the night or of the Moon's phases rather than a chart.

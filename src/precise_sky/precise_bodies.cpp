@@ -22,12 +22,6 @@ constexpr double CATALOGUE_EPOCH_JD = 2442412.5;
 // The ephemeris routines' order of the planets by PlanetIndex (0: not covered).
 constexpr std::array<int, PLANET_COUNT> ROUTINE_PLANET{0, 8, 7, 6, 5, 4, 2, 1};
 
-double length(const SpaceVector& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-
-SpaceVector difference(const SpaceVector& a, const SpaceVector& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-
-SpaceVector scaled(const SpaceVector& v, double factor) { return {v[0] * factor, v[1] * factor, v[2] * factor}; }
-
 SpaceVector rotated(const Rotation& r, SpaceVector v) {
   SpaceVector out{};
   eraRxp(const_cast<double(*)[3]>(r.matrix), v.data(), out.data());
@@ -172,15 +166,30 @@ Rotation precessionAt(double julianDate) {
   return r;
 }
 
+// The parts of a frame that know no observer and no equator: the Earth and the Sun.
+PreciseFrame earthFrame(const PreciseMoment& moment) {
+  PreciseFrame frame{};
+  frame.moment = moment;
+  const JulianDate& tt = frame.moment.terrestrial;
+  double heliocentric[2][3], barycentric[2][3];
+  eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
+  const double toLightSpeed = ERFA_AULT / SECONDS_PER_DAY;
+  frame.earthVelocity = {barycentric[1][0] * toLightSpeed, barycentric[1][1] * toLightSpeed,
+                         barycentric[1][2] * toLightSpeed};
+  frame.earth = {barycentric[0][0], barycentric[0][1], barycentric[0][2]};
+  const SpaceVector fromSun{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
+  frame.sun = difference(frame.earth, fromSun);
+  frame.sunDistance = length(fromSun);
+  return frame;
+}
+
 }  // namespace
 
 PreciseFrame preciseFrame(const Observation& observation) {
-  PreciseFrame frame{};
-  frame.moment = preciseMoment(observation);
+  PreciseFrame frame = earthFrame(preciseMoment(observation));
   const JulianDate& tt = frame.moment.terrestrial;
   const JulianDate& ut = frame.moment.universal;
-  // The IAU 2000B nutation: within a milliarcsecond of the full series at a twentieth of its cost.
-  eraPnm00b(tt.whole, tt.fraction, frame.gcrsToDate.matrix);
+  frame.gcrsToDate = preciseGcrsToDate(tt);
   const Rotation toCatalogue = precessionAt(CATALOGUE_EPOCH_JD);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) frame.catalogueToGcrs.matrix[i][j] = toCatalogue.matrix[j][i];
@@ -201,25 +210,105 @@ PreciseFrame preciseFrame(const Observation& observation) {
   frame.observer = scaled({c * terrestrial[0] - s * terrestrial[1], s * terrestrial[0] + c * terrestrial[1],
                            terrestrial[2]},
                           1 / ERFA_DAU);
-
-  double heliocentric[2][3], barycentric[2][3];
-  eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
-  frame.earthVelocity = inLightSpeed(barycentric[1]);
-  frame.earth = {barycentric[0][0], barycentric[0][1], barycentric[0][2]};
-  const SpaceVector fromSun{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
-  frame.sun = difference(frame.earth, fromSun);
-  frame.sunDistance = length(fromSun);
   return frame;
 }
 
+Rotation preciseGcrsToDate(const JulianDate& tt) {
+  Rotation r{};
+  // The IAU 2000B nutation: within a milliarcsecond of the full series at a twentieth of its cost.
+  eraPnm00b(tt.whole, tt.fraction, r.matrix);
+  return r;
+}
+
+SpaceVector preciseApparentSun(const PreciseMoment& moment) {
+  const PreciseFrame frame = earthFrame(moment);
+  return aberrated(frame, difference(frame.sun, frame.earth));
+}
+
+SpaceVector preciseGeocentricMoon(const JulianDate& tt) { return moonFromEarth(tt); }
+
+namespace {
+
+constexpr double GAUSS_K2 = 2.959122082855911e-4;  // the Sun's GM, au^3/day^2 (Gauss's constant squared)
+constexpr double MOON_MASS_SHARE = 0.012150585;     // the Moon's part of the Earth-Moon mass, 1 / (1 + 81.30056)
+
+struct Motion {
+  SpaceVector position;  // au
+  SpaceVector velocity;  // au/day
+};
+
+// The Moon from the Earth's centre and its velocity (GCRS axes).
+Motion moonMotion(const JulianDate& tt) {
+  double pv[2][3];
+  eraMoon98(tt.whole, tt.fraction, pv);
+  return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
+}
+
+SpaceVector sum(const SpaceVector& a, const SpaceVector& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+
+double daysBetween(const JulianDate& from, const JulianDate& to) {
+  return (to.whole - from.whole) + (to.fraction - from.fraction);
+}
+
+}  // namespace
+
+SunNear preciseSunNear(const PreciseMoment& moment) {
+  const JulianDate& tt = moment.terrestrial;
+  double heliocentric[2][3], barycentric[2][3];
+  eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
+  const Motion moon = moonMotion(tt);
+  SunNear near{};
+  near.moment = moment;
+  // The Earth-Moon barycentre from the Sun: the Earth's place and motion plus the Moon's share.
+  const SpaceVector earth{heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
+  const SpaceVector earthVelocity{heliocentric[1][0], heliocentric[1][1], heliocentric[1][2]};
+  near.barycentre = sum(earth, scaled(moon.position, MOON_MASS_SHARE));
+  near.barycentreVelocity = sum(earthVelocity, scaled(moon.velocity, MOON_MASS_SHARE));
+  near.sunVelocity = {barycentric[1][0] - heliocentric[1][0], barycentric[1][1] - heliocentric[1][1],
+                      barycentric[1][2] - heliocentric[1][2]};
+  return near;
+}
+
+SpaceVector preciseApparentSunNear(const SunNear& near, const PreciseMoment& moment) {
+  // The barycentre falls towards the Sun: r(t) = r + v t + a t^2/2 + j t^3/6 with the Sun's pull
+  // a = -GM r/|r|^3 and its change j = -GM (v/|r|^3 - 3 r (r.v)/|r|^5); the planets' pulls and the next
+  // term move it by under a kilometre in a day.
+  const SpaceVector& r = near.barycentre;
+  const SpaceVector& v = near.barycentreVelocity;
+  const double distance = length(r), r3 = distance * distance * distance;
+  const SpaceVector a = scaled(r, -GAUSS_K2 / r3);
+  const SpaceVector j = difference(scaled(r, 3 * GAUSS_K2 * dot(r, v) / (r3 * distance * distance)),
+                                   scaled(v, GAUSS_K2 / r3));
+  const double t = daysBetween(near.moment.terrestrial, moment.terrestrial);
+  const SpaceVector barycentre = sum(sum(r, scaled(v, t)), sum(scaled(a, t * t / 2), scaled(j, t * t * t / 6)));
+  const SpaceVector barycentreVelocity = sum(sum(v, scaled(a, t)), scaled(j, t * t / 2));
+  // The Earth from the barycentre, against the Moon.
+  const Motion moon = moonMotion(moment.terrestrial);
+  const SpaceVector earth = difference(barycentre, scaled(moon.position, MOON_MASS_SHARE));
+  const SpaceVector earthVelocity = difference(barycentreVelocity, scaled(moon.velocity, MOON_MASS_SHARE));
+  PreciseFrame frame{};
+  frame.earthVelocity = scaled(sum(earthVelocity, near.sunVelocity), ERFA_AULT / SECONDS_PER_DAY);
+  frame.sunDistance = length(earth);
+  return aberrated(frame, scaled(earth, -1));
+}
+
+double preciseSiderealTime(const PreciseMoment& moment, Rotation gcrsToDate) {
+  const JulianDate& tt = moment.terrestrial;
+  const JulianDate& ut = moment.universal;
+  return eraGst06(ut.whole, ut.fraction, tt.whole, tt.fraction, gcrsToDate.matrix);
+}
+
 PreciseFrame geocentricFrame(JulianDate tt, EarthSeries series) {
-  PreciseFrame frame = heliocentricFrame(tt, moonFromEarth(tt));
+  PreciseFrame frame{};
+  if (series == EarthSeries::Barycentric) frame = heliocentricFrame(tt, moonFromEarth(tt));
+  frame.moment = {tt, tt, 0};
   if (series == EarthSeries::Full) {
     double heliocentric[2][3], barycentric[2][3];
     eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
     frame.earth = {heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
     frame.earthVelocity = inLightSpeed(barycentric[1]);
     frame.sunDistance = length(frame.earth);
+    eraEcm06(tt.whole, tt.fraction, frame.gcrsToEcliptic.matrix);
   }
   eraPnm00b(tt.whole, tt.fraction, frame.gcrsToDate.matrix);
   return frame;

@@ -8,12 +8,11 @@
 #include "astro/observation.h"
 #include "astro/solar_system_positions.h"
 #include "precise_sky/precise_time.h"
+#include "precise_sky/space_vectors.h"
 #include "precise_sky/solar_body.h"
 
 namespace qv {
 
-// A vector in astronomical units (or a direction), x towards the equinox, z towards the north pole.
-using SpaceVector = std::array<double, 3>;
 
 // A rotation between two equatorial frames.
 struct Rotation {
@@ -39,9 +38,9 @@ struct PreciseFrame {
 PreciseFrame preciseFrame(const Observation& observation);
 
 // Where a frame of a search finds the Earth: from the Earth's own long series (the Sun's direction to a
-// fraction of an arcsecond), or from the planetary theory's Earth-Moon barycentre less the Moon's share (a
-// few arcseconds, at a quarter of the cost).
-enum class EarthSeries { Full, Barycentric };
+// fraction of an arcsecond), from the planetary theory's Earth-Moon barycentre less the Moon's share (a few
+// arcseconds, at a third of the cost), or nowhere: the Moon's apparent place needs no Earth.
+enum class EarthSeries { Full, Barycentric, Omitted };
 
 // The frame of a moment of TT seen from the Earth's centre, for searches that ask for many moments:
 // heliocentric axes (the Sun at the origin), no observer and no sidereal time (both left zero).
@@ -83,6 +82,32 @@ PreciseBodies computePreciseBodies(const PreciseFrame& frame);
 
 // The Sun and the Moon alone (what the eclipse notices need); the planets' entries are left empty.
 PreciseBodies computePreciseSunAndMoon(const PreciseFrame& frame);
+
+// The pieces of a frame one at a time, for the eclipse computations, which sample the Sun and the Moon at
+// a few moments and interpolate between them.
+// The rotation from the celestial reference frame to the true equator and equinox of date (TT).
+Rotation preciseGcrsToDate(const JulianDate& tt);
+// The Sun from the Earth's centre as its light arrives (light time and aberration), GCRS axes, au: the
+// Earth's shadow points away from this place.
+SpaceVector preciseApparentSun(const PreciseMoment& moment);
+// The Moon from the Earth's centre where its light left it, GCRS axes, au; travelling with the Earth, it
+// takes no aberration of the Earth's orbital motion.
+SpaceVector preciseGeocentricMoon(const JulianDate& tt);
+// The Sun's apparent place as preciseApparentSun gives it, for moments within a day or so of one
+// evaluation of the Earth's ephemeris (the costly part): the Earth-Moon barycentre carried on by the Sun's
+// pull from there, the Earth beside it against the Moon. Within a few kilometres of the full evaluation
+// over a day (a few thousandths of an arc second).
+struct SunNear {
+  PreciseMoment moment;
+  SpaceVector barycentre;          // the Earth-Moon barycentre from the Sun, au, GCRS axes
+  SpaceVector barycentreVelocity;  // au/day
+  SpaceVector sunVelocity;         // the Sun's velocity against the solar system's barycentre, au/day
+};
+SunNear preciseSunNear(const PreciseMoment& moment);
+SpaceVector preciseApparentSunNear(const SunNear& near, const PreciseMoment& moment);
+
+// Greenwich apparent sidereal time (radians, [0, 2 pi)) on the equator of the rotation given.
+double preciseSiderealTime(const PreciseMoment& moment, Rotation gcrsToDate);
 
 // A direction of the mean equator and equinox of the catalogue's epoch (degrees) as an apparent place of
 // date (distance 1): rigorous precession, aberration and nutation.

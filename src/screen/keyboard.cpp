@@ -178,6 +178,8 @@ std::string Screen::readText() {
   return textLineAnswer(LineEditor(*state_, lock, false).edit());
 }
 
+std::string Screen::readAnswer() { return upperCase(readText()); }
+
 std::string Screen::pollKey() {
   endIfClosing();
   auto& s = *state_;

@@ -95,6 +95,7 @@ public:
   // ---- Keyboard ----
   float readNumber();          // "? ", the one-line editor with the number rules, 0 for an empty answer
   std::string readText();      // "? ", the one-line editor, the empty text for an empty answer
+  std::string readAnswer();    // readText upper-cased (a to z only): a letter answered to a question
   std::string pollKey();       // "" when no key waits; one byte, or 0 and the scan code
   std::string currentDate();   // "MM-DD-YYYY"
   void offerChartKeys(bool offered);  // through Platform::offerChartKeys

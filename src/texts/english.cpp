@@ -385,6 +385,48 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::PAGE_KEY_TONIGHT, "N the night"},
     {Text::PAGE_KEY_MOON_MONTH, "M Moon calendar"},
     {Text::ALMANAC_PAGE_LEAVE, "Esc back to the chart"},
+    // The eclipses seen from the place.
+    {Text::KEY_NAME_F, "F"},
+    {Text::HELP_KEY_ECLIPSES,
+     "the next eclipses seen from here; a number draws the\n"
+     "precise sky of its greatest phase"},
+    {Text::PAGE_KEY_ECLIPSES, "F eclipses"},
+    {Text::ECLIPSE_PAGE_TITLE, "Eclipses at {1} from {2}"},
+    {Text::ECLIPSE_PAGE_PROMPT, "Type a number, ENTER draws it, Esc goes back: "},
+    {Text::ECLIPSE_PAGE_NONE, "Up to the year {1} no more eclipses are seen from here."},
+    {Text::SOLAR_PARTIAL_HERE, "partial solar eclipse"},
+    {Text::SOLAR_ANNULAR_HERE, "annular solar eclipse"},
+    {Text::SOLAR_TOTAL_HERE, "total solar eclipse"},
+    {Text::LUNAR_PENUMBRAL_HERE, "penumbral lunar eclipse"},
+    {Text::LUNAR_PARTIAL_HERE, "partial lunar eclipse"},
+    {Text::LUNAR_TOTAL_HERE, "total lunar eclipse"},
+    {Text::COLUMN_NUMBER, "No"},
+    {Text::COLUMN_DATE, "Date"},
+    {Text::COLUMN_TIME, "Time"},
+    {Text::COLUMN_KIND, "Eclipse"},
+    {Text::COLUMN_MAGNITUDE, "Magnitude"},
+    {Text::COLUMN_OBSCURATION, "Obscuration"},
+    {Text::COLUMN_ALTITUDE, "Altitude"},
+    {Text::COLUMN_JULIAN_DATE, "Julian"},
+    {Text::COLUMN_BEGINS, "Begins"},
+    {Text::COLUMN_ENDS, "Ends"},
+    {Text::COLUMN_SEEN, "Seen"},
+    {Text::COLUMN_COMMAND, "Chart of the greatest phase"},
+    {Text::SEEN_WHOLE, "whole"},
+    {Text::SEEN_RISING, "from rising"},
+    {Text::SEEN_SETTING, "until setting"},
+    {Text::SEEN_RISING_AND_SETTING, "from rising until setting"},
+    {Text::HELP_ECLIPSES,
+     "list the eclipses seen from the place within YEARS years\n"
+     "from --date (default: today) and end; times in local\n"
+     "time with --place or --zone, else in GMT; with the\n"
+     "command that draws the chart of the greatest phase\n"
+     "(1 to 1000 years, within the years 1000 to 3000)"},
+    {Text::PLACEHOLDER_YEARS, "YEARS"},
+    {Text::EXPECTED_ECLIPSE_YEARS, "a number of years from 1 to 1000"},
+    {Text::ECLIPSE_YEARS_OUTSIDE, "--eclipses searches only within the years {1} to {2} (the precise sky)"},
+    {Text::ECLIPSE_LIST_HEAD, "Eclipses seen at {1}, {2} to {3}"},
+    {Text::ECLIPSE_LIST_NONE, "no eclipse"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -378,6 +378,48 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::PAGE_KEY_TONIGHT, "N die Nacht"},
     {Text::PAGE_KEY_MOON_MONTH, "M Mondkalender"},
     {Text::ALMANAC_PAGE_LEAVE, "Esc zurück zur Karte"},
+    // The eclipses seen from the place.
+    {Text::KEY_NAME_F, "F"},
+    {Text::HELP_KEY_ECLIPSES,
+     "die nächsten Finsternisse, die hier zu sehen sind; eine\n"
+     "Nummer zeichnet den genauen Himmel ihrer grössten Phase"},
+    {Text::PAGE_KEY_ECLIPSES, "F Finsternisse"},
+    {Text::ECLIPSE_PAGE_TITLE, "Finsternisse bei {1} ab {2}"},
+    {Text::ECLIPSE_PAGE_PROMPT, "Nummer eingeben, ENTER zeichnet sie, Esc zurück: "},
+    {Text::ECLIPSE_PAGE_NONE, "Bis zum Jahr {1} ist hier keine Finsternis mehr zu sehen."},
+    {Text::SOLAR_PARTIAL_HERE, "partielle Sonnenfinsternis"},
+    {Text::SOLAR_ANNULAR_HERE, "ringförmige Sonnenfinsternis"},
+    {Text::SOLAR_TOTAL_HERE, "totale Sonnenfinsternis"},
+    {Text::LUNAR_PENUMBRAL_HERE, "Halbschatten-Mondfinsternis"},
+    {Text::LUNAR_PARTIAL_HERE, "partielle Mondfinsternis"},
+    {Text::LUNAR_TOTAL_HERE, "totale Mondfinsternis"},
+    {Text::COLUMN_NUMBER, "Nr"},
+    {Text::COLUMN_DATE, "Datum"},
+    {Text::COLUMN_TIME, "Zeit"},
+    {Text::COLUMN_KIND, "Finsternis"},
+    {Text::COLUMN_MAGNITUDE, "Grösse"},
+    {Text::COLUMN_OBSCURATION, "Bedeckung"},
+    {Text::COLUMN_ALTITUDE, "Höhe"},
+    {Text::COLUMN_JULIAN_DATE, "julianisch"},
+    {Text::COLUMN_BEGINS, "Beginn"},
+    {Text::COLUMN_ENDS, "Ende"},
+    {Text::COLUMN_SEEN, "sichtbar"},
+    {Text::COLUMN_COMMAND, "Karte der grössten Phase"},
+    {Text::SEEN_WHOLE, "ganz"},
+    {Text::SEEN_RISING, "ab Aufgang"},
+    {Text::SEEN_SETTING, "bis Untergang"},
+    {Text::SEEN_RISING_AND_SETTING, "ab Aufgang bis Untergang"},
+    {Text::HELP_ECLIPSES,
+     "die Finsternisse zeigen, die vom Ort in JAHRE Jahren ab\n"
+     "--date (Standard: heute) zu sehen sind, und enden; Zeiten\n"
+     "in Ortszeit mit --place oder --zone, sonst in GMT; mit\n"
+     "dem Befehl, der die Karte der grössten Phase zeichnet\n"
+     "(1 bis 1000 Jahre, innerhalb der Jahre 1000 bis 3000)"},
+    {Text::PLACEHOLDER_YEARS, "JAHRE"},
+    {Text::EXPECTED_ECLIPSE_YEARS, "eine Zahl von Jahren von 1 bis 1000"},
+    {Text::ECLIPSE_YEARS_OUTSIDE, "--eclipses sucht nur in den Jahren {1} bis {2} (genauer Himmel)"},
+    {Text::ECLIPSE_LIST_HEAD, "Finsternisse, die bei {1} zu sehen sind, vom {2} bis {3}"},
+    {Text::ECLIPSE_LIST_NONE, "keine Finsternis"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

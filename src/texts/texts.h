@@ -333,9 +333,45 @@ enum class Text {
   PAGE_KEY_TONIGHT,
   PAGE_KEY_MOON_MONTH,
   ALMANAC_PAGE_LEAVE,
+
+  // The eclipses seen from the place: the chart's key F and its page, the option --eclipses and its list.
+  KEY_NAME_F,
+  HELP_KEY_ECLIPSES,
+  PAGE_KEY_ECLIPSES,
+  ECLIPSE_PAGE_TITLE,         // {1} the place's degrees, {2} the first moment searched with its clock
+  ECLIPSE_PAGE_PROMPT,
+  ECLIPSE_PAGE_NONE,          // {1} the last year of the precise sky: no eclipse seen from the place up to it
+  SOLAR_PARTIAL_HERE,         // the kind of an eclipse as seen from the place
+  SOLAR_ANNULAR_HERE,
+  SOLAR_TOTAL_HERE,
+  LUNAR_PENUMBRAL_HERE,
+  LUNAR_PARTIAL_HERE,
+  LUNAR_TOTAL_HERE,
+  COLUMN_NUMBER,              // the headings of the page's and the list's columns
+  COLUMN_DATE,
+  COLUMN_TIME,
+  COLUMN_KIND,
+  COLUMN_MAGNITUDE,
+  COLUMN_OBSCURATION,
+  COLUMN_ALTITUDE,
+  COLUMN_JULIAN_DATE,
+  COLUMN_BEGINS,
+  COLUMN_ENDS,
+  COLUMN_SEEN,
+  COLUMN_COMMAND,
+  SEEN_WHOLE,                 // what of the eclipse is above the horizon
+  SEEN_RISING,
+  SEEN_SETTING,
+  SEEN_RISING_AND_SETTING,
+  HELP_ECLIPSES,
+  PLACEHOLDER_YEARS,
+  EXPECTED_ECLIPSE_YEARS,
+  ECLIPSE_YEARS_OUTSIDE,      // {1} first and {2} last year of the precise sky
+  ECLIPSE_LIST_HEAD,          // {1} the place, {2} first and {3} last moment searched
+  ECLIPSE_LIST_NONE,
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::ALMANAC_PAGE_LEAVE) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::ECLIPSE_LIST_NONE) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language);

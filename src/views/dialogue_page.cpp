@@ -10,13 +10,14 @@ void printRow(Screen& screen, std::string_view text) {
   screen.endLine();
 }
 
-void printRows(Screen& screen, std::span<const std::string_view> rows) {
+void printRows(Screen& screen, std::span<const std::string_view> rows, RowsStart start) {
+  if (start == RowsStart::OnAClearedScreen) screen.clearScreen();
   for (std::string_view row : rows) {
-    if (row.empty()) {
-      screen.endLine();
-    } else {
-      printRow(screen, row);
+    if (!row.empty()) {
+      screen.tabToColumn(QUESTION_COLUMN);
+      screen.printText(row);
     }
+    screen.endLine();
   }
 }
 

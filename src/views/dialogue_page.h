@@ -17,8 +17,11 @@ inline constexpr int QUESTION_COLUMN = 10;
 // A message row: the text at column 10, then the line end.
 void printRow(Screen& screen, std::string_view text);
 
+// Whether message rows continue the page shown or begin a new one on a cleared screen.
+enum class RowsStart { OnThePage, OnAClearedScreen };
+
 // Message rows one after the other; an empty text is an empty row.
-void printRows(Screen& screen, std::span<const std::string_view> rows);
+void printRows(Screen& screen, std::span<const std::string_view> rows, RowsStart start = RowsStart::OnThePage);
 
 // An empty row, then a message row.
 void printRowAfterGap(Screen& screen, std::string_view text);

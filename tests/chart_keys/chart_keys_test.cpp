@@ -78,7 +78,7 @@ TEST(ChartKeys, TheTableIsUnambiguousAndComplete) {
   EXPECT_EQ(actions.size(), static_cast<std::size_t>(Leave) + 1);  // every action has its row
 }
 
-// The help's lines of the chart's keys, as --help has always printed them.
+// The help's lines of the chart's keys, as --help prints them.
 TEST(ChartKeys, HelpLinesAreTodaysInBothLanguages) {
   EXPECT_EQ(chartKeysHelp(Language::GERMAN), R"(Tasten in der Sternkarte:
   + und -              eine Stunde später und früher
@@ -88,6 +88,8 @@ TEST(ChartKeys, HelpLinesAreTodaysInBothLanguages) {
                        halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
   G                    der genaue Himmel (ERFA) und das Modell im Wechsel
   V                    das Modell mit den genauen Orten als Ringen
+  F                    die nächsten Finsternisse, die hier zu sehen sind; eine
+                       Nummer zeichnet den genauen Himmel ihrer grössten Phase
   N                    die Nacht des Datums: Dämmerung, Mond und Planeten
   M                    die Mondphasen des Monats als Kalender
   Mausklick            nennt das Sternbild an dieser Stelle
@@ -101,6 +103,8 @@ TEST(ChartKeys, HelpLinesAreTodaysInBothLanguages) {
                        to 1 day), backwards and forwards
   G                    the precise sky (ERFA) and the model in turn
   V                    the model with the precise places as rings
+  F                    the next eclipses seen from here; a number draws the
+                       precise sky of its greatest phase
   N                    the night of the date: twilight, the Moon and the planets
   M                    the Moon's phases of the month as a calendar
   Mouse click          names the constellation at that place
@@ -114,12 +118,12 @@ TEST(ChartKeys, PageKeyLineNamesEveryKeyWithGAndV) {
   EXPECT_EQ(pageKeyLine(Language::GERMAN),
             "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild · + − Bild↑ Bild↓: Zeit · "
             "Leertaste: Zeit läuft oder steht, dabei + − Schritt doppelt oder halb, R rückwärts · "
-            "G genauer Himmel · V genaue Orte als Ringe · N die Nacht · M Mondkalender · F11 Vollbild · F12 Bild speichern · "
+            "G genauer Himmel · V genaue Orte als Ringe · F Finsternisse · N die Nacht · M Mondkalender · F11 Vollbild · F12 Bild speichern · "
             "Esc verlässt die Karte");
   EXPECT_EQ(pageKeyLine(Language::ENGLISH),
             "Type answers, Enter · a click on a star names its constellation · + − PgUp PgDn: time · "
             "Space: time runs or stands, meanwhile + − step double or half, R backwards · "
-            "G precise sky · V precise places as rings · N the night · M Moon calendar · F11 full screen · F12 save picture · "
+            "G precise sky · V precise places as rings · F eclipses · N the night · M Moon calendar · F11 full screen · F12 save picture · "
             "Esc leaves the chart");
   for (const Language language : {Language::GERMAN, Language::ENGLISH}) {
     const std::string line = pageKeyLine(language);

@@ -289,6 +289,11 @@ Optionen:
   --version            die Version zeigen
   --lang SPRACHE       die Sprache des Programms: de Deutsch (Standard),
                        en Englisch
+  --eclipses JAHRE     die Finsternisse zeigen, die vom Ort in JAHRE Jahren ab
+                       --date (Standard: heute) zu sehen sind, und enden; Zeiten
+                       in Ortszeit mit --place oder --zone, sonst in GMT; mit
+                       dem Befehl, der die Karte der grössten Phase zeichnet
+                       (1 bis 1000 Jahre, innerhalb der Jahre 1000 bis 3000)
   --format FORMAT      Listen als Tabelle (text, Standard) oder als Daten:
                        csv oder json
 
@@ -311,6 +316,8 @@ Tasten in der Sternkarte:
                        halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
   G                    der genaue Himmel (ERFA) und das Modell im Wechsel
   V                    das Modell mit den genauen Orten als Ringen
+  F                    die nächsten Finsternisse, die hier zu sehen sind; eine
+                       Nummer zeichnet den genauen Himmel ihrer grössten Phase
   N                    die Nacht des Datums: Dämmerung, Mond und Planeten
   M                    die Mondphasen des Monats als Kalender
   Mausklick            nennt das Sternbild an dieser Stelle
@@ -328,7 +335,7 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
   std::string pageHelp(COMMAND_LINE_HELP);
   for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
                                     "  --gif DATEI ", "  --fps F ", "  --places NAME ", "  --version ",
-                                    "  --format FORMAT ", "  --tonight ", "  --moon-phases JAHR "}) {
+                                    "  --eclipses JAHRE ", "  --format FORMAT ", "  --tonight ", "  --moon-phases JAHR "}) {
     const std::size_t start = pageHelp.find(refused);
     ASSERT_NE(start, std::string::npos) << refused;
     std::size_t end = pageHelp.find('\n', start) + 1;

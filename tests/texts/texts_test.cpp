@@ -370,6 +370,47 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::PAGE_KEY_TONIGHT, Channel::UTF8, "N die Nacht"},
     {Text::PAGE_KEY_MOON_MONTH, Channel::UTF8, "M Mondkalender"},
     {Text::ALMANAC_PAGE_LEAVE, Channel::SCREEN, "Esc zur\x81" "ck zur Karte"},
+    {Text::KEY_NAME_F, Channel::UTF8, "F"},
+    {Text::HELP_KEY_ECLIPSES, Channel::UTF8,
+     "die nächsten Finsternisse, die hier zu sehen sind; eine\n"
+     "Nummer zeichnet den genauen Himmel ihrer grössten Phase"},
+    {Text::PAGE_KEY_ECLIPSES, Channel::UTF8, "F Finsternisse"},
+    {Text::ECLIPSE_PAGE_TITLE, Channel::SCREEN, "Finsternisse bei {1} ab {2}"},
+    {Text::ECLIPSE_PAGE_PROMPT, Channel::SCREEN, "Nummer eingeben, ENTER zeichnet sie, Esc zur\x81" "ck: "},
+    {Text::ECLIPSE_PAGE_NONE, Channel::SCREEN, "Bis zum Jahr {1} ist hier keine Finsternis mehr zu sehen."},
+    {Text::SOLAR_PARTIAL_HERE, Channel::SCREEN, "partielle Sonnenfinsternis"},
+    {Text::SOLAR_ANNULAR_HERE, Channel::SCREEN, "ringf\x94rmige Sonnenfinsternis"},
+    {Text::SOLAR_TOTAL_HERE, Channel::SCREEN, "totale Sonnenfinsternis"},
+    {Text::LUNAR_PENUMBRAL_HERE, Channel::SCREEN, "Halbschatten-Mondfinsternis"},
+    {Text::LUNAR_PARTIAL_HERE, Channel::SCREEN, "partielle Mondfinsternis"},
+    {Text::LUNAR_TOTAL_HERE, Channel::SCREEN, "totale Mondfinsternis"},
+    {Text::COLUMN_NUMBER, Channel::SCREEN, "Nr"},
+    {Text::COLUMN_DATE, Channel::SCREEN, "Datum"},
+    {Text::COLUMN_TIME, Channel::SCREEN, "Zeit"},
+    {Text::COLUMN_KIND, Channel::SCREEN, "Finsternis"},
+    {Text::COLUMN_MAGNITUDE, Channel::SCREEN, "Gr\x94sse"},
+    {Text::COLUMN_OBSCURATION, Channel::UTF8, "Bedeckung"},
+    {Text::COLUMN_ALTITUDE, Channel::SCREEN, "H\x94he"},
+    {Text::COLUMN_JULIAN_DATE, Channel::SCREEN, "julianisch"},
+    {Text::COLUMN_BEGINS, Channel::UTF8, "Beginn"},
+    {Text::COLUMN_ENDS, Channel::UTF8, "Ende"},
+    {Text::COLUMN_SEEN, Channel::UTF8, "sichtbar"},
+    {Text::COLUMN_COMMAND, Channel::UTF8, "Karte der grössten Phase"},
+    {Text::SEEN_WHOLE, Channel::UTF8, "ganz"},
+    {Text::SEEN_RISING, Channel::UTF8, "ab Aufgang"},
+    {Text::SEEN_SETTING, Channel::UTF8, "bis Untergang"},
+    {Text::SEEN_RISING_AND_SETTING, Channel::UTF8, "ab Aufgang bis Untergang"},
+    {Text::HELP_ECLIPSES, Channel::UTF8,
+     "die Finsternisse zeigen, die vom Ort in JAHRE Jahren ab\n"
+     "--date (Standard: heute) zu sehen sind, und enden; Zeiten\n"
+     "in Ortszeit mit --place oder --zone, sonst in GMT; mit\n"
+     "dem Befehl, der die Karte der grössten Phase zeichnet\n"
+     "(1 bis 1000 Jahre, innerhalb der Jahre 1000 bis 3000)"},
+    {Text::PLACEHOLDER_YEARS, Channel::UTF8, "JAHRE"},
+    {Text::EXPECTED_ECLIPSE_YEARS, Channel::UTF8, "eine Zahl von Jahren von 1 bis 1000"},
+    {Text::ECLIPSE_YEARS_OUTSIDE, Channel::UTF8, "--eclipses sucht nur in den Jahren {1} bis {2} (genauer Himmel)"},
+    {Text::ECLIPSE_LIST_HEAD, Channel::UTF8, "Finsternisse, die bei {1} zu sehen sind, vom {2} bis {3}"},
+    {Text::ECLIPSE_LIST_NONE, Channel::UTF8, "keine Finsternis"},
 }};
 
 struct ConstellationLiteral {

@@ -429,7 +429,7 @@ WINDOW_SIZES = [
     ((700, 600, 1), 1),           # 1 of 1.09
     ((1300, 1020, 1), 2),         # 2 of 2.03
     ((1200, 900, 1), 'height'),   # 1 of 1.82: fills the height above the keys line
-    ((1000, 700, 1), 'height'),   # 1 of 1.41
+    ((1100, 700, 1), 'height'),   # 1 of 1.36 (the keys line, F among its keys, in two lines)
     ((1024, 900, 1), 'width'),    # 1 of 1.6: fills the width
     ((1100, 700, 2), 'height'),   # 2 of 2.7 (the keys line in two lines)
     ((600, 540, 1), 'width'),     # narrower than the picture: shrunk to the width, the keys line under it
@@ -618,6 +618,26 @@ def precise_sky(driver, address, build_dir, output):
     page.type('g')
     if expect(f'the desktop program draws {query} in the model\'s sky', desktop_chart(build_dir, query, expected)):
         page_draws(page, expected, 'G again returns to the model\'s chart without the mark, the desktop\'s pixel for pixel')
+    # F opens the page of the next eclipses seen from the chart's place; 1 and Enter draw the first of them,
+    # the partial solar eclipse of 12.8.2026 at its greatest phase, as its command draws it on the desktop.
+    # From that chart's moment on, the next is the lunar eclipse of 28.8.2026: a click on its row draws it.
+    driver.get(address + '?lat=47.48&lon=8.31&date=2026-08-01&time=12:00&constellation=0')
+    page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
+    page.type('f')
+    expect('F on the page shows the next eclipses seen from the place',
+           page.shows_at(4, 3, ' 1 12.08.2026  18:18  partielle Sonnenfinsternis', limit=30))
+    page.type('1')
+    page.press(Keys.ENTER)
+    if expect('the desktop program draws the eclipse of 12.8.2026',
+              desktop_chart(build_dir, 'lat=47.48&lon=8.31&date=2026-08-12&time=18:18', expected, '--genau')):
+        page_draws(page, expected, '1 and Enter on the eclipse page draw the eclipse\'s precise chart, the desktop\'s pixel for pixel')
+    page.type('f')
+    expect('F in that chart lists the eclipses after it',
+           page.shows_at(4, 3, ' 1 28.08.2026  04:13  partielle Mondfinsternis', limit=30))
+    page.click_pixel(100, 3 * 16 + 8)
+    if expect('the desktop program draws the eclipse of 28.8.2026',
+              desktop_chart(build_dir, 'lat=47.48&lon=8.31&date=2026-08-28&time=04:13', expected, '--genau')):
+        page_draws(page, expected, 'a click on its row draws that eclipse\'s precise chart, the desktop\'s pixel for pixel')
     driver.get(address + '?genau=1&date=0999-12-31')
     message = ps.poll(lambda: ps.shown_text(driver, 'message'), limit=30)
     expect(f'?genau=1 outside the years of the ephemeris is refused as on the command line ("{message}")',
@@ -742,11 +762,11 @@ def before_loading(site):
             expect(f'the canvas has the screen\'s size at once ({page["size"]}, shown {page["shown"]})',
                    page['size'] == [640, 480] and page['shown'][0] % 640 == 0 and page['shown'][0] > 0
                    and page['shown'][0] * 3 == page['shown'][1] * 4)
-            expect(f'the keys line reads as it always did, with G and V ("{page["keys"]}")',
+            expect(f'the keys line reads as it always did, with G, V and F ("{page["keys"]}")',
                    page['keys'] == 'Antworten tippen, Enter \u00b7 Klick auf einen Stern nennt das Sternbild \u00b7 '
                                    '+ \u2212 Bild\u2191 Bild\u2193: Zeit \u00b7 Leertaste: Zeit l\u00e4uft oder steht, '
                                    'dabei + \u2212 Schritt doppelt oder halb, R r\u00fcckw\u00e4rts \u00b7 G genauer Himmel '
-                                   '\u00b7 V genaue Orte als Ringe \u00b7 F11 Vollbild \u00b7 F12 Bild '
+                                   '\u00b7 V genaue Orte als Ringe \u00b7 F Finsternisse \u00b7 F11 Vollbild \u00b7 F12 Bild '
                                    'speichern \u00b7 Esc verl\u00e4sst die Karte')
             expect(f'the end line and its button are worded ("{page["ended"]}")',
                    page['ended'] == 'Das Programm ist beendet. Neu starten')

@@ -1,0 +1,72 @@
+#pragma once
+// One eclipse seen from a place, as the chart's page and the command line's list tell it: the finder's
+// answer taken into plain values, every moment with the clock of the place's zone (or GMT) beside it, and
+// the minute whose chart shows the eclipse.
+#include <optional>
+#include <string>
+
+#include "eclipse_finder/eclipse_calendar.h"
+#include "eclipse_finder/eclipse_finder.h"
+#include "moments/time_of_day.h"
+
+namespace qv {
+
+// The kind of an eclipse as seen from the place.
+enum class EclipseKindHere { SolarPartial, SolarAnnular, SolarTotal, LunarPenumbral, LunarPartial, LunarTotal };
+
+// A moment and the clock it is read on: the zone's offset there and the name it goes by ("CEST", "GMT").
+struct ZonedMoment {
+  double ut = 0;               // Julian date, UT
+  int offsetSeconds = 0;       // the clock minus GMT, east positive
+  std::string abbreviation;    // "CEST"; "GMT" without a zone
+};
+
+// The moment on its clock, rounded to `stepSeconds`, as a date of the Gregorian calendar (the program's) or
+// the Julian one.
+ClockMoment clockOf(const ZonedMoment& moment, int stepSeconds = 1, Calendar calendar = Calendar::Gregorian);
+
+// Whether the clock's date lies before 15.10.1582 (Gregorian), where the canon and the history books give
+// dates in the Julian calendar.
+bool beforeGregorianReform(const ZonedMoment& moment);
+
+// A moment on the clock of `zone` (a zone isZoneName accepts), or of GMT without one (or where the zone has
+// no offset for the moment).
+ZonedMoment zonedMoment(double ut, const std::optional<std::string>& zone);
+
+// The minute a chart is drawn for, as the dialogue takes it typed: the GMT date and the decimal hours of
+// its time (hoursOfDay).
+struct ChartMinute {
+  CalendarDate date;
+  float gmtHours = 0;
+};
+
+struct EclipseFacts {
+  bool solar = true;
+  EclipseKindHere kind = EclipseKindHere::SolarPartial;
+  SolarEclipseKind globalSolarKind = SolarEclipseKind::Partial;  // for the whole Earth (solar)
+  LunarEclipseKind globalLunarKind = LunarEclipseKind::Penumbral;  // for the whole Earth (lunar)
+  ZonedMoment greatest;                // greatest eclipse here (lunar: the Earth's, the same everywhere)
+  HorizonPlace place;                  // of the Sun (solar) or the Moon (lunar) at greatest
+  // Solar: the fraction of the Sun's diameter covered at greatest here; lunar: the umbral magnitude (the
+  // penumbral one for an eclipse in the penumbra only).
+  double magnitude = 0;
+  std::optional<double> obscuration;         // solar: the fraction of the Sun's disc covered
+  std::optional<double> penumbralMagnitude;  // lunar
+  // The contacts here (the body may be below the horizon at some): solar C1, C2, C3, C4; lunar P1, U1, U2,
+  // U3, U4, P4. "central" is totality or annularity (solar) and totality (lunar).
+  std::optional<ZonedMoment> begins, umbraBegins, centralBegins, centralEnds, umbraEnds, ends;
+  double centralMinutes = 0;           // solar: how long totality or annularity lasts here
+  ZonedMoment seenFrom, seenTo;        // the part above the horizon
+  bool risesEclipsed = false;
+  bool setsEclipsed = false;
+  // The minute whose chart shows the eclipse: greatest eclipse, or where the body is below the horizon
+  // then, the seen minute nearest to it.
+  ChartMinute chartMinute;
+};
+
+EclipseFacts eclipseFacts(const VisibleEclipse& eclipse, const std::optional<std::string>& zone);
+
+// The Julian date of a GMT moment of the program's calendar.
+double julianDateOfGmt(GmtMoment moment);
+
+}  // namespace qv

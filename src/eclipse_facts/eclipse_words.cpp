@@ -1,0 +1,44 @@
+#include "eclipse_facts/eclipse_words.h"
+
+#include <cstdio>
+
+namespace qv {
+
+Text kindText(EclipseKindHere kind) {
+  switch (kind) {
+    case EclipseKindHere::SolarPartial: return Text::SOLAR_PARTIAL_HERE;
+    case EclipseKindHere::SolarAnnular: return Text::SOLAR_ANNULAR_HERE;
+    case EclipseKindHere::SolarTotal: return Text::SOLAR_TOTAL_HERE;
+    case EclipseKindHere::LunarPenumbral: return Text::LUNAR_PENUMBRAL_HERE;
+    case EclipseKindHere::LunarPartial: return Text::LUNAR_PARTIAL_HERE;
+    case EclipseKindHere::LunarTotal: return Text::LUNAR_TOTAL_HERE;
+  }
+  return Text::SOLAR_PARTIAL_HERE;
+}
+
+Text seenText(const EclipseFacts& facts) {
+  if (facts.risesEclipsed && facts.setsEclipsed) return Text::SEEN_RISING_AND_SETTING;
+  if (facts.risesEclipsed) return Text::SEEN_RISING;
+  if (facts.setsEclipsed) return Text::SEEN_SETTING;
+  return Text::SEEN_WHOLE;
+}
+
+std::string dateText(const ClockMoment& clock) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%d", clock.day, clock.month, clock.year);
+  return text;
+}
+
+std::string minuteText(const ClockMoment& clock) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", clock.hour, clock.minute);
+  return text;
+}
+
+std::string momentDate(const ZonedMoment& moment, Calendar calendar) {
+  return dateText(clockOf(moment, 60, calendar));
+}
+
+std::string momentMinute(const ZonedMoment& moment) { return minuteText(clockOf(moment, 60)); }
+
+}  // namespace qv

@@ -1,0 +1,114 @@
+// A solar eclipse as one observer sees it: the Moon's and the Sun's discs from the observer's place,
+// their contacts, the greatest moment (the centres nearest each other), magnitude and obscuration.
+#include <algorithm>
+#include <cmath>
+
+#include "eclipse_finder/eclipse_finder.h"
+#include "eclipse_finder/eclipse_sizes.h"
+#include "eclipse_finder/horizon.h"
+#include "eclipse_finder/local_eclipses.h"
+#include "eclipse_finder/sun_moon_track.h"
+#include "precise_sky/moment_search.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double LOCAL_HALF_WIDTH = 0.25;  // days: every contact lies within six hours of the greatest moment
+constexpr double MOMENT_TOLERANCE = 1e-6;  // days, a tenth of a second
+constexpr double MINUTES_PER_DAY = 1440;
+
+// The two discs as the observer sees them, radians.
+struct DiscsSeen {
+  double separation;   // between the centres
+  double sun;          // semi-diameters
+  double moon;         // the Moon's mean limb
+  double moonValleys;  // the Moon's limb at its valleys, for the inner contacts
+};
+
+DiscsSeen discsSeen(const SunMoonAt& at, const SpaceVector& observer) {
+  const SpaceVector sun = difference(at.sun, observer), moon = difference(at.moon, observer);
+  const double moonDistance = length(moon);
+  return {angleBetween(sun, moon), std::asin(SUN_RADIUS_KM / length(sun)), std::asin(MOON_MEAN_RADIUS_KM / moonDistance),
+          std::asin(MOON_UMBRAL_RADIUS_KM / moonDistance)};
+}
+
+}  // namespace
+
+double obscuredFraction(double sun, double moon, double separation) {
+  if (separation >= sun + moon) return 0;
+  if (separation <= moon - sun) return 1;
+  if (separation <= sun - moon) return moon * moon / (sun * sun);
+  // The lens of two circles: each circle's segment beyond the chord they share.
+  const double a = std::acos((separation * separation + sun * sun - moon * moon) / (2 * separation * sun));
+  const double b = std::acos((separation * separation + moon * moon - sun * sun) / (2 * separation * moon));
+  const double lens = sun * sun * (a - std::sin(2 * a) / 2) + moon * moon * (b - std::sin(2 * b) / 2);
+  return lens / (M_PI * sun * sun);
+}
+
+std::optional<LocalSolarEclipse> localSolarEclipse(const GlobalSolarEclipse& eclipse, EclipseObserver observer) {
+  return localSolarEclipseOn(sunMoonTrack(eclipse.greatest, LOCAL_HALF_WIDTH), eclipse, observer);
+}
+
+std::optional<LocalSolarEclipse> localSolarEclipseOn(const SunMoonTrack& track, const GlobalSolarEclipse& eclipse,
+                                                     EclipseObserver observer) {
+  const TerrestrialPlace place = terrestrialPlace(observer.latitude, observer.longitude);
+  const auto discsAt = [&](double t) {
+    const SunMoonAt at = sunMoonAt(track, t);
+    return discsSeen(at, observerAt(place, at.siderealTime));
+  };
+  // Within the track's span, where its series hold.
+  const double from = std::max(eclipse.greatest - LOCAL_HALF_WIDTH, track.centre - track.halfWidth);
+  const double to = std::min(eclipse.greatest + LOCAL_HALF_WIDTH, track.centre + track.halfWidth);
+  const double greatest = findMinimum([&](double t) { return discsAt(t).separation; }, from, to, MOMENT_TOLERANCE);
+  const DiscsSeen atGreatest = discsAt(greatest);
+  if (atGreatest.separation >= atGreatest.sun + atGreatest.moon) return std::nullopt;
+
+  const auto outerGap = [&](double t) {
+    const DiscsSeen d = discsAt(t);
+    return d.separation - (d.sun + d.moon);
+  };
+  const auto innerGap = [&](double t) {
+    const DiscsSeen d = discsAt(t);
+    return d.separation - std::fabs(d.moonValleys - d.sun);
+  };
+  const auto c1 = findCrossing(outerGap, from, greatest, MOMENT_TOLERANCE);
+  const auto c4 = findCrossing(outerGap, greatest, to, MOMENT_TOLERANCE);
+  if (!c1 || !c4) return std::nullopt;
+  const auto sunHeight = [&](double t) {
+    const SunMoonAt at = sunMoonAt(track, t);
+    const double semiDiameter = discsSeen(at, observerAt(place, at.siderealTime)).sun * PRECISE_DEGREES_PER_RADIAN;
+    return horizonPlace(at.sun, place, at.siderealTime).altitude - risingAltitude(semiDiameter);
+  };
+  const auto visible = visiblePart(sunHeight, *c1, *c4);
+  if (!visible) return std::nullopt;
+
+  const auto contact = [&](double t) {
+    const SunMoonAt at = sunMoonAt(track, t);
+    return EclipseContact{t, horizonPlace(at.sun, place, at.siderealTime)};
+  };
+  LocalSolarEclipse local;
+  local.global = eclipse;
+  local.c1 = contact(*c1);
+  local.greatest = contact(greatest);
+  local.c4 = contact(*c4);
+  if (innerGap(greatest) < 0) {
+    const auto c2 = findCrossing(innerGap, *c1, greatest, MOMENT_TOLERANCE);
+    const auto c3 = findCrossing(innerGap, greatest, *c4, MOMENT_TOLERANCE);
+    if (c2 && c3) {
+      local.c2 = contact(*c2);
+      local.c3 = contact(*c3);
+      local.kindHere = atGreatest.moonValleys > atGreatest.sun ? SolarEclipseKind::Total : SolarEclipseKind::Annular;
+      local.centralMinutes = (*c3 - *c2) * MINUTES_PER_DAY;
+    }
+  }
+  // The fraction of the Sun's diameter the Moon reaches over; where the discs are concentric enough for
+  // totality or annularity, the ratio of their diameters, as the canon gives it for central eclipses.
+  local.magnitude = local.c2 ? atGreatest.moon / atGreatest.sun
+                             : (atGreatest.sun + atGreatest.moon - atGreatest.separation) / (2 * atGreatest.sun);
+  local.obscuration = obscuredFraction(atGreatest.sun, atGreatest.moon, atGreatest.separation);
+  local.visible = *visible;
+  return local;
+}
+
+}  // namespace qv
