@@ -19,7 +19,7 @@ constexpr std::string_view ESCAPE(ESCAPE_BYTE, 1);
 
 using enum ChartKeyAction;
 
-constexpr std::array<ChartKeyRow, 12> CHART_KEYS = {{
+constexpr std::array<ChartKeyRow, 13> CHART_KEYS = {{
     {.keys = {"+"}, .when = KeyTime::Standing, .action = HourLater, .name = Text::KEY_NAME_PLUS, .button = true,
      .helpLabel = Text::HELP_KEYS_HOURS, .help = Text::HELP_KEY_HOURS, .pageEntry = Text::PAGE_KEY_TIME_STEPS},
     {.keys = {"-"}, .when = KeyTime::Standing, .action = HourEarlier, .name = Text::KEY_NAME_MINUS, .button = true},
@@ -37,6 +37,8 @@ constexpr std::array<ChartKeyRow, 12> CHART_KEYS = {{
     {.keys = {"V", "v"}, .action = CompareSkies, .name = Text::KEY_NAME_V, .button = true,
      .helpLabel = Text::KEY_NAME_V, .help = Text::HELP_KEY_COMPARED_SKIES,
      .pageEntry = Text::PAGE_KEY_COMPARED_SKIES},
+    {.keys = {"D", "d"}, .action = SwitchPalette, .name = Text::KEY_NAME_D, .helpLabel = Text::KEY_NAME_D,
+     .help = Text::HELP_KEY_PRINT_COLOURS, .pageEntry = Text::PAGE_KEY_PRINT_COLOURS},
     {.action = NameConstellation, .helpLabel = Text::HELP_KEYS_MOUSE, .help = Text::HELP_KEY_MOUSE},
     // The page has a button of its own for Esc, at every question too.
     {.keys = {ESCAPE}, .action = Leave, .name = Text::KEY_NAME_ESC, .helpLabel = Text::HELP_KEYS_LEAVE,

@@ -25,6 +25,7 @@ enum class ChartKeyAction {
   Reverse,       // while time runs: the step turned back in time or forward again
   SwitchSky,     // the model's sky and the precise one in turn
   CompareSkies,  // the model's sky with the precise places as rings, and back
+  SwitchPalette, // the print palette (white paper, dark ink) and the screen's colours in turn
   NameConstellation,  // a click on the chart, not a key
   Leave,
 };

@@ -83,6 +83,9 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
       return {ChartAction::Kind::SwitchSky, {}};
     } else if (action == ChartKeyAction::CompareSkies) {
       return {ChartAction::Kind::CompareSkies, {}};
+    } else if (action == ChartKeyAction::SwitchPalette) {
+      // The same picture in the other colours: nothing is drawn again.
+      screen.switchPalette();
     }
     const MouseEvents events = takeMouseEvents(screen, mouse);
     // Nothing happened since the last pass, so the name and the hint stand as they were printed.

@@ -36,7 +36,7 @@ std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalo
 // What ends the interaction with one drawing: Esc leaves the chart; a time step key, or a frame of running
 // time that has come due, moves the moment by `step` and asks for the chart of the new moment; "G"
 // switches between the model's sky and the precise one, "V" shows the precise places as rings over the
-// model's sky and back.
+// model's sky and back. "D" shows the picture in the print palette and back, without ending it.
 struct ChartAction {
   enum class Kind { Leave, Step, Frame, SwitchSky, CompareSkies };
   Kind kind = Kind::Leave;

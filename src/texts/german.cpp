@@ -303,6 +303,20 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::NOTICE_PRECISE_SKY_YEARS, "genauer Himmel nur für die Jahre {1} bis {2}, es bleibt das Modell"},
     {Text::NOTICE_PRECISE_SKY_NOT_BUILT, "den genauen Himmel gibt es im Browser noch nicht"},
     {Text::NOTICE_COMPARED_SKIES, "Modell, die genauen Orte als Ringe"},
+
+    // The chart to print.
+    {Text::HELP_PRINT,
+     "zum Drucken: weißes Papier und dunkle Tinte in jedem\n"
+     "Bild (--png, --gif, --svg, F12, Fenster); D wechselt"},
+    {Text::KEY_NAME_D, "D"},
+    {Text::HELP_KEY_PRINT_COLOURS, "Druckfarben (weißes Papier) und Bildschirmfarben im Wechsel"},
+    {Text::PAGE_KEY_PRINT_COLOURS, "D Druckfarben"},
+    {Text::HELP_SVG,
+     "die Karte als SVG (Vektorgrafik, eine Einheit je Pixel)\n"
+     "schreiben und enden; ohne Fenster"},
+    {Text::EXPECTED_SVG_FILE, "den Namen der SVG-Datei, in die die Karte geschrieben wird"},
+    {Text::SVG_WITH_PICTURE, "--svg geht nicht zusammen mit --png oder --gif (ein Bild je Aufruf)"},
+    {Text::SVG_FILE_NOT_WRITABLE, "--svg erwartet eine Datei, die sich schreiben lässt, nicht „{1}“ ({2})"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -266,9 +266,19 @@ enum class Text {
   NOTICE_PRECISE_SKY_YEARS,   // "G" outside the years: {1} first and {2} last year
   NOTICE_PRECISE_SKY_NOT_BUILT,
   NOTICE_COMPARED_SKIES,
+
+  // The chart to print: the option of the print palette, the key that switches it, and the vector picture.
+  HELP_PRINT,
+  KEY_NAME_D,
+  HELP_KEY_PRINT_COLOURS,
+  PAGE_KEY_PRINT_COLOURS,
+  HELP_SVG,
+  EXPECTED_SVG_FILE,
+  SVG_WITH_PICTURE,
+  SVG_FILE_NOT_WRITABLE,  // {1} the file, {2} the reason
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::NOTICE_COMPARED_SKIES) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::SVG_FILE_NOT_WRITABLE) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language);

@@ -94,7 +94,7 @@ void showPicture() {
   const std::uint64_t version = page->screen->snapshot(page->version, page->pixels);
   if (version == page->version) return;
   page->version = version;
-  writeRgba(page->pixels, page->rgba);
+  writeRgba(page->pixels, page->rgba, -1, page->screen->palette());
   qv_show_picture(page->rgba.data(), static_cast<int>(page->rgba.size()));
 }
 
