@@ -323,6 +323,7 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::EXPECTED_SVG_FILE, "the name of the SVG file the chart is written to"},
     {Text::SVG_WITH_PICTURE, "--svg does not go with --png or --gif (one picture a run)"},
     {Text::SVG_FILE_NOT_WRITABLE, "--svg expects a file that can be written, not “{1}” ({2})"},
+    {Text::PAGE_SAVE_SVG, "Picture as SVG"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

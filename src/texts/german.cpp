@@ -317,6 +317,7 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::EXPECTED_SVG_FILE, "den Namen der SVG-Datei, in die die Karte geschrieben wird"},
     {Text::SVG_WITH_PICTURE, "--svg geht nicht zusammen mit --png oder --gif (ein Bild je Aufruf)"},
     {Text::SVG_FILE_NOT_WRITABLE, "--svg erwartet eine Datei, die sich schreiben lässt, nicht „{1}“ ({2})"},
+    {Text::PAGE_SAVE_SVG, "Bild als SVG"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -276,9 +276,10 @@ enum class Text {
   EXPECTED_SVG_FILE,
   SVG_WITH_PICTURE,
   SVG_FILE_NOT_WRITABLE,  // {1} the file, {2} the reason
+  PAGE_SAVE_SVG,          // the page's button that offers the chart as an SVG download
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::SVG_FILE_NOT_WRITABLE) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::PAGE_SAVE_SVG) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language);

@@ -88,6 +88,7 @@ TEST(ChartKeys, HelpLinesAreTodaysInBothLanguages) {
                        halbieren (1 Minute bis 1 Tag), rückwärts und vorwärts
   G                    der genaue Himmel (ERFA) und das Modell im Wechsel
   V                    das Modell mit den genauen Orten als Ringen
+  D                    Druckfarben (weißes Papier) und Bildschirmfarben im Wechsel
   Mausklick            nennt das Sternbild an dieser Stelle
   ESC                  weiter
 )");
@@ -99,6 +100,7 @@ TEST(ChartKeys, HelpLinesAreTodaysInBothLanguages) {
                        to 1 day), backwards and forwards
   G                    the precise sky (ERFA) and the model in turn
   V                    the model with the precise places as rings
+  D                    print colours (white paper) and screen colours in turn
   Mouse click          names the constellation at that place
   ESC                  continue
 )");
@@ -110,12 +112,12 @@ TEST(ChartKeys, PageKeyLineNamesEveryKeyWithGAndV) {
   EXPECT_EQ(pageKeyLine(Language::GERMAN),
             "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild · + − Bild↑ Bild↓: Zeit · "
             "Leertaste: Zeit läuft oder steht, dabei + − Schritt doppelt oder halb, R rückwärts · "
-            "G genauer Himmel · V genaue Orte als Ringe · F11 Vollbild · F12 Bild speichern · "
+            "G genauer Himmel · V genaue Orte als Ringe · D Druckfarben · F11 Vollbild · F12 Bild speichern · "
             "Esc verlässt die Karte");
   EXPECT_EQ(pageKeyLine(Language::ENGLISH),
             "Type answers, Enter · a click on a star names its constellation · + − PgUp PgDn: time · "
             "Space: time runs or stands, meanwhile + − step double or half, R backwards · "
-            "G precise sky · V precise places as rings · F11 full screen · F12 save picture · "
+            "G precise sky · V precise places as rings · D print colours · F11 full screen · F12 save picture · "
             "Esc leaves the chart");
   for (const Language language : {Language::GERMAN, Language::ENGLISH}) {
     const std::string line = pageKeyLine(language);

@@ -65,8 +65,8 @@ TEST(PageWords, ToolWritesTheScriptAndTheScreenSize) {
   bytes << written.rdbuf();
   EXPECT_EQ(bytes.str(), pageWordsScript(Language::GERMAN, pageKeyWords) + "var qvScreen = {\"width\": " +
                             std::to_string(SCREEN_WIDTH) + ", \"height\": " + std::to_string(SCREEN_HEIGHT) + "};\n");
-  // The key line of the chart's keys, with G and V.
-  EXPECT_NE(bytes.str().find("G genauer Himmel · V genaue Orte als Ringe · F11 Vollbild · F12 Bild speichern · "
+  // The key line of the chart's keys, with G, V and D.
+  EXPECT_NE(bytes.str().find("G genauer Himmel · V genaue Orte als Ringe · D Druckfarben · F11 Vollbild · F12 Bild speichern · "
                              "Esc verlässt die Karte\",\n"),
             std::string::npos);
 }

@@ -305,6 +305,18 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
      "genauer Himmel nur f\u00fcr die Jahre {1} bis {2}, es bleibt das Modell"},
     {Text::NOTICE_PRECISE_SKY_NOT_BUILT, Channel::UTF8, "den genauen Himmel gibt es im Browser noch nicht"},
     {Text::NOTICE_COMPARED_SKIES, Channel::UTF8, "Modell, die genauen Orte als Ringe"},
+    {Text::HELP_PRINT, Channel::UTF8,
+     "zum Drucken: wei\u00DFes Papier und dunkle Tinte in jedem\nBild (--png, --gif, --svg, F12, Fenster); D wechselt"},
+    {Text::KEY_NAME_D, Channel::UTF8, "D"},
+    {Text::HELP_KEY_PRINT_COLOURS, Channel::UTF8, "Druckfarben (wei\u00DFes Papier) und Bildschirmfarben im Wechsel"},
+    {Text::PAGE_KEY_PRINT_COLOURS, Channel::UTF8, "D Druckfarben"},
+    {Text::HELP_SVG, Channel::UTF8,
+     "die Karte als SVG (Vektorgrafik, eine Einheit je Pixel)\nschreiben und enden; ohne Fenster"},
+    {Text::EXPECTED_SVG_FILE, Channel::UTF8, "den Namen der SVG-Datei, in die die Karte geschrieben wird"},
+    {Text::SVG_WITH_PICTURE, Channel::UTF8, "--svg geht nicht zusammen mit --png oder --gif (ein Bild je Aufruf)"},
+    {Text::SVG_FILE_NOT_WRITABLE, Channel::UTF8,
+     "--svg erwartet eine Datei, die sich schreiben l\u00E4sst, nicht \u201E{1}\u201C ({2})"},
+    {Text::PAGE_SAVE_SVG, Channel::UTF8, "Bild als SVG"},
 }};
 
 struct ConstellationLiteral {
