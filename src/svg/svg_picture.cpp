@@ -56,13 +56,17 @@ struct PixelRectangle {
   int x, y, width, height;
 };
 
-std::string rectanglesPath(const std::vector<PixelRectangle>& rectangles, int colour) {
+std::string rectanglesData(const std::vector<PixelRectangle>& rectangles) {
   std::string d;
   for (const PixelRectangle& r : rectangles) {
     d += 'M' + std::to_string(r.x) + ' ' + std::to_string(r.y) + 'h' + std::to_string(r.width) + 'v' +
          std::to_string(r.height) + 'h' + std::to_string(-r.width) + 'z';
   }
-  return "<path class=\"f" + std::to_string(colour) + "\" d=\"" + d + "\"/>\n";
+  return d;
+}
+
+std::string rectanglesPath(const std::vector<PixelRectangle>& rectangles, int colour) {
+  return "<path class=\"f" + std::to_string(colour) + "\" d=\"" + rectanglesData(rectangles) + "\"/>\n";
 }
 
 // Runs of one row that lie exactly under each other become one taller rectangle.
@@ -180,12 +184,7 @@ std::string glyphPath(std::uint8_t character) {
       ink.push_back({y, x, x});
     }
   });
-  std::string d;
-  for (const PixelRectangle& r : mergedSpans(ink)) {
-    d += 'M' + std::to_string(r.x) + ' ' + std::to_string(r.y) + 'h' + std::to_string(r.width) + 'v' +
-         std::to_string(r.height) + 'h' + std::to_string(-r.width) + 'z';
-  }
-  return d;
+  return rectanglesData(mergedSpans(ink));
 }
 
 // The characters of cells as text for the XML: & < > escaped, the control bytes as blanks.
