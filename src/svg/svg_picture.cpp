@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -24,12 +24,15 @@ constexpr double PIXEL_CENTRE = 0.5;
 // screen, and a renderer's fixed-point numbers never overflow.
 constexpr double LINE_MARGIN = 2;
 
-// A coordinate to the hundredth of a pixel, in its shortest form ("320.5", "-12", "7.25").
+// A coordinate to the hundredth of a pixel, without trailing zeros ("320.5", "-12", "7.25").
 std::string number(double value) {
   const double rounded = std::round(value * 100) / 100;
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), rounded == 0 ? 0.0 : rounded).ptr;
-  return std::string(text.data(), end);
+  std::array<char, 48> text{};
+  std::snprintf(text.data(), text.size(), "%.2f", rounded == 0 ? 0.0 : rounded);
+  std::string shown(text.data());
+  shown.erase(shown.find_last_not_of('0') + 1);
+  if (shown.back() == '.') shown.pop_back();
+  return shown;
 }
 
 std::string colourHex(std::uint32_t rgb) {

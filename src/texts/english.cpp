@@ -313,7 +313,7 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     // The chart to print.
     {Text::HELP_PRINT,
      "for printing: white paper and dark ink in every picture\n"
-     "(--png, --gif, --svg, F12, window); D switches"},
+     "(files, F12, window, page); D switches"},
     {Text::KEY_NAME_D, "D"},
     {Text::HELP_KEY_PRINT_COLOURS, "print colours (white paper) and screen colours in turn"},
     {Text::PAGE_KEY_PRINT_COLOURS, "D print colours"},

@@ -307,7 +307,7 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     // The chart to print.
     {Text::HELP_PRINT,
      "zum Drucken: weißes Papier und dunkle Tinte in jedem\n"
-     "Bild (--png, --gif, --svg, F12, Fenster); D wechselt"},
+     "Bild (Dateien, F12, Fenster, Seite); D wechselt"},
     {Text::KEY_NAME_D, "D"},
     {Text::HELP_KEY_PRINT_COLOURS, "Druckfarben (weißes Papier) und Bildschirmfarben im Wechsel"},
     {Text::PAGE_KEY_PRINT_COLOURS, "D Druckfarben"},

@@ -306,7 +306,7 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::NOTICE_PRECISE_SKY_NOT_BUILT, Channel::UTF8, "den genauen Himmel gibt es im Browser noch nicht"},
     {Text::NOTICE_COMPARED_SKIES, Channel::UTF8, "Modell, die genauen Orte als Ringe"},
     {Text::HELP_PRINT, Channel::UTF8,
-     "zum Drucken: wei\u00DFes Papier und dunkle Tinte in jedem\nBild (--png, --gif, --svg, F12, Fenster); D wechselt"},
+     "zum Drucken: wei\u00DFes Papier und dunkle Tinte in jedem\nBild (Dateien, F12, Fenster, Seite); D wechselt"},
     {Text::KEY_NAME_D, Channel::UTF8, "D"},
     {Text::HELP_KEY_PRINT_COLOURS, Channel::UTF8, "Druckfarben (wei\u00DFes Papier) und Bildschirmfarben im Wechsel"},
     {Text::PAGE_KEY_PRINT_COLOURS, Channel::UTF8, "D Druckfarben"},
