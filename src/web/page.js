@@ -183,6 +183,7 @@ const qvPage = (() => {
     if (command === TOGGLE_FULL_SCREEN || command === SAVE_PICTURE) {
       event.preventDefault();
       if (command === TOGGLE_FULL_SCREEN) toggleFullScreen();
+      else if (event.shiftKey) saveSvg();  // Shift+F12: the same picture as the program's SVG
       else savePicture();
       return;
     }
@@ -242,7 +243,6 @@ const qvPage = (() => {
     button.addEventListener('click', () => sendKey(button.dataset.key));
   }
   document.getElementById('restart').addEventListener('click', () => window.location.reload());
-  document.getElementById('save-svg').addEventListener('click', saveSvg);
   fillWords();
   canvas.width = width;
   canvas.height = height;
