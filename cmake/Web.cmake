@@ -5,7 +5,7 @@
 # The program waits for keys in the middle of its sequence; Asyncify lets those waits suspend it and hand
 # the page's one thread back to the browser. The program ends by throwing ProgramEnd, hence -fexceptions
 # (set for every file of this build at the top).
-qv_module(qv_web web DEPS qv_screen qv_presenter qv_web_rules qv_options qv_texts qv_places)
+qv_module(qv_web web DEPS qv_screen qv_presenter qv_svg qv_web_rules qv_options qv_texts qv_places)
 
 # The icons are PNG files written by the program's own PNG writer, which needs libpng: emscripten has none,
 # so the icon tool is built natively first (scripts/build-web does that) and named here.
@@ -44,7 +44,7 @@ function(qv_web_site target folder)
     -fexceptions
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main,_qv_key,_qv_mouse,_qv_window_command,_qv_error_box_answer,_qv_picture_name
+    -sEXPORTED_FUNCTIONS=_main,_qv_key,_qv_mouse,_qv_window_command,_qv_error_box_answer,_qv_picture_name,_qv_svg_picture
     -sEXPORTED_RUNTIME_METHODS=ccall,allocateUTF8OnStack,UTF8ToString)
   foreach(file index.html page.js page.css)
     configure_file(${PROJECT_SOURCE_DIR}/src/web/${file} ${folder}/${file} COPYONLY)

@@ -7,10 +7,19 @@
 //   1 SCALE
 //   2 YEAR MONTH DAY HOUR MINUTE SECOND WEEKDAY YEARDAY DST (the fields of std::tm as they are)
 //   3, the file user-dirs.dirs in the bytes after the line
+//   4 LAT LON YEAR MONTH DAY HOURS MINUTES CHOICE LINES PRINT PRECISE, the SVG file's name in the bytes after
+//     the line: the chart of that observation as an SVG, written to that name in a scratch folder
+//   5 then triples of numbers (a drawing operation and its values), the text cells' bytes after the line:
+//     a screen that records any drawing, off the screen and not a number included, as an SVG
+// Every SVG must be well-formed XML (libxml2's parser), and a file is written whole or not at all.
+#include <libxml/parser.h>
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <optional>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -19,10 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "flow/program_flow.h"
+#include "options/option_table.h"
 #include "fuzz_check.h"
 #include "picture/picture_folder.h"
 #include "picture/png_picture.h"
 #include "presenter/picture_name.h"
+#include "svg/svg_picture.h"
 
 namespace {
 
@@ -100,6 +112,101 @@ void folderOfConfiguration(qv::fuzzing::LineInput& input) {
   QV_FUZZ_CHECK(folder == home || std::filesystem::is_directory(folder));
 }
 
+// Whether libxml2's parser reads the text as one well-formed document, without fetching anything.
+bool wellFormed(const std::string& svg) {
+  xmlDocPtr document = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", nullptr,
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const bool read = document != nullptr;
+  xmlFreeDoc(document);
+  return read;
+}
+
+std::filesystem::path scratchFolder() {
+  static const std::filesystem::path folder = [] {
+    char pattern[] = "/tmp/qv-fuzz-svg-XXXXXX";
+    return std::filesystem::path(mkdtemp(pattern));
+  }();
+  return folder;
+}
+
+// The observation as the command line gives it; nothing when the option table refuses it.
+std::optional<qv::StartOptions> observationOf(qv::fuzzing::LineInput& input) {
+  std::vector<std::string> arguments = {"--lat", input.nextWord(), "--lon", input.nextWord()};
+  const std::string year = input.nextWord();
+  const std::string month = input.nextWord();
+  const std::string day = input.nextWord();
+  const std::string hours = input.nextWord();
+  const std::string minutes = input.nextWord();
+  arguments.insert(arguments.end(), {"--date", year + "-" + month + "-" + day, "--time", hours + ":" + minutes,
+                                     "--constellation", input.nextWord()});
+  for (const char* flag : {"--lines", "--print", "--genau"})
+    if (input.nextInt() != 0) arguments.emplace_back(flag);
+  const qv::ParsedOptions parsed = qv::parseStartOptions(arguments);
+  if (!parsed.options) return std::nullopt;
+  return parsed.options->start;
+}
+
+void svgOfObservation(qv::fuzzing::LineInput& input) {
+  const std::optional<qv::StartOptions> options = observationOf(input);
+  if (!options) return;
+  qv::Screen screen;
+  screen.recordDrawing();
+  try {
+    const qv::ScreenErrorRoute errors(screen);
+    qv::drawStartPicture(screen, *options);
+  } catch (const qv::ProgramEnd&) {
+  }
+  const std::string svg = qv::svgPicture(screen.drawingRecord(), screen.palette());
+  QV_FUZZ_CHECK(wellFormed(svg));
+  // Written under any name in the folder (a slash kept out of it): the whole file, or nothing and the reason.
+  std::string name(input.rest().substr(0, input.rest().find('\0')));
+  std::replace(name.begin(), name.end(), '/', '_');
+  const std::filesystem::path path = scratchFolder() / name;
+  const bool existed = std::filesystem::exists(path);
+  const auto reason = qv::writeFileWhole(path.string(), std::vector<std::uint8_t>(svg.begin(), svg.end()),
+                                         qv::Overwrite::Allowed);
+  if (!reason) {
+    QV_FUZZ_CHECK(std::filesystem::file_size(path) == svg.size());
+    std::filesystem::remove(path);
+  }
+  QV_FUZZ_CHECK(reason || !existed || !std::filesystem::exists(path));
+  // Nothing else is left in the folder.
+  for (const auto& entry : std::filesystem::directory_iterator(scratchFolder()))
+    QV_FUZZ_CHECK(entry.is_directory());
+}
+
+// Any drawing: each triple of numbers is one operation (its number, then two values), the text's bytes
+// printed between them.
+void svgOfAnyDrawing(qv::fuzzing::LineInput& input) {
+  qv::Screen screen;
+  screen.recordDrawing();
+  const std::string_view text = input.rest();
+  std::size_t printed = 0;
+  for (int step = 0; step < 64; ++step) {
+    const std::string what = input.nextWord();
+    if (what.empty()) break;
+    const float a = input.nextFloat();
+    const float b = input.nextFloat();
+    switch (std::strtol(what.c_str(), nullptr, 10) % 8) {
+      case 0: screen.setColour(a); break;
+      case 1: screen.drawLine(a, b, b, a); break;
+      case 2: screen.drawCircle(a, b, std::abs(a - b)); break;
+      case 3: screen.floodFill(a, b); break;
+      case 4: screen.setPixel(a, b); break;
+      case 5: screen.setTextPosition(a, b); break;
+      case 6: {
+        const std::size_t length = std::min<std::size_t>(text.size() - printed, 200);
+        screen.printText(text.substr(printed, length));
+        printed += length;
+        break;
+      }
+      default: screen.endLine(); break;  // from row 29 on, the rows scroll
+    }
+  }
+  for (const qv::Palette palette : {qv::Palette::Screen, qv::Palette::Print})
+    QV_FUZZ_CHECK(wellFormed(qv::svgPicture(screen.drawingRecord(), palette)));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -109,6 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: screenAtScale(input); break;
     case 2: nameOfTime(input); break;
     case 3: folderOfConfiguration(input); break;
+    case 4: svgOfObservation(input); break;
+    case 5: svgOfAnyDrawing(input); break;
     default: break;
   }
   return 0;

@@ -58,7 +58,7 @@ int frameDelayCentiseconds(int index, int framesPerSecond) {
   return static_cast<int>(shownBy(index + 1LL) - shownBy(index));
 }
 
-AnimatedGif::AnimatedGif(int width, int height, int framesPerSecond)
+AnimatedGif::AnimatedGif(int width, int height, int framesPerSecond, Palette shownIn)
     : width_(width), height_(height), framesPerSecond_(framesPerSecond) {
   int error = 0;
   gif_ = EGifOpen(&bytes_, appendBytes, &error);
@@ -67,10 +67,11 @@ AnimatedGif::AnimatedGif(int width, int height, int framesPerSecond)
     return;
   }
   EGifSetGifVersion(gif_, true);
+  const auto& shown = paletteColours(shownIn);
   std::array<GifColorType, 1 << PALETTE_BITS> colours;
   for (std::size_t i = 0; i < colours.size(); ++i)
-    colours[i] = {static_cast<GifByteType>(PALETTE[i] >> 16), static_cast<GifByteType>(PALETTE[i] >> 8),
-                  static_cast<GifByteType>(PALETTE[i])};
+    colours[i] = {static_cast<GifByteType>(shown[i] >> 16), static_cast<GifByteType>(shown[i] >> 8),
+                  static_cast<GifByteType>(shown[i])};
   ColorMapObject* palette = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
   if (!palette) {
     failure_ = GifErrorString(E_GIF_ERR_NOT_ENOUGH_MEM);

@@ -15,8 +15,8 @@ namespace qv {
 
 class AnimatedGif {
 public:
-  // A GIF of pictures `width` by `height` shown `framesPerSecond` a second (1 to 100).
-  AnimatedGif(int width, int height, int framesPerSecond);
+  // A GIF of pictures `width` by `height` shown `framesPerSecond` a second (1 to 100), in `palette`'s colours.
+  AnimatedGif(int width, int height, int framesPerSecond, Palette palette = Palette::Screen);
   ~AnimatedGif();
   AnimatedGif(const AnimatedGif&) = delete;
   AnimatedGif& operator=(const AnimatedGif&) = delete;

@@ -10,8 +10,8 @@ namespace {
 
 class GifFile : public FrameFiles {
 public:
-  GifFile(const std::string& path, int width, int height, int framesPerSecond)
-      : file_(path), gif_(width, height, framesPerSecond) {
+  GifFile(const std::string& path, int width, int height, int framesPerSecond, Palette palette)
+      : file_(path), gif_(width, height, framesPerSecond, palette) {
     passBytes();
   }
 
@@ -72,8 +72,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrameFiles> gifFile(const std::string& path, int width, int height, int framesPerSecond) {
-  return std::make_unique<GifFile>(path, width, height, framesPerSecond);
+std::unique_ptr<FrameFiles> gifFile(const std::string& path, int width, int height, int framesPerSecond,
+                                    Palette palette) {
+  return std::make_unique<GifFile>(path, width, height, framesPerSecond, palette);
 }
 
 std::unique_ptr<FrameFiles> pngSeries(const NumberedName& name) { return std::make_unique<PngSeries>(name); }

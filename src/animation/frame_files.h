@@ -40,9 +40,11 @@ private:
   std::optional<FileFailure> failure_;
 };
 
-// An animated GIF at `path` of frames `width` by `height`, `framesPerSecond` a second. Its temporary file
-// is made at once, so that a folder that cannot be written is known before the first frame.
-std::unique_ptr<FrameFiles> gifFile(const std::string& path, int width, int height, int framesPerSecond);
+// An animated GIF at `path` of frames `width` by `height`, `framesPerSecond` a second, in `palette`'s
+// colours. Its temporary file is made at once, so that a folder that cannot be written is known before the
+// first frame.
+std::unique_ptr<FrameFiles> gifFile(const std::string& path, int width, int height, int framesPerSecond,
+                                    Palette palette = Palette::Screen);
 
 // PNG files named by `name` with the frame's index, from 0 on.
 std::unique_ptr<FrameFiles> pngSeries(const NumberedName& name);

@@ -19,7 +19,7 @@ constexpr std::string_view ESCAPE(ESCAPE_BYTE, 1);
 
 using enum ChartKeyAction;
 
-constexpr std::array<ChartKeyRow, 15> CHART_KEYS = {{
+constexpr std::array<ChartKeyRow, 16> CHART_KEYS = {{
     {.keys = {"+"}, .when = KeyTime::Standing, .action = HourLater, .name = Text::KEY_NAME_PLUS, .button = true,
      .helpLabel = Text::HELP_KEYS_HOURS, .help = Text::HELP_KEY_HOURS, .pageEntry = Text::PAGE_KEY_TIME_STEPS},
     {.keys = {"-"}, .when = KeyTime::Standing, .action = HourEarlier, .name = Text::KEY_NAME_MINUS, .button = true},
@@ -43,6 +43,8 @@ constexpr std::array<ChartKeyRow, 15> CHART_KEYS = {{
      .helpLabel = Text::KEY_NAME_N, .help = Text::HELP_KEY_TONIGHT, .pageEntry = Text::PAGE_KEY_TONIGHT},
     {.keys = {"M", "m"}, .when = KeyTime::Standing, .action = ShowMoonMonth, .name = Text::KEY_NAME_M,
      .helpLabel = Text::KEY_NAME_M, .help = Text::HELP_KEY_MOON_MONTH, .pageEntry = Text::PAGE_KEY_MOON_MONTH},
+    {.keys = {"D", "d"}, .action = SwitchPalette, .name = Text::KEY_NAME_D, .helpLabel = Text::KEY_NAME_D,
+     .help = Text::HELP_KEY_PRINT_COLOURS, .pageEntry = Text::PAGE_KEY_PRINT_COLOURS},
     {.action = NameConstellation, .helpLabel = Text::HELP_KEYS_MOUSE, .help = Text::HELP_KEY_MOUSE},
     // The page has a button of its own for Esc, at every question too.
     {.keys = {ESCAPE}, .action = Leave, .name = Text::KEY_NAME_ESC, .helpLabel = Text::HELP_KEYS_LEAVE,

@@ -28,6 +28,7 @@ enum class ChartKeyAction {
   ListEclipses,  // the page of the next eclipses seen from the chart's place, one of them chosen
   ShowTonight,    // the page of the night of the chart's date at its place
   ShowMoonMonth,  // the page of the Moon's phases in the chart's month
+  SwitchPalette, // the print palette (white paper, dark ink) and the screen's colours in turn
   NameConstellation,  // a click on the chart, not a key
   Leave,
 };

@@ -22,6 +22,7 @@
 #include "presenter/program_end.h"
 #include "presenter/runtime_error_text.h"
 #include "presenter/screen_words.h"
+#include "svg/svg_picture.h"
 #include "texts/texts.h"
 #include "window/window.h"
 
@@ -67,11 +68,31 @@ int writePictureFile(const CommandOptions& options) {
   return EXIT_DONE;
 }
 
+// The chart of the options on an in-memory screen that records its drawing, saved as an SVG picture.
+int writeSvgFile(const CommandOptions& options) {
+  const Language language = options.start.language;
+  Screen screen(pictureFilePlatform(language));
+  screen.recordDrawing();
+  try {
+    const ScreenErrorRoute errors(screen);
+    drawStartPicture(screen, options.start);
+  } catch (const ProgramEnd&) {
+  }
+  const std::string svg = svgPicture(screen.drawingRecord(), screen.palette());
+  const std::string& path = *options.process.svgPath;
+  if (const auto reason = writeFileWhole(path, std::vector<std::uint8_t>(svg.begin(), svg.end()), Overwrite::Allowed)) {
+    printErrorLine(fillText(utf8Text(Text::SVG_FILE_NOT_WRITABLE, language), {path, *reason}), language);
+    return EXIT_BAD_OPTION;
+  }
+  return EXIT_DONE;
+}
+
 // The files of a moving picture: the GIF, or the numbered series of PNG files.
-std::unique_ptr<FrameFiles> movingPictureFiles(const ProcessOptions& process) {
+std::unique_ptr<FrameFiles> movingPictureFiles(const CommandOptions& options) {
+  const ProcessOptions& process = options.process;
   if (process.gifPath)
     return gifFile(*process.gifPath, Screen::WIDTH * process.scale, Screen::HEIGHT * process.scale,
-                   process.framesPerSecond);
+                   process.framesPerSecond, startPalette(options.start));
   return pngSeries(*numberedName(*process.picturePath));
 }
 
@@ -93,7 +114,7 @@ int reportFileFailure(const ProcessOptions& process, const FileFailure& failure,
 // standard error when that is a terminal.
 int writeMovingPicture(const CommandOptions& options) {
   const ProcessOptions& process = options.process;
-  const std::unique_ptr<FrameFiles> files = movingPictureFiles(process);
+  const std::unique_ptr<FrameFiles> files = movingPictureFiles(options);
   if (files->failure()) return reportFileFailure(process, *files->failure(), options.start.language);
   const FrameSeries series{process.frames.value_or(1), process.step};
   FrameProgress progress(series.count, ::isatty(STDERR_FILENO) == 1, FrameProgress::Clock::now(),
@@ -197,6 +218,7 @@ int runCommandLine(int argc, char** argv) {
   if (options.process.eclipseYears) return listEclipses(options, now);
   if (options.process.movingPicture()) return writeMovingPicture(options);
   if (options.process.picturePath) return writePictureFile(options);
+  if (options.process.svgPath) return writeSvgFile(options);
   return runInWindow([start = options.start](Screen& screen) { runProgram(screen, start); },
                      options.start.language);
 }

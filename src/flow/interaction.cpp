@@ -90,6 +90,9 @@ ChartAction interactWithChart(Screen& screen, CatalogueReader& catalogue, ChartP
       return {ChartAction::Kind::MoonMonth, {}};
     } else if (action == ChartKeyAction::ListEclipses) {
       return {ChartAction::Kind::ListEclipses, {}};
+    } else if (action == ChartKeyAction::SwitchPalette) {
+      // The same picture in the other colours: nothing is drawn again.
+      screen.switchPalette();
     }
     const MouseEvents events = takeMouseEvents(screen, mouse);
     // Nothing happened since the last pass, so the name and the hint stand as they were printed.

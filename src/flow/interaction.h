@@ -38,6 +38,7 @@ std::optional<std::string_view> clickedConstellationName(CatalogueReader& catalo
 // switches between the model's sky and the precise one, "V" shows the precise places as rings over the
 // model's sky and back; "N" and "M" ask for the page of the night and of the Moon's month; "F" asks for
 // the page of the next eclipses seen from the place.
+// model's sky and back. "D" shows the picture in the print palette and back, without ending it.
 struct ChartAction {
   enum class Kind { Leave, Step, Frame, SwitchSky, CompareSkies, Tonight, MoonMonth, ListEclipses };
   Kind kind = Kind::Leave;

@@ -146,6 +146,7 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
   state.start = options;
   state.language = options.language;
   state.display.preciseSky = options.preciseSky;
+  screen.setPalette(startPalette(options));
   screen.setColour(15);
   if (options.skipsDialogue()) {
     takeStartChoices(screen, state, options, defaults);
@@ -168,6 +169,8 @@ void takeStartChoices(Screen& screen, ProgramState& state, const StartOptions& o
 
 }  // namespace
 
+Palette startPalette(const StartOptions& options) { return options.print ? Palette::Print : Palette::Screen; }
+
 void runProgram(Screen& screen, const StartOptions& givenOptions) {
   runInteractive(screen, resolveNow(givenOptions, currentGmtMoment()));
 }
@@ -175,6 +178,7 @@ void runProgram(Screen& screen, const StartOptions& givenOptions) {
 void drawStartPicture(Screen& screen, const StartOptions& givenOptions) {
   const StartOptions options = resolveNow(givenOptions, currentGmtMoment());
   ProgramState state;
+  screen.setPalette(startPalette(options));
   screen.setColour(15);
   takeStartChoices(screen, state, options, dialogueDefaults(options));
   drawSky(screen, state);
@@ -184,6 +188,7 @@ FramesOutcome drawStartFrames(Screen& screen, const StartOptions& givenOptions, 
                               const std::function<bool(int frame)>& frameDrawn) {
   const StartOptions options = resolveNow(givenOptions, currentGmtMoment());
   ProgramState start;
+  screen.setPalette(startPalette(options));
   takeStartChoices(screen, start, options, dialogueDefaults(options));
   std::vector<Observation> moments{start.observation};
   for (int frame = 1; frame < series.count; ++frame) {

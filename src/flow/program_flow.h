@@ -15,6 +15,9 @@ namespace qv {
 // interaction until the user stops, ending through endProgram (which throws ProgramEnd).
 void runProgram(Screen& screen, const StartOptions& options = {});
 
+// The colours a run's pictures are shown in at its start: the print palette when asked, else the screen's.
+Palette startPalette(const StartOptions& options);
+
 // Draws the chart of `options` (`now` resolved against the system clock) once, as the window shows it
 // right after the list choice, and returns: the picture of a picture file.
 void drawStartPicture(Screen& screen, const StartOptions& options);

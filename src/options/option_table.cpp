@@ -267,6 +267,22 @@ const OptionRow OPTIONS[] = {
      .onPage = false,
      .onlyWith = "--gif",
      .refusal = Text::FPS_WITHOUT_GIF},
+    // The chart to print: the print palette, and the chart as a vector picture.
+    {.name = "--print",
+     .take = [](const std::string&, CommandOptions& o) {
+       o.start.print = true;
+       return true;
+     },
+     .help = Text::HELP_PRINT},
+    {.name = "--svg",
+     .placeholder = Text::PLACEHOLDER_FILE,
+     .englishPlaceholder = "FILE",
+     .expects = Text::EXPECTED_SVG_FILE,
+     .take = [](const std::string& text, CommandOptions& o) { return store(fileName(text), o.process.svgPath); },
+     .help = Text::HELP_SVG,
+     .onPage = false,
+     .notWith = {"--png", "--gif"},
+     .refusal = Text::SVG_WITH_PICTURE},
     // Places by name and local time
     {.name = "--place",
      .placeholder = Text::PLACEHOLDER_NAME,

@@ -32,6 +32,7 @@ struct ProcessOptions {
   std::optional<int> frames;
   SkyStep step{10};
   std::optional<std::string> gifPath;
+  std::optional<std::string> svgPath;  // draw the chart once into this SVG file, without a window
   int framesPerSecond = 10;  // of the GIF, 1..50
 
   // More than one picture or a GIF: the moving picture's way rather than the single picture file.

@@ -12,7 +12,7 @@ IndexedPicture screenPicture(const Screen& screen, int scale) {
   scale = std::clamp(scale, 1, LARGEST_PICTURE_SCALE);
   std::array<std::uint8_t, Screen::WIDTH * Screen::HEIGHT> pixels;
   screen.snapshot(0, pixels);
-  IndexedPicture picture{Screen::WIDTH * scale, Screen::HEIGHT * scale, {}, -1};
+  IndexedPicture picture{Screen::WIDTH * scale, Screen::HEIGHT * scale, {}, -1, screen.palette()};
   if (scale == 1) {
     picture.colours.assign(pixels.begin(), pixels.end());
     return picture;
@@ -62,10 +62,11 @@ std::vector<std::uint8_t> encodePng(const IndexedPicture& picture) {
   png_set_write_fn(png, &bytes, appendBytes, flushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const auto& colours = paletteColours(picture.palette);
   std::array<png_color, 16> palette;
   for (std::size_t i = 0; i < palette.size(); ++i)
-    palette[i] = {static_cast<png_byte>(PALETTE[i] >> 16), static_cast<png_byte>(PALETTE[i] >> 8),
-                  static_cast<png_byte>(PALETTE[i])};
+    palette[i] = {static_cast<png_byte>(colours[i] >> 16), static_cast<png_byte>(colours[i] >> 8),
+                  static_cast<png_byte>(colours[i])};
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   std::array<png_byte, 16> alpha;
   if (picture.transparentColour >= 0 && picture.transparentColour < 16) {

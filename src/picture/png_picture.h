@@ -18,12 +18,13 @@ struct IndexedPicture {
   int height = 0;
   std::vector<std::uint8_t> colours;  // width * height
   int transparentColour = -1;         // a colour number shown transparent (an icon's background), or -1
+  Palette palette = Palette::Screen;  // the colours the numbers stand for
 };
 
-// The screen's picture, each pixel enlarged to a scale x scale block (scale taken into 1..LARGEST_PICTURE_SCALE).
+// The screen's picture in the palette it is shown in, each pixel enlarged to a scale x scale block (scale taken into 1..LARGEST_PICTURE_SCALE).
 IndexedPicture screenPicture(const Screen& screen, int scale = 1);
 
-// The picture as the bytes of a PNG file with the screen's palette; empty if libpng fails.
+// The picture as the bytes of a PNG file with the picture's palette; empty if libpng fails.
 std::vector<std::uint8_t> encodePng(const IndexedPicture& picture);
 
 // Writes `bytes` to `path` through a temporary file beside it, so the file appears whole or not at all.

@@ -293,21 +293,16 @@ std::vector<CircleOffset> circleQuarter(float radius) {
   return offsets;
 }
 
-void fillArea(Surface& surface, float x, float y, int fill, int border) {
+std::vector<Span> fillArea(Surface& surface, float x, float y, int fill, int border) {
   const double seedX = std::nearbyint(x);
   const double seedY = std::nearbyint(y);
-  if (!isOnScreen(seedX, seedY)) return;
+  if (!isOnScreen(seedX, seedY)) return {};
   // Pixels taken into the region carry this mark (no colour number) until the region is complete, so
   // that each is visited once even where it already had the fill colour.
   constexpr std::uint8_t TAKEN = 0xFF;
   auto isOpen = [&](int px, int py) {
     const std::uint8_t v = surface[py * WIDTH + px];
     return v != TAKEN && v != border;
-  };
-  struct Span {
-    int y;
-    int left;
-    int right;
   };
   struct Seed {
     int x;
@@ -338,6 +333,7 @@ void fillArea(Surface& surface, float x, float y, int fill, int border) {
     std::fill(surface.begin() + span.y * WIDTH + span.left, surface.begin() + span.y * WIDTH + span.right + 1,
               static_cast<std::uint8_t>(fill));
   }
+  return spans;
 }
 
 void plotPoint(Surface& surface, float x, float y, int colour) {

@@ -34,10 +34,17 @@ void plotLine(Surface& surface, float x1, float y1, float x2, float y2, int colo
 // The closed outline of a circle of `radius` pixels around the centre (x, y) rounded halves away from zero.
 void plotCircle(Surface& surface, float x, float y, float radius, int colour);
 
+// The pixels x = left..right of row y.
+struct Span {
+  int y;
+  int left;
+  int right;
+};
+
 // Paints the 4-connected region of pixels not of colour `border` that contains the rounded seed (x, y)
-// with `fill`, whatever colour they had. Nothing when the seed pixel has the border colour or lies off
-// the screen.
-void fillArea(Surface& surface, float x, float y, int fill, int border);
+// with `fill`, whatever colour they had, and returns it as runs of a row. Nothing when the seed pixel has
+// the border colour or lies off the screen.
+std::vector<Span> fillArea(Surface& surface, float x, float y, int fill, int border);
 
 // One pixel at the rounded (x, y).
 void plotPoint(Surface& surface, float x, float y, int colour);

@@ -17,6 +17,21 @@ const std::array<std::uint32_t, 16> PALETTE = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
+// Each screen colour's print colour. The bodies' colours (navy 1 Pluto, plum 13 Mars and Venus, grey 7
+// the partly eclipsed Moon, red 12 Saturn, Jupiter and Mercury, ochre 6 Uranus, Neptune and the totally
+// eclipsed Moon, gold 14 the lit Moon, light grey 8 its dark side, black 15 the Sun) lie at least 24 apart
+// in grey-scale brightness (0.299 R + 0.587 G + 0.114 B: 0, 27, 58, 82, 108, 133, 163, 196), so that
+// they stay apart on a black-and-white printer; the stars of classes 2 and 3 (10, 11) turn dark green and
+// dark teal, the figure lines and the frame (7) dark grey.
+const std::array<std::uint32_t, 16> PRINT_PALETTE = {
+    0xFFFFFF, 0x0D1560, 0x2E7D32, 0x00695C, 0xB71C1C, 0x6A1B9A, 0xC87818, 0x525252,
+    0xC4C4C4, 0x3F51B5, 0x2E8B3A, 0x00798A, 0xE8382E, 0x7A0F6E, 0xE0A400, 0x000000,
+};
+
+const std::array<std::uint32_t, 16>& paletteColours(Palette palette) {
+  return palette == Palette::Print ? PRINT_PALETTE : PALETTE;
+}
+
 namespace {
 
 constexpr int SCROLL_ROWS = 29;  // text rows 1..29 scroll, row 30 never does
@@ -32,7 +47,20 @@ void paintCell(ScreenState& s, int row, int column, std::uint8_t ch) {
   const auto fg = static_cast<std::uint8_t>(s.foreground);
   forEachGlyphPixel(ch, [&](int x, int y, bool ink) { cell[y * Screen::WIDTH + x] = ink ? fg : 0; });
   s.text[(row - 1) * Screen::TEXT_COLUMNS + (column - 1)] = ch;
+  recordStep(s, [&] { return RecordedCell{row, column, ch, fg}; });
   pictureChanged(s);
+}
+
+void recordBlock(ScreenState& s, int x, int y, int width, int height) {
+  recordStep(s, [&] {
+    RecordedBlock block{x, y, width, height, {}};
+    block.colours.reserve(static_cast<std::size_t>(width) * height);
+    for (int row = y; row < y + height; ++row) {
+      const auto start = s.pixels.begin() + row * Screen::WIDTH + x;
+      block.colours.insert(block.colours.end(), start, start + width);
+    }
+    return block;
+  });
 }
 
 void invertCell(ScreenState& s, int row, int column) {
@@ -41,6 +69,7 @@ void invertCell(ScreenState& s, int row, int column) {
   for (int y = 0; y < CELL_HEIGHT; ++y, line += Screen::WIDTH) {
     for (int x = 0; x < CELL_WIDTH; ++x) line[x] ^= fg;
   }
+  recordBlock(s, (column - 1) * CELL_WIDTH, (row - 1) * CELL_HEIGHT, CELL_WIDTH, CELL_HEIGHT);
   pictureChanged(s);
 }
 
@@ -53,6 +82,7 @@ static void scrollUp(ScreenState& s) {
   std::memmove(&s.text[0], &s.text[cols], static_cast<std::size_t>((SCROLL_ROWS - 1) * cols));
   std::fill_n(&s.text[(SCROLL_ROWS - 1) * cols], cols, std::uint8_t{0});
   ++s.scrolls;
+  recordBlock(s, 0, 0, Screen::WIDTH, SCROLL_ROWS * CELL_HEIGHT);
   pictureChanged(s);
 }
 
@@ -167,6 +197,7 @@ void Screen::clearScreen() {
   std::lock_guard lock(s.mutex);
   s.pixels.fill(0);
   s.text.fill(0);
+  s.record.clear();  // the cleared screen covers every step before
   s.row = 1;
   s.column = 1;
   s.wrapPending = false;
@@ -245,6 +276,7 @@ void Screen::endProgram() {
   constexpr int bottom = TEXT_ROWS;
   std::fill_n(&s.pixels[(bottom - 1) * CELL_HEIGHT * WIDTH], CELL_HEIGHT * WIDTH, std::uint8_t{0});
   std::fill_n(&s.text[(bottom - 1) * TEXT_COLUMNS], TEXT_COLUMNS, std::uint8_t{0});
+  detail::recordBlock(s, 0, (bottom - 1) * CELL_HEIGHT, WIDTH, CELL_HEIGHT);
   detail::pictureChanged(s);
   s.row = bottom;
   s.column = 1;
@@ -253,6 +285,33 @@ void Screen::endProgram() {
   s.keys.clear();
   detail::waitKey(s, lock);
   throw ProgramEnd{};
+}
+
+// ---- How a presenter shows the picture ----
+
+void Screen::setPalette(Palette palette) {
+  auto& s = *state_;
+  std::lock_guard lock(s.mutex);
+  if (s.palette == palette) return;
+  s.palette = palette;
+  detail::pictureChanged(s);
+}
+
+void Screen::switchPalette() { setPalette(palette() == Palette::Print ? Palette::Screen : Palette::Print); }
+
+Palette Screen::palette() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->palette;
+}
+
+void Screen::recordDrawing() {
+  std::lock_guard lock(state_->mutex);
+  state_->recording = true;
+}
+
+std::vector<DrawingStep> Screen::drawingRecord() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->record;
 }
 
 // ---- Read-only views ----

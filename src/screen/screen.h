@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "errors/runtime_error.h"
+#include "screen/drawing_record.h"
 #include "screen/screen_size.h"
 
 namespace qv {
+
+// How the screen's colour numbers are shown: in the screen's own colours (light on black), or in the print
+// palette (dark ink and colours on white paper). The drawing is the same; only the colours differ.
+enum class Palette { Screen, Print };
 
 namespace detail {
 struct ScreenState;
@@ -112,6 +117,15 @@ public:
   // spinning. Lets a polling loop idle when both queues are empty.
   void waitForEvent(int milliseconds);
 
+  // ---- How a presenter shows the picture ----
+  void setPalette(Palette palette);  // a change of the picture when it differs from the one shown
+  Palette palette() const;
+  void switchPalette();  // the print palette after the screen's, the screen's after the print palette
+  // From now on, keeps the drawing's steps (drawing_record.h) from the last clear of the screen on, for
+  // a presenter that replays them; until then nothing is kept and drawing costs nothing more.
+  void recordDrawing();
+  std::vector<DrawingStep> drawingRecord() const;
+
   // ---- Read-only views for tests and the window ----
   int pixel(int x, int y) const;       // colour number 0..15
   int foregroundColour() const;
@@ -158,5 +172,11 @@ std::string localDateText();
 
 // The palette: colour number -> 0xRRGGBB.
 extern const std::array<std::uint32_t, 16> PALETTE;
+// The print palette, the screen's colours mapped once for paper: colour number -> 0xRRGGBB. Black
+// becomes the white paper, white the black ink; the colours of the bodies stay apart on white and in
+// grey-scale. Sixteen different colours, so that a printed picture maps back to its colour numbers.
+extern const std::array<std::uint32_t, 16> PRINT_PALETTE;
+// The colours of a palette: colour number -> 0xRRGGBB.
+const std::array<std::uint32_t, 16>& paletteColours(Palette palette);
 
 }  // namespace qv

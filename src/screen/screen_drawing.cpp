@@ -1,5 +1,6 @@
 // The Screen's drawing operations: the colour checks, the foreground colour when none is named and the
 // last point. Which pixels are set is the business of the pixel rules in drawing.h.
+#include <cmath>
 #include <optional>
 
 #include "screen/drawing.h"
@@ -8,6 +9,31 @@
 
 namespace qv {
 namespace {
+
+// The step of a point that lands on the screen, at the pixel the rules set.
+void recordPoint(detail::ScreenState& s, float x, float y, int colour) {
+  const int px = pixels::roundHalfEven(x);
+  const int py = pixels::roundHalfEven(y);
+  if (!std::isfinite(x) || !std::isfinite(y) || px < 0 || px >= Screen::WIDTH || py < 0 || py >= Screen::HEIGHT)
+    return;
+  s.record.push_back(RecordedPoint{px, py, colour});
+}
+
+// The steps of a line and a circle as the pixel rules place them: the end points rounded halves to even,
+// the centre halves away from zero; nothing where the rules draw nothing.
+void recordLine(detail::ScreenState& s, float x1, float y1, float x2, float y2, int colour) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  detail::recordStep(s, [&] {
+    return RecordedLine{std::nearbyint(x1), std::nearbyint(y1), std::nearbyint(x2), std::nearbyint(y2), colour};
+  });
+}
+
+void recordCircle(detail::ScreenState& s, float x, float y, float radius, int colour) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || radius < 0) return;
+  detail::recordStep(s, [&] {
+    return RecordedCircle{std::round(static_cast<double>(x)), std::round(static_cast<double>(y)), radius, colour};
+  });
+}
 
 // A named colour: 0..15, else a run-time error.
 std::optional<int> colourNumber(Screen& screen, float c) {
@@ -21,6 +47,7 @@ void Screen::drawLine(float x1, float y1, float x2, float y2) {
   auto& s = *state_;
   std::lock_guard lock(s.mutex);
   pixels::plotLine(s.pixels, x1, y1, x2, y2, s.foreground);
+  if (s.recording) recordLine(s, x1, y1, x2, y2, s.foreground);
   s.lastX = x2;
   s.lastY = y2;
   detail::pictureChanged(s);
@@ -33,6 +60,7 @@ void Screen::drawLine(float x1, float y1, float x2, float y2, float colour) {
   auto& s = *state_;
   std::lock_guard lock(s.mutex);
   pixels::plotLine(s.pixels, x1, y1, x2, y2, *c);
+  if (s.recording) recordLine(s, x1, y1, x2, y2, *c);
   s.lastX = x2;
   s.lastY = y2;
   detail::pictureChanged(s);
@@ -43,6 +71,7 @@ void Screen::drawCircle(float x, float y, float radius) {
   auto& s = *state_;
   std::lock_guard lock(s.mutex);
   pixels::plotCircle(s.pixels, x, y, radius, s.foreground);
+  if (s.recording) recordCircle(s, x, y, radius, s.foreground);
   s.lastX = x;
   s.lastY = y;
   detail::pictureChanged(s);
@@ -55,6 +84,7 @@ void Screen::drawCircle(float x, float y, float radius, float colour) {
   auto& s = *state_;
   std::lock_guard lock(s.mutex);
   pixels::plotCircle(s.pixels, x, y, radius, *c);
+  if (s.recording) recordCircle(s, x, y, radius, *c);
   s.lastX = x;
   s.lastY = y;
   detail::pictureChanged(s);
@@ -66,7 +96,8 @@ namespace {
 
 void fillAt(detail::ScreenState& s, float x, float y, std::optional<int> fill, std::optional<int> border) {
   const int f = fill.value_or(s.foreground);
-  pixels::fillArea(s.pixels, x, y, f, border.value_or(f));
+  std::vector<pixels::Span> spans = pixels::fillArea(s.pixels, x, y, f, border.value_or(f));
+  if (!spans.empty()) detail::recordStep(s, [&] { return RecordedFill{std::move(spans), f}; });
   s.lastX = x;
   s.lastY = y;
   detail::pictureChanged(s);
@@ -130,6 +161,7 @@ void Screen::setPixel(float x, float y) {
   auto& s = *state_;
   std::lock_guard lock(s.mutex);
   pixels::plotPoint(s.pixels, x, y, s.foreground);
+  if (s.recording) recordPoint(s, x, y, s.foreground);
   s.lastX = x;
   s.lastY = y;
   detail::pictureChanged(s);

@@ -56,7 +56,20 @@ struct ScreenState {
   MouseEvent currentMouse;
 
   Waiting waiting = Waiting::Nothing;
+
+  Palette palette = Palette::Screen;
+  bool recording = false;             // the drawing's steps are kept in `record`
+  std::vector<DrawingStep> record;  // since the last clear of the screen
 };
+
+// Keeps a drawing step when the screen records its drawing.
+template <typename MakeStep>
+void recordStep(ScreenState& s, MakeStep&& makeStep) {
+  if (s.recording) s.record.emplace_back(makeStep());
+}
+
+// Keeps the pixels of a rectangle as they are now, when the screen records its drawing.
+void recordBlock(ScreenState& s, int x, int y, int width, int height);
 
 // A real used as a 16-bit whole number (colour, row, column): rounded halves to even; outside
 // -32768.5 <= v < 32767.5, not-a-number included, the run-time error Overflow. Mutex NOT held.

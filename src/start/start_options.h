@@ -29,6 +29,7 @@ struct StartOptions {
   std::string placeName;                    // the place the title names ("Zürich"); empty: the zone's name
   Language language = Language::GERMAN;     // of every text the run shows (German unless --lang says)
   bool preciseSky = false;                  // start with the precise sky (modern ephemeris)
+  bool print = false;                       // every picture in the print palette (white paper, dark ink)
 
   // Without a dialogue: the chart is drawn at once.
   bool skipsDialogue() const { return constellation.has_value(); }

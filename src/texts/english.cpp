@@ -427,6 +427,20 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::ECLIPSE_YEARS_OUTSIDE, "--eclipses searches only within the years {1} to {2} (the precise sky)"},
     {Text::ECLIPSE_LIST_HEAD, "Eclipses seen at {1}, {2} to {3}"},
     {Text::ECLIPSE_LIST_NONE, "no eclipse"},
+    // The chart to print.
+    {Text::HELP_PRINT,
+     "for printing: white paper and dark ink in every picture\n"
+     "(files, F12, window, page); D switches"},
+    {Text::KEY_NAME_D, "D"},
+    {Text::HELP_KEY_PRINT_COLOURS, "print colours (white paper) and screen colours in turn"},
+    {Text::PAGE_KEY_PRINT_COLOURS, "D print colours"},
+    {Text::HELP_SVG,
+     "write the chart as an SVG (vector picture, one unit a\n"
+     "pixel) and end; no window"},
+    {Text::EXPECTED_SVG_FILE, "the name of the SVG file the chart is written to"},
+    {Text::SVG_WITH_PICTURE, "--svg does not go with --png or --gif (one picture a run)"},
+    {Text::SVG_FILE_NOT_WRITABLE, "--svg expects a file that can be written, not “{1}” ({2})"},
+    {Text::PAGE_SAVE_SVG, "Picture as SVG"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

@@ -420,6 +420,20 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::ECLIPSE_YEARS_OUTSIDE, "--eclipses sucht nur in den Jahren {1} bis {2} (genauer Himmel)"},
     {Text::ECLIPSE_LIST_HEAD, "Finsternisse, die bei {1} zu sehen sind, vom {2} bis {3}"},
     {Text::ECLIPSE_LIST_NONE, "keine Finsternis"},
+    // The chart to print.
+    {Text::HELP_PRINT,
+     "zum Drucken: weißes Papier und dunkle Tinte in jedem\n"
+     "Bild (Dateien, F12, Fenster, Seite); D wechselt"},
+    {Text::KEY_NAME_D, "D"},
+    {Text::HELP_KEY_PRINT_COLOURS, "Druckfarben (weißes Papier) und Bildschirmfarben im Wechsel"},
+    {Text::PAGE_KEY_PRINT_COLOURS, "D Druckfarben"},
+    {Text::HELP_SVG,
+     "die Karte als SVG (Vektorgrafik, eine Einheit je Pixel)\n"
+     "schreiben und enden; ohne Fenster"},
+    {Text::EXPECTED_SVG_FILE, "den Namen der SVG-Datei, in die die Karte geschrieben wird"},
+    {Text::SVG_WITH_PICTURE, "--svg geht nicht zusammen mit --png oder --gif (ein Bild je Aufruf)"},
+    {Text::SVG_FILE_NOT_WRITABLE, "--svg erwartet eine Datei, die sich schreiben lässt, nicht „{1}“ ({2})"},
+    {Text::PAGE_SAVE_SVG, "Bild als SVG"},
 }};
 static_assert(inTextOrder(TEXTS), "every text once, in the order of Text");
 

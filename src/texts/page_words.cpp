@@ -4,10 +4,11 @@
 
 namespace qv {
 
-const std::array<PageWord, 11> PAGE_WORDS = {{
+const std::array<PageWord, 12> PAGE_WORDS = {{
     {"title", Text::PROGRAM_NAME},
     {"enter", Text::PAGE_ENTER_BUTTON},
     {"esc", Text::PAGE_ESC_BUTTON},
+    {"saveSvg", Text::PAGE_SAVE_SVG},
     {"ended", Text::PAGE_ENDED},
     {"restart", Text::PAGE_RESTART},
     {"notLoaded", Text::PAGE_NOT_LOADED},

@@ -22,7 +22,7 @@ struct PageWord {
 };
 
 // Every text the page shows, under the name the page knows it by.
-extern const std::array<PageWord, 11> PAGE_WORDS;
+extern const std::array<PageWord, 12> PAGE_WORDS;
 
 // A property of qvTexts composed elsewhere, in one language: its name and its value as JSON.
 struct ComposedPageWord {

@@ -369,9 +369,20 @@ enum class Text {
   ECLIPSE_YEARS_OUTSIDE,      // {1} first and {2} last year of the precise sky
   ECLIPSE_LIST_HEAD,          // {1} the place, {2} first and {3} last moment searched
   ECLIPSE_LIST_NONE,
+
+  // The chart to print: the option of the print palette, the key that switches it, and the vector picture.
+  HELP_PRINT,
+  KEY_NAME_D,
+  HELP_KEY_PRINT_COLOURS,
+  PAGE_KEY_PRINT_COLOURS,
+  HELP_SVG,
+  EXPECTED_SVG_FILE,
+  SVG_WITH_PICTURE,
+  SVG_FILE_NOT_WRITABLE,  // {1} the file, {2} the reason
+  PAGE_SAVE_SVG,          // the page's button that offers the chart as an SVG download
 };
 
-inline constexpr int TEXT_COUNT = static_cast<int>(Text::ECLIPSE_LIST_NONE) + 1;
+inline constexpr int TEXT_COUNT = static_cast<int>(Text::PAGE_SAVE_SVG) + 1;
 
 // The text in UTF-8: for standard error, the help, the window title and the page.
 std::string_view utf8Text(Text text, Language language);

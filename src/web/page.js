@@ -153,16 +153,27 @@ const qvPage = (() => {
     else document.documentElement.requestFullscreen().catch(() => {});
   }
 
+  // A file offered as a download under `name`.
+  function offerDownload(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
   // The picture as the browser's own PNG, offered as a download named after the local time.
   function savePicture() {
     const name = Module.UTF8ToString(Module._qv_picture_name());
-    canvas.toBlob((blob) => {
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = name;
-      link.click();
-      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    }, 'image/png');
+    canvas.toBlob((blob) => offerDownload(blob, name), 'image/png');
+  }
+
+  // The picture as the program's SVG, named as the PNG would be.
+  function saveSvg() {
+    if (!running) return;
+    const name = Module.UTF8ToString(Module._qv_picture_name()).replace(/\.png$/, '.svg');
+    const svg = Module.UTF8ToString(Module._qv_svg_picture());
+    if (svg) offerDownload(new Blob([svg], {type: 'image/svg+xml'}), name);
   }
 
   function onKeyDown(event) {
@@ -172,6 +183,7 @@ const qvPage = (() => {
     if (command === TOGGLE_FULL_SCREEN || command === SAVE_PICTURE) {
       event.preventDefault();
       if (command === TOGGLE_FULL_SCREEN) toggleFullScreen();
+      else if (event.shiftKey) saveSvg();  // Shift+F12: the same picture as the program's SVG
       else savePicture();
       return;
     }

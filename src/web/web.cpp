@@ -23,6 +23,7 @@
 #include "presenter/screen_words.h"
 #include "presenter/runtime_error_text.h"
 #include "screen/text.h"
+#include "svg/svg_picture.h"
 #include "web/page_places.h"
 #include "web_rules/web_keys.h"
 
@@ -94,7 +95,7 @@ void showPicture() {
   const std::uint64_t version = page->screen->snapshot(page->version, page->pixels);
   if (version == page->version) return;
   page->version = version;
-  writeRgba(page->pixels, page->rgba);
+  writeRgba(page->pixels, page->rgba, -1, page->screen->palette());
   qv_show_picture(page->rgba.data(), static_cast<int>(page->rgba.size()));
 }
 
@@ -130,6 +131,7 @@ int runInPage(std::function<void(Screen&)> program, Language language) {
   platform.showTitle = [](const std::string& text) { qv_show_title(text.c_str()); };
   platform.offerChartKeys = [](bool offered) { qv_offer_chart_keys(offered ? 1 : 0); };
   Screen screen(platform);
+  screen.recordDrawing();  // the page offers the chart as an SVG download at any time
   auto shown = std::make_unique<Page>();
   shown->screen = &screen;
   shown->language = language;
@@ -193,6 +195,13 @@ EMSCRIPTEN_KEEPALIVE const char* qv_picture_name() {
   static std::string name;
   name = qv::pictureFileName(qv::localTimeNow());
   return name.c_str();
+}
+
+// The picture as shown now as an SVG document (UTF-8), empty when no program runs; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* qv_svg_picture() {
+  static std::string svg;
+  svg = qv::page ? qv::svgPicture(qv::page->screen->drawingRecord(), qv::page->screen->palette()) : std::string();
+  return svg.c_str();
 }
 
 }  // extern "C"

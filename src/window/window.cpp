@@ -105,6 +105,7 @@ struct View {
   Letterbox box;
   std::array<std::uint8_t, WIDTH * HEIGHT> pixels{};
   std::array<std::uint8_t, WIDTH * HEIGHT> taken{};  // the screen's pixels as last taken
+  Palette palette = Palette::Screen;                 // the colours the screen is shown in
   std::vector<std::uint32_t> picture = std::vector<std::uint32_t>(WIDTH * HEIGHT, 0xFF000000);
   std::uint64_t version = 0;
   std::optional<RuntimeError> shownError;
@@ -178,7 +179,7 @@ void pictureChanged(Shared& shared) {
 // screen pixel enlarged to the window pixels it covers. Enlarged here, a band of rows at a time, so that
 // showing it is a plain copy into the window.
 void composePicture() {
-  writeBgra(view->pixels, view->picture);
+  writeBgra(view->pixels, view->picture, view->palette);
   if (view->shownError) paintErrorBox(*view->shownError, view->picture.data(), view->language);
   const Letterbox& box = view->box;
   glBindTexture(GL_TEXTURE_2D, view->texture);
@@ -215,8 +216,10 @@ void refreshPicture() {
     view->report.firstChangeNs = view->shared->firstChangeNs.exchange(0);
   }
   std::uint64_t version = view->screen->snapshot(view->version, view->taken);
-  bool changed = version != view->version && view->taken != view->pixels;
+  const Palette palette = view->screen->palette();
+  bool changed = version != view->version && (view->taken != view->pixels || palette != view->palette);
   view->version = version;
+  view->palette = palette;
   if (changed) view->pixels = view->taken;
   std::optional<RuntimeError> asked = askedQuestion();
   if (asked != view->shownError) {
@@ -311,7 +314,8 @@ void showTitleNotice(const std::string& title) {
 // title says for a few seconds where it went or why it could not be written.
 void savePicture() {
   const Language language = view->language;
-  IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end())};
+  IndexedPicture picture{WIDTH, HEIGHT, std::vector<std::uint8_t>(view->pixels.begin(), view->pixels.end()), -1,
+                         view->palette};
   const SavedPicture saved =
       savePictureInFolder(picture, picturesFolder(processEnvironment()), localTimeNow(), language);
   showTitleNotice(fillText(utf8Text(saved.saved ? Text::TITLE_PICTURE_SAVED : Text::TITLE_PICTURE_NOT_SAVED, language),

@@ -92,6 +92,7 @@ TEST(ChartKeys, HelpLinesAreTodaysInBothLanguages) {
                        Nummer zeichnet den genauen Himmel ihrer grössten Phase
   N                    die Nacht des Datums: Dämmerung, Mond und Planeten
   M                    die Mondphasen des Monats als Kalender
+  D                    Druckfarben (weißes Papier) und Bildschirmfarben im Wechsel
   Mausklick            nennt das Sternbild an dieser Stelle
   ESC                  weiter
 )");
@@ -107,6 +108,7 @@ TEST(ChartKeys, HelpLinesAreTodaysInBothLanguages) {
                        precise sky of its greatest phase
   N                    the night of the date: twilight, the Moon and the planets
   M                    the Moon's phases of the month as a calendar
+  D                    print colours (white paper) and screen colours in turn
   Mouse click          names the constellation at that place
   ESC                  continue
 )");
@@ -118,12 +120,12 @@ TEST(ChartKeys, PageKeyLineNamesEveryKeyWithGAndV) {
   EXPECT_EQ(pageKeyLine(Language::GERMAN),
             "Antworten tippen, Enter · Klick auf einen Stern nennt das Sternbild · + − Bild↑ Bild↓: Zeit · "
             "Leertaste: Zeit läuft oder steht, dabei + − Schritt doppelt oder halb, R rückwärts · "
-            "G genauer Himmel · V genaue Orte als Ringe · F Finsternisse · N die Nacht · M Mondkalender · F11 Vollbild · F12 Bild speichern · "
+            "G genauer Himmel · V genaue Orte als Ringe · F Finsternisse · N die Nacht · M Mondkalender · D Druckfarben · F11 Vollbild · F12 Bild speichern · "
             "Esc verlässt die Karte");
   EXPECT_EQ(pageKeyLine(Language::ENGLISH),
             "Type answers, Enter · a click on a star names its constellation · + − PgUp PgDn: time · "
             "Space: time runs or stands, meanwhile + − step double or half, R backwards · "
-            "G precise sky · V precise places as rings · F eclipses · N the night · M Moon calendar · F11 full screen · F12 save picture · "
+            "G precise sky · V precise places as rings · F eclipses · N the night · M Moon calendar · D print colours · F11 full screen · F12 save picture · "
             "Esc leaves the chart");
   for (const Language language : {Language::GERMAN, Language::ENGLISH}) {
     const std::string line = pageKeyLine(language);

@@ -269,6 +269,10 @@ Optionen:
   --gif DATEI          die Bilder als animiertes GIF schreiben und enden (ohne
                        Fenster; mit --scale K x 640 mal K x 480 Pixel)
   --fps F              mit --gif: Bilder je Sekunde, 1 bis 50 (Standard: 10)
+  --print              zum Drucken: weißes Papier und dunkle Tinte in jedem
+                       Bild (Dateien, F12, Fenster, Seite); D wechselt
+  --svg DATEI          die Karte als SVG (Vektorgrafik, eine Einheit je Pixel)
+                       schreiben und enden; ohne Fenster
   --place NAME         Breiten- und Längengrad eines Ortes der Ortsliste
                        (GeoNames), auf zwei Stellen gerundet, und seine
                        Zeitzone; ein Komma grenzt nach Land oder Bundes-
@@ -320,6 +324,7 @@ Tasten in der Sternkarte:
                        Nummer zeichnet den genauen Himmel ihrer grössten Phase
   N                    die Nacht des Datums: Dämmerung, Mond und Planeten
   M                    die Mondphasen des Monats als Kalender
+  D                    Druckfarben (weißes Papier) und Bildschirmfarben im Wechsel
   Mausklick            nennt das Sternbild an dieser Stelle
   ESC                  weiter
 Tasten im Fenster, jederzeit:
@@ -334,7 +339,7 @@ TEST(StartOptions, HelpListsTheTablesOptionsInItsColumns) {
   // The page's help leaves out exactly the lines of the options it refuses.
   std::string pageHelp(COMMAND_LINE_HELP);
   for (std::string_view refused : {"  --png DATEI ", "  --scale K ", "  --frames N ", "  --step DAUER ",
-                                    "  --gif DATEI ", "  --fps F ", "  --places NAME ", "  --version ",
+                                    "  --gif DATEI ", "  --fps F ", "  --svg DATEI ", "  --places NAME ", "  --version ",
                                     "  --eclipses JAHRE ", "  --format FORMAT ", "  --tonight ", "  --moon-phases JAHR "}) {
     const std::size_t start = pageHelp.find(refused);
     ASSERT_NE(start, std::string::npos) << refused;

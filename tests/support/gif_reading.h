@@ -20,11 +20,11 @@ struct DecodedGif {
   std::vector<DecodedPicture> frames;  // colour numbers of the screen's palette, -1 where not in it
 };
 
-// The screen's colour number of a GIF colour, or -1.
-inline int paletteNumber(const GifColorType& colour) {
+// The colour number of a GIF colour in `palette`, or -1.
+inline int paletteNumber(const GifColorType& colour, Palette palette) {
   const std::uint32_t rgb = (std::uint32_t{colour.Red} << 16) | (std::uint32_t{colour.Green} << 8) | colour.Blue;
-  for (std::size_t i = 0; i < PALETTE.size(); ++i)
-    if (PALETTE[i] == rgb) return static_cast<int>(i);
+  for (std::size_t i = 0; i < 16; ++i)
+    if (paletteColours(palette)[i] == rgb) return static_cast<int>(i);
   return -1;
 }
 
@@ -40,7 +40,7 @@ inline bool isLoopExtension(const SavedImage& image) {
   return false;
 }
 
-inline std::optional<DecodedGif> readGif(const std::string& path) {
+inline std::optional<DecodedGif> readGif(const std::string& path, Palette palette = Palette::Screen) {
   int error = 0;
   GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
   if (!gif) return std::nullopt;
@@ -62,7 +62,7 @@ inline std::optional<DecodedGif> readGif(const std::string& path) {
       for (int x = 0; x < place.Width; ++x) {
         const int index = image.RasterBits[static_cast<std::size_t>(y) * place.Width + x];
         canvas[static_cast<std::size_t>(place.Top + y) * gif->SWidth + place.Left + x] =
-            index < colours->ColorCount ? paletteNumber(colours->Colors[index]) : -1;
+            index < colours->ColorCount ? paletteNumber(colours->Colors[index], palette) : -1;
       }
     decoded.frames.push_back({gif->SWidth, gif->SHeight, canvas});
   }

@@ -202,15 +202,15 @@ std::string savePng(const Screen& screen, const std::string& path, int scale) {
 
 namespace {
 
-int paletteIndex(std::uint32_t rgb) {
+int paletteIndex(std::uint32_t rgb, Palette palette) {
   for (int i = 0; i < 16; ++i)
-    if (PALETTE[i] == rgb) return i;
+    if (paletteColours(palette)[i] == rgb) return i;
   return -1;
 }
 
 }  // namespace
 
-std::optional<DecodedPicture> readPng(const std::string& path) {
+std::optional<DecodedPicture> readPng(const std::string& path, Palette palette) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
@@ -219,7 +219,8 @@ std::optional<DecodedPicture> readPng(const std::string& path) {
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
   DecodedPicture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
   for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-    picture.colours.push_back(paletteIndex(static_cast<std::uint32_t>(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2]));
+    picture.colours.push_back(
+        paletteIndex(static_cast<std::uint32_t>(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2], palette));
   return picture;
 }
 

@@ -118,13 +118,14 @@ std::string readTextRow(const Screen& screen, int row);
 // taken inside the build's test-output folder. Returns the path written, empty on failure.
 std::string savePng(const Screen& screen, const std::string& path, int scale = 1);
 
-// A PNG file read back as colour numbers of the screen's palette (-1 where a colour is not in it).
+// A PNG file read back as colour numbers of the screen's palette, or of the print palette (-1 where a
+// colour is not in it).
 struct DecodedPicture {
   int width = 0;
   int height = 0;
   std::vector<int> colours;
 };
-std::optional<DecodedPicture> readPng(const std::string& path);
+std::optional<DecodedPicture> readPng(const std::string& path, Palette palette = Palette::Screen);
 
 // The picture is the screen's, each pixel a scale x scale block (a test failure where it is not).
 void expectEqualsScreen(const DecodedPicture& picture, const Screen& screen, int scale);

@@ -65,9 +65,9 @@ TEST(PageWords, ToolWritesTheScriptAndTheScreenSize) {
   bytes << written.rdbuf();
   EXPECT_EQ(bytes.str(), pageWordsScript(Language::GERMAN, pageKeyWords) + "var qvScreen = {\"width\": " +
                             std::to_string(SCREEN_WIDTH) + ", \"height\": " + std::to_string(SCREEN_HEIGHT) + "};\n");
-  // The key line of the chart's keys, with G and V, F, N and M.
+  // The key line of the chart's keys, with G and V, F, N, M and D.
   EXPECT_NE(bytes.str().find("G genauer Himmel · V genaue Orte als Ringe · F Finsternisse · N die Nacht · M Mondkalender · "
-                             "F11 Vollbild · F12 Bild speichern · "
+                             "D Druckfarben · F11 Vollbild · F12 Bild speichern · "
                              "Esc verlässt die Karte\",\n"),
             std::string::npos);
 }

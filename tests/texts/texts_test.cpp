@@ -411,6 +411,18 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::ECLIPSE_YEARS_OUTSIDE, Channel::UTF8, "--eclipses sucht nur in den Jahren {1} bis {2} (genauer Himmel)"},
     {Text::ECLIPSE_LIST_HEAD, Channel::UTF8, "Finsternisse, die bei {1} zu sehen sind, vom {2} bis {3}"},
     {Text::ECLIPSE_LIST_NONE, Channel::UTF8, "keine Finsternis"},
+    {Text::HELP_PRINT, Channel::UTF8,
+     "zum Drucken: wei\u00DFes Papier und dunkle Tinte in jedem\nBild (Dateien, F12, Fenster, Seite); D wechselt"},
+    {Text::KEY_NAME_D, Channel::UTF8, "D"},
+    {Text::HELP_KEY_PRINT_COLOURS, Channel::UTF8, "Druckfarben (wei\u00DFes Papier) und Bildschirmfarben im Wechsel"},
+    {Text::PAGE_KEY_PRINT_COLOURS, Channel::UTF8, "D Druckfarben"},
+    {Text::HELP_SVG, Channel::UTF8,
+     "die Karte als SVG (Vektorgrafik, eine Einheit je Pixel)\nschreiben und enden; ohne Fenster"},
+    {Text::EXPECTED_SVG_FILE, Channel::UTF8, "den Namen der SVG-Datei, in die die Karte geschrieben wird"},
+    {Text::SVG_WITH_PICTURE, Channel::UTF8, "--svg geht nicht zusammen mit --png oder --gif (ein Bild je Aufruf)"},
+    {Text::SVG_FILE_NOT_WRITABLE, Channel::UTF8,
+     "--svg erwartet eine Datei, die sich schreiben l\u00E4sst, nicht \u201E{1}\u201C ({2})"},
+    {Text::PAGE_SAVE_SVG, Channel::UTF8, "Bild als SVG"},
 }};
 
 struct ConstellationLiteral {

@@ -762,11 +762,12 @@ def before_loading(site):
             expect(f'the canvas has the screen\'s size at once ({page["size"]}, shown {page["shown"]})',
                    page['size'] == [640, 480] and page['shown'][0] % 640 == 0 and page['shown'][0] > 0
                    and page['shown'][0] * 3 == page['shown'][1] * 4)
-            expect(f'the keys line reads as it always did, with G, V and F ("{page["keys"]}")',
+            expect(f'the keys line reads as it always did, with G, V, F, N, M and D ("{page["keys"]}")',
                    page['keys'] == 'Antworten tippen, Enter \u00b7 Klick auf einen Stern nennt das Sternbild \u00b7 '
                                    '+ \u2212 Bild\u2191 Bild\u2193: Zeit \u00b7 Leertaste: Zeit l\u00e4uft oder steht, '
                                    'dabei + \u2212 Schritt doppelt oder halb, R r\u00fcckw\u00e4rts \u00b7 G genauer Himmel '
-                                   '\u00b7 V genaue Orte als Ringe \u00b7 F Finsternisse \u00b7 F11 Vollbild \u00b7 F12 Bild '
+                                   '\u00b7 V genaue Orte als Ringe \u00b7 F Finsternisse \u00b7 N die Nacht \u00b7 M Mondkalender '
+                                   '\u00b7 D Druckfarben \u00b7 F11 Vollbild \u00b7 F12 Bild '
                                    'speichern \u00b7 Esc verl\u00e4sst die Karte')
             expect(f'the end line and its button are worded ("{page["ended"]}")',
                    page['ended'] == 'Das Programm ist beendet. Neu starten')

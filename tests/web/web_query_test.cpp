@@ -80,6 +80,8 @@ TEST(WebQuery, TheOptionsReadTheParametersAsTheyReadTheCommandLine) {
       {"?scale=2", "--scale" + ONLY_COMMAND_LINE},
       {"?scale=", "--scale" + ONLY_COMMAND_LINE},
       {"?version", "--version" + ONLY_COMMAND_LINE},
+      {"?print=1&constellation=0", ""},  // the page in the print colours
+      {"?svg=sky.svg", "--svg" + ONLY_COMMAND_LINE},  // the page offers its own SVG download
       {"?foo=1", "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
       {"?foo", "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
       {"?now&time=12:00", "--now geht nicht zusammen mit --date oder --time (die Uhr gibt Datum und Zeit)"},
