@@ -143,7 +143,9 @@ TEST(EclipseList, CsvAndJsonCarryTheSameRowsWithEveryFieldNamedAndItsUnit) {
       else if (value.is_boolean()) EXPECT_EQ(text, value.get<bool>() ? "true" : "false") << fields[f];
       else EXPECT_NEAR(std::stod(text), value.get<double>(), 1e-9) << fields[f];
       const bool moment = std::find(MOMENT_FIELDS.begin(), MOMENT_FIELDS.end(), fields[f]) != MOMENT_FIELDS.end();
-      if (moment && !text.empty()) EXPECT_TRUE(isZurichMoment(text)) << fields[f] << " " << text;
+      if (moment && !text.empty()) {
+        EXPECT_TRUE(isZurichMoment(text)) << fields[f] << " " << text;
+      }
     }
     // A solar eclipse has an obscuration and no penumbra; a lunar one the other way round.
     const bool solar = row["body"] == "sun";
