@@ -213,13 +213,16 @@ PreciseFrame preciseFrame(const Observation& observation) {
 }
 
 PreciseFrame geocentricFrame(JulianDate tt, EarthSeries series) {
-  PreciseFrame frame = heliocentricFrame(tt, moonFromEarth(tt));
+  PreciseFrame frame{};
+  if (series == EarthSeries::Barycentric) frame = heliocentricFrame(tt, moonFromEarth(tt));
+  frame.moment = {tt, tt, 0};
   if (series == EarthSeries::Full) {
     double heliocentric[2][3], barycentric[2][3];
     eraEpv00(tt.whole, tt.fraction, heliocentric, barycentric);
     frame.earth = {heliocentric[0][0], heliocentric[0][1], heliocentric[0][2]};
     frame.earthVelocity = inLightSpeed(barycentric[1]);
     frame.sunDistance = length(frame.earth);
+    eraEcm06(tt.whole, tt.fraction, frame.gcrsToEcliptic.matrix);
   }
   eraPnm00b(tt.whole, tt.fraction, frame.gcrsToDate.matrix);
   return frame;

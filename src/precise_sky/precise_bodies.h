@@ -39,9 +39,9 @@ struct PreciseFrame {
 PreciseFrame preciseFrame(const Observation& observation);
 
 // Where a frame of a search finds the Earth: from the Earth's own long series (the Sun's direction to a
-// fraction of an arcsecond), or from the planetary theory's Earth-Moon barycentre less the Moon's share (a
-// few arcseconds, at a quarter of the cost).
-enum class EarthSeries { Full, Barycentric };
+// fraction of an arcsecond), from the planetary theory's Earth-Moon barycentre less the Moon's share (a few
+// arcseconds, at a third of the cost), or nowhere: the Moon's apparent place needs no Earth.
+enum class EarthSeries { Full, Barycentric, Omitted };
 
 // The frame of a moment of TT seen from the Earth's centre, for searches that ask for many moments:
 // heliocentric axes (the Sun at the origin), no observer and no sidereal time (both left zero).
