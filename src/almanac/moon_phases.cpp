@@ -65,6 +65,7 @@ QuarterKind kindOf(double target) {
 
 std::vector<MoonQuarter> moonQuarters(double fromUt, double toUt) {
   std::vector<MoonQuarter> quarters;
+  if (!almanacCovers(fromUt) || !almanacCovers(toUt)) return quarters;
   double now = fromUt, rate = MEAN_ELONGATION_RATE;
   double elongation = elongationAt(fromUt);
   while (now < toUt) {
@@ -81,6 +82,7 @@ std::vector<MoonQuarter> moonQuarters(double fromUt, double toUt) {
 }
 
 MoonState moonStateAt(double ut) {
+  if (!almanacCovers(ut)) return {0, 0, 0, MoonPhaseName::NewMoon};
   const PreciseFrame frame = geocentricFrame(preciseMomentOfJulianDate(ut).terrestrial, EarthSeries::Full);
   const SpaceVector sun = apparentGeocentricPosition(frame, SolarBody::Sun);
   const SpaceVector moon = apparentGeocentricPosition(frame, SolarBody::Moon);
@@ -99,7 +101,8 @@ MoonState moonStateAt(double ut) {
                                           MoonPhaseName::FullMoon, MoonPhaseName::LastQuarter};
   const MoonPhaseName name = today.empty() ? BETWEEN[static_cast<int>(elongation / QUARTER_ANGLE) % 4]
                                            : PRINCIPAL[static_cast<int>(today.front().kind)];
-  return {(1 + cosPhaseAngle) / 2, ut - lastNewMoon, elongation, name};
+  // The new Moon found lies within the search's second of the moment; an age is never negative.
+  return {(1 + cosPhaseAngle) / 2, std::max(0.0, ut - lastNewMoon), elongation, name};
 }
 
 }  // namespace qv

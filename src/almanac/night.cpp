@@ -29,6 +29,7 @@ std::optional<double> sunPasses(const BodyTrack& sun, const Station& station, do
 
 Twilight twilightOfNight(AlmanacObserver observer, double eveningUt) {
   const double morningUt = eveningUt + 1;
+  if (!coversInterval(observer, eveningUt, morningUt)) return {};
   const BodyTrack sun(SolarBody::Sun, eveningUt, morningUt);
   const BodyDay day = bodyDayOnTrack(sun, observer, eveningUt, morningUt);
   const Station station = stationOf(observer);
@@ -47,6 +48,7 @@ Twilight twilightOfNight(AlmanacObserver observer, double eveningUt) {
 
 DarkSkyVisibility darkSkyVisibility(AlmanacBody planet, AlmanacObserver observer, double eveningUt) {
   const double morningUt = eveningUt + 1;
+  if (!coversInterval(observer, eveningUt, morningUt)) return {};
   const BodyTrack sun(SolarBody::Sun, eveningUt, morningUt);
   const BodyTrack body(planet, eveningUt, morningUt);
   const Station station = stationOf(observer);

@@ -34,6 +34,11 @@ std::optional<Transit> firstTransit(const BodyTrack& track, const Station& stati
 
 }  // namespace
 
+bool coversInterval(AlmanacObserver observer, double fromUt, double toUt) {
+  return almanacCovers(observer) && almanacCovers(fromUt) && almanacCovers(toUt) && fromUt <= toUt &&
+         toUt - fromUt <= MAXIMUM_INTERVAL_DAYS;
+}
+
 BodyDay bodyDayOnTrack(const BodyTrack& track, AlmanacObserver observer, double fromUt, double toUt) {
   const Station station = stationOf(observer);
   const SolarBody body = track.body();
@@ -48,6 +53,7 @@ BodyDay bodyDayOnTrack(const BodyTrack& track, AlmanacObserver observer, double 
 }
 
 BodyDay bodyDay(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt) {
+  if (!coversInterval(observer, fromUt, toUt)) return {HorizonState::AlwaysBelow, {}, {}, {}};
   return bodyDayOnTrack(BodyTrack(body, fromUt, toUt), observer, fromUt, toUt);
 }
 
