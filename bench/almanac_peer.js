@@ -60,7 +60,8 @@ function timed(work) {
 const year = timed(yearOfRisings);
 const century = timed(centuryOfQuarters);
 console.log(`peer: year of risings ${year.wall.toFixed(3)} s (processor ${year.cpu.toFixed(3)} s), ` +
-            `century of quarters ${century.wall.toFixed(3)} s (processor ${century.cpu.toFixed(3)} s) (median of ${RUNS})`);
+            `century of quarters ${century.wall.toFixed(3)} s (processor ${century.cpu.toFixed(3)} s) ` +
+            `(median of ${RUNS})`);
 
 // The comparison: each event of one side matched with the other side's of the same kind and body within
 // an hour; those without a match are listed, the matched ones' differences summarised by kind.

@@ -32,7 +32,9 @@ double wrapped(double value, double low, double high) {
   return value - span * std::floor((value - low) / span);
 }
 
-bool within(std::optional<double> moment, double from, double to) { return !moment || (*moment >= from && *moment < to); }
+bool within(std::optional<double> moment, double from, double to) {
+  return !moment || (*moment >= from && *moment < to);
+}
 
 bool ordered(std::initializer_list<std::optional<double>> moments) {
   std::optional<double> last;
@@ -50,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qv::fuzzing::LineInput input(data, size);
   const double latitude = std::clamp(finiteOr(input.nextFloat(), 0), -90.0, 90.0);
   const double longitude = wrapped(finiteOr(input.nextFloat(), 0), -180, 180);
-  const double first = qv::julianDateOf({1000, 1, 2, 0}), last = qv::julianDateOf({2999, 12, 1, 0});  // a year of quarters still within
-  const qv::UtDateTime date = qv::dateTimeOf(first + std::floor(wrapped(finiteOr(input.nextFloat(), 0), 0, last - first)));
+  // The first day whose night the almanac covers, and the last from which a year of quarters stays within.
+  const double first = qv::julianDateOf({1000, 1, 2, 0}), last = qv::julianDateOf({2999, 12, 1, 0});
+  const double days = std::floor(wrapped(finiteOr(input.nextFloat(), 0), 0, last - first));
+  const qv::UtDateTime date = qv::dateTimeOf(first + days);
   const double evening = qv::meanNoonOf(date.year, date.month, date.day, longitude);
   const int months = std::clamp(input.nextInt(), 1, 12);
   const qv::AlmanacObserver observer{latitude, longitude};

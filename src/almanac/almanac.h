@@ -68,7 +68,7 @@ struct BodyDay {
   std::optional<double> set;   // Julian date UT
 };
 
-// The events of the body for the observer within [fromUt, toUt) (at most a few days).
+// The events of the body for the observer within [fromUt, toUt) (at most a year and a day).
 BodyDay bodyDay(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt);
 
 // The noon before the night of a date at a longitude, where no zone is asked: 12h of the place's mean
@@ -122,8 +122,8 @@ struct MoonQuarter {
 // Every principal phase within [fromUt, toUt), in order.
 std::vector<MoonQuarter> moonQuarters(double fromUt, double toUt);
 
-// Whether a planet can be seen in the dark sky of a night: while it stands at least
-// DARK_SKY_MIN_ALTITUDE above the horizon and the Sun's centre at least -DARK_SKY_MAX_SUN_ALTITUDE below it.
+// Whether a planet can be seen in the dark sky of a night: while its centre stands at DARK_SKY_MIN_ALTITUDE
+// or higher and the Sun's centre at DARK_SKY_MAX_SUN_ALTITUDE or lower (civil twilight is over).
 inline constexpr double DARK_SKY_MIN_ALTITUDE = 10;     // degrees, the planet's centre, no refraction
 inline constexpr double DARK_SKY_MAX_SUN_ALTITUDE = -6; // degrees, the end of civil twilight
 

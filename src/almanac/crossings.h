@@ -40,7 +40,8 @@ std::vector<Crossing> crossingsOf(F f, double from, double to, double step) {
     const bool sameSide = (values[i - 1] < 0) == (values[i] < 0) && (values[i] < 0) == (values[i + 1] < 0);
     // A smooth turn passes its nearest sample by less than the samples' two differences (a parabola's by a
     // quarter of one): farther from zero, it cannot reach zero.
-    const bool nearZero = std::abs(values[i]) <= std::abs(values[i] - values[i - 1]) + std::abs(values[i + 1] - values[i]);
+    const bool nearZero =
+        std::abs(values[i]) <= std::abs(values[i] - values[i - 1]) + std::abs(values[i + 1] - values[i]);
     if (!turns || !sameSide || !nearZero) continue;
     // The turning point itself: a maximum below zero or a minimum above it may cross in between.
     const double sign = values[i] > values[i - 1] ? -1 : 1;

@@ -50,7 +50,9 @@ Reached momentOfElongation(double target, double guess, double rate) {
     moment -= aheadNow / rate;
   }
   const double half = 0.45 * TOLERANCE_DAYS;  // a bracket narrower than the tolerance: its two ends only
-  if (const auto confirmed = findCrossing(ahead, moment - half, moment + half, TOLERANCE_DAYS)) return {*confirmed, rate};
+  if (const auto confirmed = findCrossing(ahead, moment - half, moment + half, TOLERANCE_DAYS)) {
+    return {*confirmed, rate};
+  }
   const double miss = ahead(moment);
   const double nearer = moment - miss / FASTEST_ELONGATION_RATE, farther = moment - miss / SLOWEST_ELONGATION_RATE;
   return {findCrossing(ahead, std::min(nearer, farther), std::max(nearer, farther), TOLERANCE_DAYS).value_or(moment),

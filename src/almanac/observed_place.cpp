@@ -44,7 +44,9 @@ ObservedPlace observedPlace(const BodyTrack& track, const Station& station, doub
 double risingAltitude(SolarBody body, double distance) {
   double semidiameter = 0;
   if (body == SolarBody::Sun) semidiameter = SUN_RADIUS_AT_1_AU / distance;
-  if (body == SolarBody::Moon) semidiameter = std::asin(MOON_RADIUS_KM / (distance * AU_KM)) * PRECISE_DEGREES_PER_RADIAN;
+  if (body == SolarBody::Moon) {
+    semidiameter = std::asin(MOON_RADIUS_KM / (distance * AU_KM)) * PRECISE_DEGREES_PER_RADIAN;
+  }
   return -STANDARD_REFRACTION - semidiameter;
 }
 

@@ -21,8 +21,8 @@ std::optional<double> first(const std::vector<Crossing>& crossings, bool upward)
   return std::nullopt;
 }
 
-// The first upper transit: the hour angle passes 0 from east to west (its sine turns positive), while the
-// body stands on the pole's side of the meridian facing the equator.
+// The first upper transit: the hour angle passes 0 from east to west, where its sine turns from negative
+// to positive (at the lower transit, 180 degrees, it turns the other way).
 std::optional<Transit> firstTransit(const BodyTrack& track, const Station& station, double fromUt, double toUt) {
   const auto sineOfHourAngle = [&](double ut) { return observedPlace(track, station, ut).sineHourAngle; };
   for (const Crossing& crossing : crossingsOf(sineOfHourAngle, fromUt, toUt, MERIDIAN_STEP)) {

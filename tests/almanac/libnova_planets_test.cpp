@@ -80,7 +80,9 @@ struct LibnovaSky {
   // minute finds within REFINE (a planet that just grazes the horizon rises and sets again within minutes).
   double exact(double estimate, double (LibnovaSky::*f)(double) const) const {
     const auto value = [&](double jd) { return (this->*f)(jd); };
-    if (const auto close = findCrossing(value, estimate - 2 * MINUTE, estimate + 2 * MINUTE, 0.1 / 86400)) return *close;
+    if (const auto close = findCrossing(value, estimate - 2 * MINUTE, estimate + 2 * MINUTE, 0.1 / 86400)) {
+      return *close;
+    }
     std::optional<double> nearest;
     for (double a = estimate - REFINE; a < estimate + REFINE; a += MINUTE) {
       const std::optional<double> crossing = findCrossing(value, a, a + MINUTE, 0.1 / 86400);

@@ -19,7 +19,7 @@ namespace {
 constexpr double MINUTE = 1.0 / 1440;  // days
 
 // Local mean noon of a day at a longitude: the noon before that day's night.
-double noonBefore(UtDateTime day, double longitude) { return julianDateOf({day.year, day.month, day.day, 43200}) - longitude / 360; }
+double noonBefore(UtDateTime day, double longitude) { return meanNoonOf(day.year, day.month, day.day, longitude); }
 
 // "2021-11-07T10:21Z"
 double isoMoment(const std::string& text) {
