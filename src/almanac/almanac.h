@@ -36,6 +36,13 @@ struct UtDateTime {
 // The Julian date of a moment (2451545.0 is 2000-01-01 12:00 UT).
 double julianDateOf(UtDateTime moment);
 
+// Whether the almanac answers for a moment and an observer: the precise sky's years (PRECISE_FIRST_YEAR to
+// PRECISE_LAST_YEAR) in a program built with the ephemeris, and a latitude of -90 to 90 and a finite
+// longitude. Asked outside them, the functions below compute nothing and answer no events (a body below
+// the horizon, no quarters, no twilight, nothing visible).
+bool almanacCovers(double ut);
+bool almanacCovers(AlmanacObserver observer);
+
 // The date and time of a Julian date (round the Julian date first to show a whole minute or second).
 UtDateTime dateTimeOf(double julianDate);
 
@@ -61,8 +68,13 @@ struct BodyDay {
   std::optional<double> set;   // Julian date UT
 };
 
-// The events of the body for the observer within [fromUt, toUt) (at most a few days).
+// The events of the body for the observer within [fromUt, toUt) (at most a year and a day).
 BodyDay bodyDay(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt);
+
+// The noon before the night of a date at a longitude, where no zone is asked: 12h of the place's mean
+// time (12:00 GMT less four minutes a degree east), so that the night's evening and morning both fall
+// between it and the next noon wherever the place lies.
+double meanNoonOf(int year, int month, int day, double longitude);
 
 // One night's twilights, from local noon of the evening to local noon of the morning: each the first
 // crossing in that night, nothing where the Sun does not reach the altitude (light nights, midnight Sun,
@@ -95,6 +107,7 @@ struct MoonState {
   MoonPhaseName name;
 };
 
+// The Moon at a moment (outside the almanac's years: all zero, named new Moon).
 MoonState moonStateAt(double ut);
 
 enum class QuarterKind { NewMoon, FirstQuarter, FullMoon, LastQuarter };
@@ -109,8 +122,8 @@ struct MoonQuarter {
 // Every principal phase within [fromUt, toUt), in order.
 std::vector<MoonQuarter> moonQuarters(double fromUt, double toUt);
 
-// Whether a planet can be seen in the dark sky of a night: while it stands at least
-// DARK_SKY_MIN_ALTITUDE above the horizon and the Sun's centre at least -DARK_SKY_MAX_SUN_ALTITUDE below it.
+// Whether a planet can be seen in the dark sky of a night: while its centre stands at DARK_SKY_MIN_ALTITUDE
+// or higher and the Sun's centre at DARK_SKY_MAX_SUN_ALTITUDE or lower (civil twilight is over).
 inline constexpr double DARK_SKY_MIN_ALTITUDE = 10;     // degrees, the planet's centre, no refraction
 inline constexpr double DARK_SKY_MAX_SUN_ALTITUDE = -6; // degrees, the end of civil twilight
 

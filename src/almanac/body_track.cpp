@@ -10,16 +10,26 @@ namespace qv {
 
 namespace {
 
-// Days between samples: the Moon turns its geocentric direction by 13 degrees a day, the Sun and the planets
-// by at most 2; the cubic's error grows with the fourth power of the step.
-double sampleStep(SolarBody body) { return body == SolarBody::Moon ? 0.5 : 1.0; }
+// Days between samples: the cubic's error grows with the fourth power of the step and of the body's turn
+// in that time. The Moon moves 13 degrees a day; Mercury's and Venus' directions turn fastest of the
+// planets near the Earth; the Sun and the outer planets move at most a degree a day.
+double sampleStep(SolarBody body) {
+  if (body == SolarBody::Moon) return 0.5;
+  if (body == SolarBody::Mercury || body == SolarBody::Venus) return 1;
+  return 2;
+}
+
+// Where the body's frame finds the Earth: the Sun's direction is the Earth's, so from the full series; the
+// planets' hardly depend on the Earth's few arcseconds; the Moon's not at all.
+EarthSeries earthFor(SolarBody body) {
+  if (body == SolarBody::Sun) return EarthSeries::Full;
+  return body == SolarBody::Moon ? EarthSeries::Omitted : EarthSeries::Barycentric;
+}
 
 // The body at a moment of UT on the intermediate axes: the place of date turned by the equation of the
 // origins, which moves the right ascension's origin from the equinox to the CIO.
 SpaceVector intermediatePosition(SolarBody body, double ut) {
-  // The Moon's place hardly depends on the Earth's (its aberration only); the Sun's is the Earth's.
-  const EarthSeries series = body == SolarBody::Moon ? EarthSeries::Barycentric : EarthSeries::Full;
-  const PreciseFrame frame = geocentricFrame(preciseMomentOfJulianDate(ut).terrestrial, series);
+  const PreciseFrame frame = geocentricFrame(preciseMomentOfJulianDate(ut).terrestrial, earthFor(body));
   const SpaceVector ofDate = apparentGeocentricPosition(frame, body);
   const double origins = equationOfOrigins(frame);
   const double c = std::cos(origins), s = std::sin(origins);

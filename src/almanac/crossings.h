@@ -1,7 +1,7 @@
 #pragma once
 // Where a smooth function of time (an altitude less the altitude that counts) crosses zero within an
-// interval, and which way: sign changes between samples an hour apart, and the pairs of crossings that hide
-// between two samples where the samples turn back (a body that just grazes the horizon).
+// interval, and which way: sign changes between samples a step apart, and the pairs of crossings that hide
+// between two samples where the samples turn back near zero (a body that just grazes the horizon).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,22 +10,21 @@
 
 namespace qv {
 
-inline constexpr double SEARCH_STEP_DAYS = 1.0 / 24;            // an hour: a body turns 15 degrees
-inline constexpr double SEARCH_TOLERANCE_DAYS = 0.1 / 86400;    // a tenth of a second
+inline constexpr double SEARCH_TOLERANCE_DAYS = 0.1 / 86400;  // a tenth of a second
 
 struct Crossing {
   double moment;  // Julian date UT
   bool upward;    // from below zero to above
 };
 
-// Every crossing within [from, to), in order of time.
+// Every crossing within [from, to), in order of time, from samples `step` days apart.
 template <class F>
-std::vector<Crossing> crossingsOf(F f, double from, double to) {
+std::vector<Crossing> crossingsOf(F f, double from, double to, double step) {
   // Samples one step beyond either end, so that a turn at an end of the interval is seen too.
-  const int steps = static_cast<int>(std::ceil((to - from) / SEARCH_STEP_DAYS)) + 2;
+  const int steps = static_cast<int>(std::ceil((to - from) / step)) + 2;
   std::vector<double> times, values;
   for (int i = 0; i <= steps; ++i) {
-    times.push_back(std::min(from + (i - 1) * SEARCH_STEP_DAYS, to + SEARCH_STEP_DAYS));
+    times.push_back(std::min(from + (i - 1) * step, to + step));
     values.push_back(f(times.back()));
   }
   std::vector<Crossing> found;
@@ -39,7 +38,11 @@ std::vector<Crossing> crossingsOf(F f, double from, double to) {
   for (int i = 1; i + 1 <= steps; ++i) {
     const bool turns = (values[i] - values[i - 1]) * (values[i + 1] - values[i]) < 0;
     const bool sameSide = (values[i - 1] < 0) == (values[i] < 0) && (values[i] < 0) == (values[i + 1] < 0);
-    if (!turns || !sameSide) continue;
+    // A smooth turn passes its nearest sample by less than the samples' two differences (a parabola's by a
+    // quarter of one): farther from zero, it cannot reach zero.
+    const bool nearZero =
+        std::abs(values[i]) <= std::abs(values[i] - values[i - 1]) + std::abs(values[i + 1] - values[i]);
+    if (!turns || !sameSide || !nearZero) continue;
     // The turning point itself: a maximum below zero or a minimum above it may cross in between.
     const double sign = values[i] > values[i - 1] ? -1 : 1;
     const double turn = findMinimum([&](double t) { return sign * f(t); }, times[i - 1], times[i + 1],

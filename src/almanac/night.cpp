@@ -14,12 +14,13 @@ namespace {
 constexpr double CIVIL = -6;
 constexpr double NAUTICAL = -12;
 constexpr double ASTRONOMICAL = -18;
+constexpr double NIGHT_STEP = 1.0 / 24;  // days between the samples of the searches: an hour
 
 // The first moment of the night the Sun's centre passes an altitude, one way.
 std::optional<double> sunPasses(const BodyTrack& sun, const Station& station, double altitude, bool upward,
                                 double fromUt, double toUt) {
   const auto above = [&](double ut) { return observedPlace(sun, station, ut).altitude - altitude; };
-  for (const Crossing& crossing : crossingsOf(above, fromUt, toUt))
+  for (const Crossing& crossing : crossingsOf(above, fromUt, toUt, NIGHT_STEP))
     if (crossing.upward == upward) return crossing.moment;
   return std::nullopt;
 }
@@ -28,6 +29,7 @@ std::optional<double> sunPasses(const BodyTrack& sun, const Station& station, do
 
 Twilight twilightOfNight(AlmanacObserver observer, double eveningUt) {
   const double morningUt = eveningUt + 1;
+  if (!coversInterval(observer, eveningUt, morningUt)) return {};
   const BodyTrack sun(SolarBody::Sun, eveningUt, morningUt);
   const BodyDay day = bodyDayOnTrack(sun, observer, eveningUt, morningUt);
   const Station station = stationOf(observer);
@@ -46,6 +48,7 @@ Twilight twilightOfNight(AlmanacObserver observer, double eveningUt) {
 
 DarkSkyVisibility darkSkyVisibility(AlmanacBody planet, AlmanacObserver observer, double eveningUt) {
   const double morningUt = eveningUt + 1;
+  if (!coversInterval(observer, eveningUt, morningUt)) return {};
   const BodyTrack sun(SolarBody::Sun, eveningUt, morningUt);
   const BodyTrack body(planet, eveningUt, morningUt);
   const Station station = stationOf(observer);
@@ -57,7 +60,7 @@ DarkSkyVisibility darkSkyVisibility(AlmanacBody planet, AlmanacObserver observer
   DarkSkyVisibility visibility;
   std::optional<double> start;
   if (seen(eveningUt) >= 0) start = eveningUt;
-  for (const Crossing& crossing : crossingsOf(seen, eveningUt, morningUt)) {
+  for (const Crossing& crossing : crossingsOf(seen, eveningUt, morningUt, NIGHT_STEP)) {
     if (crossing.upward) {
       start = crossing.moment;
     } else if (start) {

@@ -9,7 +9,8 @@ namespace qv {
 // The observer's place on the Earth and the directions of the sky at it, formed once.
 struct Station {
   SpaceVector terrestrial;  // from the Earth's centre, au, Earth's axes
-  double longitude;         // radians, east positive
+  double sinLongitude;      // east positive
+  double cosLongitude;
   double sinLatitude;
   double cosLatitude;
 };
@@ -17,9 +18,10 @@ struct Station {
 Station stationOf(AlmanacObserver observer);
 
 struct ObservedPlace {
-  double altitude;   // degrees, of the centre
-  double hourAngle;  // degrees, (-180, 180], west of the meridian positive
-  double distance;   // au, from the observer
+  double altitude;       // degrees, of the centre
+  double hourAngle;      // degrees, (-180, 180], west of the meridian positive
+  double sineHourAngle;  // its sine: turns positive at the upper transit
+  double distance;       // au, from the observer
 };
 
 ObservedPlace observedPlace(const BodyTrack& track, const Station& station, double ut);

@@ -4,11 +4,15 @@
 
 #include "almanac/crossings.h"
 #include "almanac/observed_place.h"
-#include "precise_sky/precise_constants.h"
 
 namespace qv {
 
 namespace {
+
+// The searches' steps, days: the hour angle's sine turns from -1 to 1 in half a day, so a quarter of that
+// finds every transit; an altitude turns at most twice a day, and a turn between samples is searched.
+constexpr double MERIDIAN_STEP = 3.0 / 24;
+constexpr double HORIZON_STEP = 2.0 / 24;
 
 // The first crossing of the direction asked.
 std::optional<double> first(const std::vector<Crossing>& crossings, bool upward) {
@@ -17,13 +21,11 @@ std::optional<double> first(const std::vector<Crossing>& crossings, bool upward)
   return std::nullopt;
 }
 
-// The first upper transit: the hour angle passes 0 from east to west (its sine turns positive), while the
-// body stands on the pole's side of the meridian facing the equator.
+// The first upper transit: the hour angle passes 0 from east to west, where its sine turns from negative
+// to positive (at the lower transit, 180 degrees, it turns the other way).
 std::optional<Transit> firstTransit(const BodyTrack& track, const Station& station, double fromUt, double toUt) {
-  const auto sineOfHourAngle = [&](double ut) {
-    return std::sin(observedPlace(track, station, ut).hourAngle / PRECISE_DEGREES_PER_RADIAN);
-  };
-  for (const Crossing& crossing : crossingsOf(sineOfHourAngle, fromUt, toUt)) {
+  const auto sineOfHourAngle = [&](double ut) { return observedPlace(track, station, ut).sineHourAngle; };
+  for (const Crossing& crossing : crossingsOf(sineOfHourAngle, fromUt, toUt, MERIDIAN_STEP)) {
     const ObservedPlace place = observedPlace(track, station, crossing.moment);
     if (crossing.upward && std::abs(place.hourAngle) < 90) return Transit{crossing.moment, place.altitude};
   }
@@ -32,6 +34,11 @@ std::optional<Transit> firstTransit(const BodyTrack& track, const Station& stati
 
 }  // namespace
 
+bool coversInterval(AlmanacObserver observer, double fromUt, double toUt) {
+  return almanacCovers(observer) && almanacCovers(fromUt) && almanacCovers(toUt) && fromUt <= toUt &&
+         toUt - fromUt <= MAXIMUM_INTERVAL_DAYS;
+}
+
 BodyDay bodyDayOnTrack(const BodyTrack& track, AlmanacObserver observer, double fromUt, double toUt) {
   const Station station = stationOf(observer);
   const SolarBody body = track.body();
@@ -39,13 +46,14 @@ BodyDay bodyDayOnTrack(const BodyTrack& track, AlmanacObserver observer, double 
     const ObservedPlace place = observedPlace(track, station, ut);
     return place.altitude - risingAltitude(body, place.distance);
   };
-  const std::vector<Crossing> crossings = crossingsOf(aboveRising, fromUt, toUt);
+  const std::vector<Crossing> crossings = crossingsOf(aboveRising, fromUt, toUt, HORIZON_STEP);
   HorizonState state = HorizonState::Crosses;
   if (crossings.empty()) state = aboveRising(fromUt) >= 0 ? HorizonState::AlwaysAbove : HorizonState::AlwaysBelow;
   return {state, first(crossings, true), firstTransit(track, station, fromUt, toUt), first(crossings, false)};
 }
 
 BodyDay bodyDay(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt) {
+  if (!coversInterval(observer, fromUt, toUt)) return {HorizonState::AlwaysBelow, {}, {}, {}};
   return bodyDayOnTrack(BodyTrack(body, fromUt, toUt), observer, fromUt, toUt);
 }
 

@@ -33,7 +33,8 @@ std::map<int, std::vector<ListedPhase>> readPhaseList() {
   char dash = 0;
   std::string rest;
   while (in >> kind >> year >> dash >> month >> dash >> day >> dash >> hour >> dash >> minute >> rest) {
-    years[year].push_back({static_cast<QuarterKind>(kind), julianDateOf({year, month, day, hour * 3600.0 + minute * 60})});
+    const double moment = julianDateOf({year, month, day, hour * 3600.0 + minute * 60});
+    years[year].push_back({static_cast<QuarterKind>(kind), moment});
   }
   return years;
 }

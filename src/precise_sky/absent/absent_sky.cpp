@@ -1,7 +1,9 @@
 // The precise sky's stand-in for a program built without the ephemeris' routines (the web edition without
-// their source): the same header, and PRECISE_SKY_BUILT false, so that the rule of precise_years.h never
-// lets a drawing ask for the places below. They answer with empty values.
+// their source): the same headers, and PRECISE_SKY_BUILT false, so that the rule of precise_years.h never
+// lets a drawing ask for the places below, nor the almanac for its moments. They answer with empty values
+// (the almanac's dates and times among them).
 #include "precise_sky/precise_chart.h"
+#include "precise_sky/turning_earth.h"
 #include "precise_sky/precise_years.h"
 
 namespace qv {
@@ -13,5 +15,26 @@ PreciseFrame preciseFrame(const Observation&) { return {}; }
 ChartPoint preciseStarChartPoint(const PreciseFrame&, float, float) { return {}; }
 
 SolarSystemView preciseSolarSystemView(const Observation&, const PreciseFrame&) { return {}; }
+
+// The almanac's searches (which never run here: it covers no moment without the ephemeris).
+PreciseFrame geocentricFrame(JulianDate, EarthSeries) { return {}; }
+
+SpaceVector apparentGeocentricPosition(const PreciseFrame&, SolarBody) { return {}; }
+
+double apparentEclipticLongitude(const PreciseFrame&, SolarBody) { return 0; }
+
+double moonElongation(JulianDate) { return 0; }
+
+double julianDateOfDay(CivilDay) { return 0; }
+
+DayAndFraction dayOfJulianDate(double) { return {}; }
+
+PreciseMoment preciseMomentOfJulianDate(double) { return {}; }
+
+double earthRotationAngle(double) { return 0; }
+
+double equationOfOrigins(const PreciseFrame&) { return 0; }
+
+SpaceVector terrestrialPosition(double, double) { return {}; }
 
 }  // namespace qv
