@@ -429,9 +429,9 @@ WINDOW_SIZES = [
     ((700, 600, 1), 1),           # 1 of 1.09
     ((1300, 1020, 1), 2),         # 2 of 2.03
     ((1200, 900, 1), 'height'),   # 1 of 1.82: fills the height above the keys line
-    ((1100, 700, 1), 'height'),   # 1 of 1.36 (the keys line, F among its keys, in two lines)
+    ((1400, 700, 1), 'height'),   # 1 of 1.36 (the keys line, F, N, M and D among its keys, in two lines)
     ((1024, 900, 1), 'width'),    # 1 of 1.6: fills the width
-    ((1100, 700, 2), 'height'),   # 2 of 2.7 (the keys line in two lines)
+    ((1400, 700, 2), 'height'),   # 2 of 2.7 (the keys line in two lines)
     ((600, 540, 1), 'width'),     # narrower than the picture: shrunk to the width, the keys line under it
 ]
 
