@@ -26,10 +26,13 @@ constexpr double ORDERED_LATITUDE = 60;
 
 double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
-// A value brought into [low, high) by whole turns.
+// A value brought into [low, high) by whole turns. The remainder of fmod is exact even for values far
+// beyond the span (-1e31 days), where subtracting whole turns would lose every digit.
 double wrapped(double value, double low, double high) {
   const double span = high - low;
-  return value - span * std::floor((value - low) / span);
+  double turned = std::fmod(value - low, span);
+  if (turned < 0) turned += span;
+  return turned < span ? low + turned : low;  // a remainder just below 0 rounds up to the span itself
 }
 
 bool within(std::optional<double> moment, double from, double to) {
