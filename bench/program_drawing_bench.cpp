@@ -7,8 +7,10 @@
 
 namespace {
 
-void drawingOfChoice(benchmark::State& state) {
+// The whole chart of a choice drawn again and again, with or without the screen recording its operations.
+void drawChoiceRepeatedly(benchmark::State& state, bool recorded) {
   qv::Screen screen;
+  if (recorded) screen.recordDrawing();
   qv::CatalogueReader catalogue;
   const qv::Observation observation = qv::bench::eclipseObservation();
   const qv::DisplayChoice choice = qv::bench::choiceWithLines(static_cast<int>(state.range(0)));
@@ -19,6 +21,7 @@ void drawingOfChoice(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(screen.pixel(320, 240));
 }
+void drawingOfChoice(benchmark::State& state) { drawChoiceRepeatedly(state, false); }
 BENCHMARK(drawingOfChoice)->Arg(0)->Arg(56)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -48,19 +51,8 @@ BENCHMARK(preciseDrawingOfChoice)->Arg(0)->Arg(56)->Arg(5)->Unit(benchmark::kMic
 // SVG made from the record: what the recording and the vector picture cost.
 namespace {
 
-void recordedDrawingOfChoice(benchmark::State& state) {
-  qv::Screen screen;
-  screen.recordDrawing();
-  qv::CatalogueReader catalogue;
-  const qv::Observation observation = qv::bench::eclipseObservation();
-  const qv::DisplayChoice choice = qv::bench::choiceWithLines(static_cast<int>(state.range(0)));
-  float moonPhase = 0;
-  for (auto _ : state) {
-    qv::bench::drawWhole(screen, catalogue, observation, choice, moonPhase);
-    benchmark::DoNotOptimize(moonPhase);
-  }
-  benchmark::DoNotOptimize(screen.pixel(320, 240));
-}
+// The same drawing while the screen records its operations, as the page does for its SVG.
+void recordedDrawingOfChoice(benchmark::State& state) { drawChoiceRepeatedly(state, true); }
 BENCHMARK(recordedDrawingOfChoice)->Arg(0)->Arg(56)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 void svgOfChoice(benchmark::State& state) {

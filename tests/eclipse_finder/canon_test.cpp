@@ -10,35 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "canon_rows.h"
 #include "eclipse_finder/eclipse_calendar.h"
 #include "eclipse_finder/eclipse_finder.h"
 
 namespace qv {
 namespace {
 
+using canon::dataRows;
+using canon::hoursOf;
+using canon::monthNumber;
+
 constexpr double MINUTE = 1.0 / 1440;  // days
 constexpr double SECONDS_PER_DAY = 86400;
-
-int monthNumber(const std::string& name) {
-  static const std::map<std::string, int> months{{"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4},  {"May", 5},  {"Jun", 6},
-                                                 {"Jul", 7}, {"Aug", 8}, {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dec", 12}};
-  return months.at(name);
-}
-
-double hoursOf(const std::string& clock) {
-  int h = 0, m = 0, s = 0;
-  std::sscanf(clock.c_str(), "%d:%d:%d", &h, &m, &s);
-  return h + m / 60.0 + s / 3600.0;
-}
-
-// The canon's rows without the comment lines.
-std::vector<std::string> canonRows(const std::string& name) {
-  std::ifstream in(std::string(QV_ECLIPSE_DATA) + "/" + name);
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') rows.push_back(line);
-  return rows;
-}
 
 struct CanonSolar {
   double greatest;  // UT
@@ -48,7 +32,7 @@ struct CanonSolar {
 
 std::vector<CanonSolar> canonSolar() {
   std::vector<CanonSolar> eclipses;
-  for (const std::string& row : canonRows("canon_solar_1901_2100.txt")) {
+  for (const std::string& row : dataRows("canon_solar_1901_2100.txt")) {
     std::istringstream in(row);
     int year = 0, day = 0;
     std::string month, td, type;
@@ -69,7 +53,7 @@ struct CanonLunar {
 
 std::vector<CanonLunar> canonLunar() {
   std::vector<CanonLunar> eclipses;
-  for (const std::string& row : canonRows("canon_lunar_1901_2100.txt")) {
+  for (const std::string& row : dataRows("canon_lunar_1901_2100.txt")) {
     std::istringstream in(row);
     int year = 0, day = 0;
     std::string month, ut, type;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "canon_rows.h"
 #include "eclipse_finder/eclipse_calendar.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "eclipse_finder/local_eclipses.h"
@@ -17,30 +18,13 @@
 namespace qv {
 namespace {
 
+using canon::dataRows;
+using canon::hoursOf;
+using canon::monthNumber;
+
 constexpr double MINUTE = 1.0 / 1440;  // days
 constexpr double SECONDS_PER_DAY = 86400;
 constexpr double NOT_GIVEN = -99;
-
-std::vector<std::string> dataRows(const std::string& name) {
-  std::ifstream in(std::string(QV_ECLIPSE_DATA) + "/" + name);
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') rows.push_back(line);
-  return rows;
-}
-
-int monthNumber(const std::string& name) {
-  static const std::map<std::string, int> months{{"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4},  {"May", 5},  {"Jun", 6},
-                                                 {"Jul", 7}, {"Aug", 8}, {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dec", 12}};
-  return months.at(name);
-}
-
-// "hh:mm:ss" or "hh:mm" as hours.
-double hoursOf(const std::string& clock) {
-  int h = 0, m = 0, s = 0;
-  std::sscanf(clock.c_str(), "%d:%d:%d", &h, &m, &s);
-  return h + m / 60.0 + s / 3600.0;
-}
 
 // The one solar eclipse of a day (UT), seen from a place.
 std::optional<LocalSolarEclipse> solarEclipseSeen(int year, int month, int day, EclipseObserver observer) {
