@@ -4,14 +4,9 @@
 
 #include "precise_sky/precise_time.h"
 #include "precise_sky/precise_years.h"
+#include "clock/time_units.h"
 
 namespace qv {
-
-namespace {
-
-constexpr double SECONDS_PER_DAY = 86400;
-
-}  // namespace
 
 double julianDateOf(UtDateTime moment) {
   return julianDateOfDay({moment.year, moment.month, moment.day}) + moment.dayseconds / SECONDS_PER_DAY;

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "precise_sky/moment_search.h"
+#include "clock/time_units.h"
 
 namespace qv {
 
-inline constexpr double SEARCH_TOLERANCE_DAYS = 0.1 / 86400;  // a tenth of a second
+inline constexpr double SEARCH_TOLERANCE_DAYS = 0.1 / SECONDS_PER_DAY;  // a tenth of a second
 
 struct Crossing {
   double moment;  // Julian date UT

@@ -8,15 +8,15 @@
 #include "precise_sky/precise_bodies.h"
 #include "precise_sky/precise_constants.h"
 #include "precise_sky/precise_time.h"
+#include "clock/time_units.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double SYNODIC_MONTH = 29.530588853;                  // mean days from new Moon to new Moon
-constexpr double MEAN_ELONGATION_RATE = 360 / SYNODIC_MONTH;    // degrees a day
+constexpr double MEAN_ELONGATION_RATE = 360 / MEAN_SYNODIC_MONTH;  // degrees a day
 constexpr double QUARTER_ANGLE = 90;                            // degrees between the principal phases
-constexpr double TOLERANCE_DAYS = 1.0 / 86400;                  // a second
+constexpr double TOLERANCE_DAYS = 1.0 / SECONDS_PER_DAY;                // a second
 // The elongation grows by 10.8 to 14.5 degrees a day (the Moon's motion less the Sun's): these bounds with
 // a margin enclose the moment sought from any moment and the elongation there.
 constexpr double SLOWEST_ELONGATION_RATE = 10;

@@ -7,13 +7,12 @@
 #include "almanac/almanac.h"
 #include "local_time/local_time.h"
 #include "report/report.h"
+#include "clock/time_units.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double SECONDS_PER_DAY = 86400;
-constexpr double UNIX_EPOCH_JD = 2440587.5;  // 1970-01-01 0h UT, where the C library's seconds begin
 
 std::int64_t unixSeconds(double ut) { return std::llround((ut - UNIX_EPOCH_JD) * SECONDS_PER_DAY); }
 

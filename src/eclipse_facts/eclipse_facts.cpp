@@ -8,14 +8,13 @@
 
 #include "local_time/local_time.h"
 #include "moments/local_moment.h"
+#include "clock/time_units.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double SECONDS_PER_DAY = 86400;
-constexpr double MINUTE = 1.0 / 1440;           // days
-constexpr double UNIX_EPOCH = 2440587.5;        // 1970-01-01 0h UT as a Julian date
+constexpr double MINUTE = 1.0 / MINUTES_PER_DAY;  // days
 constexpr double GREGORIAN_REFORM = 2299160.5;  // 15.10.1582 0h, the first day of the Gregorian calendar
 
 EclipseKindHere solarKindHere(SolarEclipseKind kind) {
@@ -127,16 +126,16 @@ void takeLunar(EclipseFacts& facts, const LocalLunarEclipse& e, const std::optio
 }  // namespace
 
 ClockMoment clockOf(const ZonedMoment& moment, int stepSeconds, Calendar calendar) {
-  return clockMomentOf(moment.ut + moment.offsetSeconds / SECONDS_PER_DAY, stepSeconds, calendar);
+  return clockMomentOf(moment.ut + daysOfSeconds(moment.offsetSeconds), stepSeconds, calendar);
 }
 
 bool beforeGregorianReform(const ZonedMoment& moment) {
-  return moment.ut + moment.offsetSeconds / SECONDS_PER_DAY < GREGORIAN_REFORM;
+  return moment.ut + daysOfSeconds(moment.offsetSeconds) < GREGORIAN_REFORM;
 }
 
 ZonedMoment zonedMoment(double ut, const std::optional<std::string>& zone) {
   if (zone) {
-    const auto utcSeconds = static_cast<std::int64_t>(std::floor((ut - UNIX_EPOCH) * SECONDS_PER_DAY + 0.5));
+    const auto utcSeconds = static_cast<std::int64_t>(std::floor((ut - UNIX_EPOCH_JD) * SECONDS_PER_DAY + 0.5));
     if (const std::optional<ZoneOffset> offset = zoneOffsetAt(*zone, utcSeconds))
       return {ut, static_cast<int>(offset->seconds), offsetAbbreviation(offset->seconds, offset->abbreviation)};
   }

@@ -1,12 +1,11 @@
 #include "eclipse_finder/eclipse_calendar.h"
 
 #include <cmath>
+#include "clock/time_units.h"
 
 namespace qv {
 
 namespace {
-
-constexpr double SECONDS_PER_DAY = 86400;
 
 // The calendar date of a day number (the Julian date of its noon) in the proleptic Gregorian or the Julian
 // calendar: the algorithm of Richards (Explanatory Supplement, 2013, 15.11.3), valid for every
@@ -46,8 +45,8 @@ ClockMoment clockMomentOf(double utJd, int stepSeconds, Calendar calendar) {
   const double fromNoon = std::round((utJd - std::floor(utJd)) * SECONDS_PER_DAY / step) * step;
   long long dayNumber = static_cast<long long>(std::floor(utJd));
   long long seconds = static_cast<long long>(fromNoon) + 43200;  // from the midnight of the civil day
-  dayNumber += seconds / 86400;
-  seconds %= 86400;
+  dayNumber += seconds / SECONDS_PER_DAY;
+  seconds %= SECONDS_PER_DAY;
   const DayOfCalendar date = dateOfDayNumber(dayNumber, calendar);
   return {date.year, date.month, date.day, static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
           static_cast<int>(seconds % 60)};

@@ -4,22 +4,21 @@
 
 #include "precise_sky/precise_constants.h"
 #include "precise_sky/precise_time.h"
+#include "clock/time_units.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double SYNODIC_MONTH = 29.530588861;     // mean days from new Moon to new Moon
 constexpr double FIRST_NEW_MOON = 2451550.09766;  // the mean new Moon of 6 January 2000, JDE (lunation 0)
 constexpr double LUNATIONS_PER_CENTURY = 1236.85;
-constexpr double SECONDS_PER_DAY = 86400;
 // Meeus: no eclipse where |sin F| of the mean syzygy exceeds 0.36; a margin for the mean values' error.
 constexpr double NODE_REACH = 0.37;
 
 // The mean syzygy of lunation k (fractional k = 0.5 for the full Moon), JDE, Meeus (1998) 49.1.
 double meanSyzygy(double k) {
   const double t = k / LUNATIONS_PER_CENTURY;
-  return FIRST_NEW_MOON + SYNODIC_MONTH * k + t * t * (0.00015437 + t * (-0.000000150 + t * 0.00000000073));
+  return FIRST_NEW_MOON + MEAN_SYNODIC_MONTH * k + t * t * (0.00015437 + t * (-0.000000150 + t * 0.00000000073));
 }
 
 // The Moon's mean argument of latitude at the mean syzygy (degrees), Meeus (1998) 49.6.
@@ -33,7 +32,7 @@ double meanArgumentOfLatitude(double k) {
 std::vector<double> syzygiesNearNodes(double fromUt, double toUt, Syzygy syzygy) {
   std::vector<double> found;
   const double offset = syzygy == Syzygy::NewMoon ? 0 : 0.5;
-  const double firstK = std::floor((fromUt - FIRST_NEW_MOON) / SYNODIC_MONTH) - 1;
+  const double firstK = std::floor((fromUt - FIRST_NEW_MOON) / MEAN_SYNODIC_MONTH) - 1;
   for (double k = firstK + offset;; k += 1) {
     const double jde = meanSyzygy(k);
     const double ut = jde - preciseMomentOfJulianDate(jde).deltaT / SECONDS_PER_DAY;

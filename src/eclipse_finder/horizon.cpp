@@ -6,13 +6,14 @@
 
 #include "precise_sky/moment_search.h"
 #include "precise_sky/precise_constants.h"
+#include "clock/time_units.h"
 
 namespace qv {
 
 namespace {
 
 constexpr double HORIZON_REFRACTION = 34.0 / 60;  // degrees, the standard refraction at the horizon
-constexpr double SAMPLE_STEP = 5.0 / 1440;        // days: the body rises or sets at most once in five minutes
+constexpr double SAMPLE_STEP = 5.0 / MINUTES_PER_DAY;      // days: the body rises or sets at most once in five minutes
 constexpr double EDGE_TOLERANCE = 1e-6;           // days
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "eclipse_finder/local_eclipses.h"
 #include "eclipse_finder/sun_moon_track.h"
 #include "precise_sky/moment_search.h"
+#include "clock/time_units.h"
 
 namespace qv {
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr double LOCAL_HALF_WIDTH = 0.25;  // days: every contact lies within six hours of the greatest moment
 constexpr double MOMENT_TOLERANCE = 1e-6;  // days, a tenth of a second
-constexpr double MINUTES_PER_DAY = 1440;
 
 // The two discs as the observer sees them, radians.
 struct DiscsSeen {

@@ -13,9 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::int64_t SECONDS_PER_MINUTE = 60;
-constexpr std::int64_t SECONDS_PER_DAY = 86400;
-
 // The program's day number of 1970 January 1, where the C library's seconds begin.
 float unixEpochDay() { return dayNumber(1, 1, 1970); }
 

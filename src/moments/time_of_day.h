@@ -1,12 +1,9 @@
 #pragma once
-// The clock's minutes: a time of day in whole minutes, a GMT moment of date and time, and the count of
-// minutes in an hour and a day that every step, clock and option reads.
+// The clock's minutes: a time of day in whole minutes and a GMT moment of date and time.
 #include "astro/calendar.h"
+#include "clock/time_units.h"
 
 namespace qv {
-
-inline constexpr int MINUTES_PER_HOUR = 60;
-inline constexpr int MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
 
 // A GMT time of day in whole minutes, 00:00 to 24:00.
 struct TimeOfDay {

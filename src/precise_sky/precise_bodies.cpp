@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "precise_sky/precise_constants.h"
+#include "clock/time_units.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double SECONDS_PER_DAY = 86400;
 constexpr int LIGHT_TIME_ROUNDS = 3;  // the light time converges to microseconds within three rounds
 constexpr int WGS84 = 1;              // eraGd2gc's ellipsoid
 constexpr int EARTH_MOON_BARYCENTRE = 3;  // the planetary theory's number of the Earth-Moon barycentre

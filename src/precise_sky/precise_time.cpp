@@ -3,12 +3,12 @@
 #include <erfa.h>
 
 #include <cmath>
+#include "clock/time_units.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double SECONDS_PER_DAY = 86400;
 constexpr double TT_MINUS_TAI = 32.184;  // seconds
 constexpr int FIRST_LEAP_SECOND_YEAR = 1972;
 
