@@ -36,7 +36,7 @@ struct WorkEvent {
 // Every day of the year: one track a body for the whole year, then the days.
 inline std::vector<WorkEvent> yearOfRisings() {
   std::vector<WorkEvent> events;
-  const double start = julianDateOf({RISINGS_YEAR, 1, 1, 0}), end = julianDateOf({RISINGS_YEAR + 1, 1, 1, 0});
+  const double start = julianDateOf({RISINGS_YEAR, 1, 1}), end = julianDateOf({RISINGS_YEAR + 1, 1, 1});
   for (const NamedBody& named : YEAR_BODIES) {
     const BodyTrack track(named.body, start, end);
     for (double day = start; day < end; day += 1) {
@@ -52,7 +52,7 @@ inline std::vector<WorkEvent> yearOfRisings() {
 inline std::vector<WorkEvent> centuryOfQuarters() {
   std::vector<WorkEvent> events;
   for (const MoonQuarter& quarter :
-       moonQuarters(julianDateOf({QUARTERS_FROM, 1, 1, 0}), julianDateOf({QUARTERS_TO, 1, 1, 0}))) {
+       moonQuarters(julianDateOf({QUARTERS_FROM, 1, 1}), julianDateOf({QUARTERS_TO, 1, 1}))) {
     events.push_back({"quarter", std::to_string(static_cast<int>(quarter.kind)), quarter.moment});
   }
   return events;

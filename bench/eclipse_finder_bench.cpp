@@ -2,7 +2,8 @@
 // 20 of them as the chart's page asks, and one track of the Sun and the Moon (the ephemeris' part).
 #include <benchmark/benchmark.h>
 
-#include "eclipse_finder/eclipse_calendar.h"
+#include "clock/zone_clock.h"
+#include "precise_sky/precise_years.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "eclipse_finder/sun_moon_track.h"
 
@@ -11,8 +12,8 @@ namespace {
 using namespace qv;
 
 const EclipseObserver BADEN{47.48, 8.31};
-const double FROM = julianDateOf(2026, 1, 1, 0);
-const double CENTURY_LATER = julianDateOf(2126, 1, 1, 0);
+const double FROM = julianDateOf({2026, 1, 1});
+const double CENTURY_LATER = julianDateOf({2126, 1, 1});
 
 void centuryOf(benchmark::State& state, EclipseBodies bodies) {
   for (auto _ : state) benchmark::DoNotOptimize(findVisibleEclipses(BADEN, FROM, CENTURY_LATER, bodies));
@@ -28,7 +29,7 @@ void BM_NextTwentyVisibleEclipses(benchmark::State& state) {
 }
 
 void BM_SunMoonTrack(benchmark::State& state) {
-  double centre = julianDateOf(2026, 8, 12, 18);
+  double centre = julianDateOf({2026, 8, 12}, 18);
   for (auto _ : state) {
     benchmark::DoNotOptimize(sunMoonTrack(centre, 0.95));
     centre += 14.77;

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "eclipse_finder/eclipse_calendar.h"
+#include "clock/zone_clock.h"
+#include "precise_sky/precise_years.h"
 #include "eclipse_finder/eclipse_finder.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using namespace qv;
 
 std::string iso(double ut) {
-  const ClockMoment m = clockMomentOf(ut);
+  const ClockReading m = clockReading(ut, ZoneClock{});
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", m.year, m.month, m.day, m.hour, m.minute, m.second);
   return text;
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
   }
   const EclipseObserver observer{std::atof(argv[first]), std::atof(argv[first + 1])};
   const int year = std::atoi(argv[first + 2]), years = std::atoi(argv[first + 3]);
-  const double from = julianDateOf(year, 1, 1, 0), to = julianDateOf(year + years, 1, 1, 0);
+  const double from = julianDateOf({year, 1, 1}), to = julianDateOf({year + years, 1, 1});
   if (timing)
     printTimes(observer, from, to);
   else

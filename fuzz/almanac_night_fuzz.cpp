@@ -15,6 +15,8 @@
 #include <optional>
 
 #include "almanac/almanac.h"
+#include "clock/calendar.h"
+#include "precise_sky/precise_years.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -56,13 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double latitude = std::clamp(finiteOr(input.nextFloat(), 0), -90.0, 90.0);
   const double longitude = wrapped(finiteOr(input.nextFloat(), 0), -180, 180);
   // The first day whose night the almanac covers, and the last from which a year of quarters stays within.
-  const double first = qv::julianDateOf({1000, 1, 2, 0}), last = qv::julianDateOf({2999, 12, 1, 0});
+  const double first = qv::julianDateOf({1000, 1, 2}), last = qv::julianDateOf({2999, 12, 1});
   const double days = std::floor(wrapped(finiteOr(input.nextFloat(), 0), 0, last - first));
-  const qv::UtDateTime date = qv::dateTimeOf(first + days);
+  const qv::CivilDate date = qv::dayOfJulianDate(first + days).day;
   const double evening = qv::meanNoonOf(date.year, date.month, date.day, longitude);
   const int months = std::clamp(input.nextInt(), 1, 12);
   const qv::AlmanacObserver observer{latitude, longitude};
-  QV_FUZZ_CHECK(qv::almanacCovers(observer) && qv::almanacCovers(evening));
+  QV_FUZZ_CHECK(qv::almanacCovers(observer) && qv::preciseSkyCoversMoment(evening));
   const double morning = evening + 1;
 
   for (const qv::SolarBody body : BODIES) {

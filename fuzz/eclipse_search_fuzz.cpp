@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "eclipse_finder/eclipse_calendar.h"
+#include "clock/zone_clock.h"
+#include "precise_sky/precise_years.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "eclipse_finder/eclipse_order.h"
 #include "fuzz_check.h"
@@ -31,7 +32,7 @@ void checkList(const std::vector<qv::VisibleEclipse>& list) {
   for (const qv::VisibleEclipse& eclipse : list) {
     QV_FUZZ_CHECK(qv::contactsInOrder(eclipse));
     QV_FUZZ_CHECK(qv::greatestMoment(eclipse) >= previous);
-    QV_FUZZ_CHECK(qv::finderCovers(qv::greatestMoment(eclipse)));
+    QV_FUZZ_CHECK(qv::preciseSkyCoversMoment(qv::greatestMoment(eclipse)));
     previous = qv::greatestMoment(eclipse);
   }
 }
@@ -45,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int count = static_cast<int>(folded(input.nextInt(), MOST_NEXT + 1));
   const qv::EclipseObserver observer{latitude, longitude};
   const bool sane = std::fabs(latitude) <= 90 && std::fabs(longitude) <= 360;
-  const double years = qv::FINDER_LAST_MOMENT - qv::FINDER_FIRST_MOMENT;
-  const double from = qv::FINDER_FIRST_MOMENT + folded(start, 1) * years;
+  const double years = qv::PRECISE_END_MOMENT - qv::PRECISE_FIRST_MOMENT;
+  const double from = qv::PRECISE_FIRST_MOMENT + folded(start, 1) * years;
   const double to = from + folded(span, LONGEST_SPAN);
 
   const auto visible = qv::findVisibleEclipses(observer, from, to);
@@ -57,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Fewer than asked only where the years end first: every place sees a lunar eclipse a year or more,
     // so that is within the last decades, and a search to the end finds no more.
     if (static_cast<int>(next.size()) < count) {
-      QV_FUZZ_CHECK(from > qv::FINDER_LAST_MOMENT - FEWER_ONLY_WITHIN);
-      QV_FUZZ_CHECK(qv::findVisibleEclipses(observer, from, qv::FINDER_LAST_MOMENT).size() == next.size());
+      QV_FUZZ_CHECK(from > qv::PRECISE_END_MOMENT - FEWER_ONLY_WITHIN);
+      QV_FUZZ_CHECK(qv::findVisibleEclipses(observer, from, qv::PRECISE_END_MOMENT).size() == next.size());
     }
   }
   return 0;

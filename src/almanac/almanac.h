@@ -25,26 +25,10 @@ struct AlmanacObserver {
 // Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune.
 using AlmanacBody = SolarBody;
 
-// A date and time of Universal Time on the Gregorian calendar.
-struct UtDateTime {
-  int year;
-  int month;          // 1..12
-  int day;            // 1..31
-  double dayseconds;  // seconds from 0h, [0, 86400)
-};
-
-// The Julian date of a moment (2451545.0 is 2000-01-01 12:00 UT).
-double julianDateOf(UtDateTime moment);
-
-// Whether the almanac answers for a moment and an observer: the precise sky's years (PRECISE_FIRST_YEAR to
-// PRECISE_LAST_YEAR) in a program built with the ephemeris, and a latitude of -90 to 90 and a finite
-// longitude. Asked outside them, the functions below compute nothing and answer no events (a body below
-// the horizon, no quarters, no twilight, nothing visible).
-bool almanacCovers(double ut);
+// Whether the almanac answers for an observer: a latitude of -90 to 90 and a finite longitude. Its moments
+// must lie in the precise sky's years (preciseSkyCoversMoment). Asked outside them, the functions below
+// compute nothing and answer no events (no quarters, no twilight, nothing visible).
 bool almanacCovers(AlmanacObserver observer);
-
-// The date and time of a Julian date (round the Julian date first to show a whole minute or second).
-UtDateTime dateTimeOf(double julianDate);
 
 // How a body stands to the horizon over an interval.
 enum class HorizonState {

@@ -8,6 +8,7 @@
 #include "precise_sky/precise_bodies.h"
 #include "precise_sky/precise_constants.h"
 #include "precise_sky/precise_time.h"
+#include "precise_sky/precise_years.h"
 #include "clock/time_units.h"
 
 namespace qv {
@@ -67,7 +68,7 @@ QuarterKind kindOf(double target) {
 
 std::vector<MoonQuarter> moonQuarters(double fromUt, double toUt) {
   std::vector<MoonQuarter> quarters;
-  if (!almanacCovers(fromUt) || !almanacCovers(toUt)) return quarters;
+  if (!preciseSkyCoversMoment(fromUt) || !preciseSkyCoversMoment(toUt)) return quarters;
   double now = fromUt, rate = MEAN_ELONGATION_RATE;
   double elongation = elongationAt(fromUt);
   while (now < toUt) {
@@ -84,7 +85,7 @@ std::vector<MoonQuarter> moonQuarters(double fromUt, double toUt) {
 }
 
 MoonState moonStateAt(double ut) {
-  if (!almanacCovers(ut)) return {0, 0, 0, MoonPhaseName::NewMoon};
+  if (!preciseSkyCoversMoment(ut)) return {0, 0, 0, MoonPhaseName::NewMoon};
   const PreciseFrame frame = geocentricFrame(preciseMomentOfJulianDate(ut).terrestrial, EarthSeries::Full);
   const SpaceVector sun = apparentGeocentricPosition(frame, SolarBody::Sun);
   const SpaceVector moon = apparentGeocentricPosition(frame, SolarBody::Moon);

@@ -4,6 +4,7 @@
 
 #include "almanac/crossings.h"
 #include "almanac/observed_place.h"
+#include "precise_sky/precise_years.h"
 
 namespace qv {
 
@@ -35,7 +36,7 @@ std::optional<Transit> firstTransit(const BodyTrack& track, const Station& stati
 }  // namespace
 
 bool coversInterval(AlmanacObserver observer, double fromUt, double toUt) {
-  return almanacCovers(observer) && almanacCovers(fromUt) && almanacCovers(toUt) && fromUt <= toUt &&
+  return almanacCovers(observer) && preciseSkyCoversMoment(fromUt) && preciseSkyCoversMoment(toUt) && fromUt <= toUt &&
          toUt - fromUt <= MAXIMUM_INTERVAL_DAYS;
 }
 

@@ -39,12 +39,12 @@ ReportCell blank() { return {{}, ""}; }
 ReportCell textCell(std::string key, std::string shown) { return {{std::move(key)}, std::move(shown)}; }
 
 // A moment: to the second as data, to the minute in the table.
-ReportCell momentCell(double ut, const ListClock& clock) {
+ReportCell momentCell(double ut, const ZoneClock& clock) {
   return {{isoText(clockReading(ut, clock, ClockRounding::Second))},
-          clockText(clockReading(ut, clock, ClockRounding::Minute))};
+          minuteText(clockReading(ut, clock, ClockRounding::Minute))};
 }
 
-ReportCell optionalMoment(std::optional<double> ut, const ListClock& clock, Language language) {
+ReportCell optionalMoment(std::optional<double> ut, const ZoneClock& clock, Language language) {
   return ut ? momentCell(*ut, clock) : none(language);
 }
 
@@ -83,13 +83,13 @@ ReportCell altitudeCell(const std::optional<Transit>& transit) {
 }
 
 // "21:10-04:30": the span's ends in the table.
-std::string spanText(const TimeSpan& span, const ListClock& clock) {
-  return clockText(clockReading(span.from, clock, ClockRounding::Minute)) + "-" +
-         clockText(clockReading(span.to, clock, ClockRounding::Minute));
+std::string spanText(const TimeSpan& span, const ZoneClock& clock) {
+  return minuteText(clockReading(span.from, clock, ClockRounding::Minute)) + "-" +
+         minuteText(clockReading(span.to, clock, ClockRounding::Minute));
 }
 
 // The dark-sky columns of a planet: whether it is seen, and its first and second span.
-std::array<ReportCell, 5> darkSkyCells(const NightRow& row, const ListClock& clock, Language language) {
+std::array<ReportCell, 5> darkSkyCells(const NightRow& row, const ZoneClock& clock, Language language) {
   std::array<ReportCell, 5> cells = {blank(), blank(), blank(), blank(), blank()};
   if (!isPlanetRow(row)) return cells;
   std::string shown;
@@ -120,7 +120,7 @@ std::vector<ReportColumn> tonightColumns(Language language) {
           {"dark_sky_again_to", "ISO 8601", ""}};
 }
 
-std::vector<ReportCell> tonightRow(const NightRow& row, const ListClock& clock, Language language) {
+std::vector<ReportCell> tonightRow(const NightRow& row, const ZoneClock& clock, Language language) {
   std::vector<ReportCell> cells = {bodyCell(row, language)};
   const bool crosses = row.state == HorizonState::Crosses;
   cells.push_back(crosses ? optionalMoment(row.rise, clock, language) : ReportCell{{}, stateCell(row.state, language).shown});
@@ -140,7 +140,7 @@ std::string coordinateText(double value) {
   return text;
 }
 
-std::string nightDate(const Tonight& night, const ListClock& clock) {
+std::string nightDate(const Tonight& night, const ZoneClock& clock) {
   return dateText(clockReading(night.fromUt, clock, ClockRounding::Minute));
 }
 
@@ -223,7 +223,7 @@ std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& pla
   return lines;
 }
 
-Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, const ListClock& clock,
+Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, const ZoneClock& clock,
                         Language language) {
   constexpr std::array<const char*, 4> KEYS = {"new_moon", "first_quarter", "full_moon", "last_quarter"};
   Report report{"moon_phases",
@@ -234,7 +234,7 @@ Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, cons
   for (const MoonQuarter& quarter : quarters) {
     const ClockReading minute = clockReading(quarter.moment, clock, ClockRounding::Minute);
     report.rows.push_back({{{isoText(clockReading(quarter.moment, clock, ClockRounding::Second))},
-                            dateText(minute) + " " + clockText(minute)},
+                            dateText(minute) + " " + minuteText(minute)},
                            textCell(KEYS[static_cast<std::size_t>(quarter.kind)], quarterWords(quarter.kind, language))});
   }
   return report;

@@ -16,7 +16,7 @@ namespace qv {
 // Where a list was asked for: the place's name (empty for bare coordinates) and the clock.
 struct ListPlace {
   std::string name;
-  ListClock clock;
+  ZoneClock clock;
 };
 
 // The night's rows: body, rise, transit with its altitude, set, the horizon's state and the dark-sky
@@ -28,7 +28,7 @@ Report tonightReport(const Tonight& night, const ListPlace& place, Language lang
 std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& place, Language language);
 
 // The principal phases of a year, one row each: its moment and its kind.
-Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, const ListClock& clock,
+Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, const ZoneClock& clock,
                         Language language);
 
 // The words of a phase's kind ("Vollmond") and of the Moon's phase by name ("zunehmende Sichel").

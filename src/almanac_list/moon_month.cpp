@@ -10,7 +10,7 @@ namespace {
 
 // The Julian date of a day's noon counts whole days from a Monday (JD 0 fell on a Monday).
 int weekdayOf(int year, int month, int day) {
-  const double noon = julianDateOf({year, month, day, 43200});
+  const double noon = julianDateOf({year, month, day}, 12);
   return static_cast<int>(std::fmod(std::floor(noon + 0.5), 7.0));
 }
 
@@ -19,16 +19,15 @@ float figurePhaseOf(double elongation) { return moonPhaseNumber(static_cast<floa
 
 }  // namespace
 
-MoonMonth moonMonth(int year, int month, const ListClock& clock) {
+MoonMonth moonMonth(int year, int month, const ZoneClock& clock) {
   MoonMonth result{year, month, {}};
   // Each day's date from the calendar, counted on from the first's noon, so that no month has a day too many.
-  const double firstNoon = julianDateOf({year, month, 1, 43200});
+  const double firstNoon = julianDateOf({year, month, 1}, 12);
   const auto dayStart = [&](int offset) {
-    const UtDateTime date = dateTimeOf(firstNoon + offset);
-    return clockMomentUt(date.year, date.month, date.day, 0, clock);
+    return utOfClock(dayOfJulianDate(firstNoon + offset).day, 0, clock);
   };
   int days = 28;
-  while (days < 31 && dateTimeOf(firstNoon + days).month == month) ++days;
+  while (days < 31 && dayOfJulianDate(firstNoon + days).day.month == month) ++days;
   const std::vector<MoonQuarter> quarters = moonQuarters(dayStart(0), dayStart(days));
   for (int day = 1; day <= days; ++day) {
     const double start = dayStart(day - 1);
@@ -43,8 +42,8 @@ MoonMonth moonMonth(int year, int month, const ListClock& clock) {
   return result;
 }
 
-std::vector<MoonQuarter> quartersOfYear(int year, const ListClock& clock) {
-  return moonQuarters(clockMomentUt(year, 1, 1, 0, clock), clockMomentUt(year + 1, 1, 1, 0, clock));
+std::vector<MoonQuarter> quartersOfYear(int year, const ZoneClock& clock) {
+  return moonQuarters(utOfClock({year, 1, 1}, 0, clock), utOfClock({year + 1, 1, 1}, 0, clock));
 }
 
 }  // namespace qv

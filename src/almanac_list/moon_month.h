@@ -23,9 +23,9 @@ struct MoonMonth {
 };
 
 // The month of the clock's calendar.
-MoonMonth moonMonth(int year, int month, const ListClock& clock);
+MoonMonth moonMonth(int year, int month, const ZoneClock& clock);
 
 // The principal phases of a year of the clock's calendar, from its 1 January 0:00 to the next.
-std::vector<MoonQuarter> quartersOfYear(int year, const ListClock& clock);
+std::vector<MoonQuarter> quartersOfYear(int year, const ZoneClock& clock);
 
 }  // namespace qv

@@ -39,7 +39,7 @@ CalendarDate nightDate(const CommandOptions& given, const CommandOptions& placed
 int printTonight(const CommandOptions& given, const CommandOptions& placed) {
   const Language language = placed.start.language;
   const CalendarDate date = nightDate(given, placed);
-  if (date.year < PRECISE_FIRST_YEAR || date.year > PRECISE_LAST_YEAR) {
+  if (!preciseYear(date.year)) {
     printErrorLine(fillText(utf8Text(Text::TONIGHT_YEARS, language),
                             {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)}),
                    language);
@@ -62,7 +62,7 @@ int printTonight(const CommandOptions& given, const CommandOptions& placed) {
 int printMoonPhases(const CommandOptions& placed) {
   const Language language = placed.start.language;
   const int year = *placed.process.moonPhasesYear;
-  const ListClock clock{placed.start.zone};
+  const ZoneClock clock{placed.start.zone};
   const Report report = moonPhasesReport(quartersOfYear(year, clock), year, clock, language);
   if (placed.process.reportFormat == ReportFormat::Table) {
     const std::string zone = clock.zone ? fillText(utf8Text(Text::TONIGHT_ZONE_TIME, language), {*clock.zone})

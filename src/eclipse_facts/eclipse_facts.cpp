@@ -6,8 +6,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "local_time/local_time.h"
-#include "moments/local_moment.h"
 #include "clock/time_units.h"
 
 namespace qv {
@@ -15,7 +13,6 @@ namespace qv {
 namespace {
 
 constexpr double MINUTE = 1.0 / MINUTES_PER_DAY;  // days
-constexpr double GREGORIAN_REFORM = 2299160.5;  // 15.10.1582 0h, the first day of the Gregorian calendar
 
 EclipseKindHere solarKindHere(SolarEclipseKind kind) {
   switch (kind) {
@@ -35,7 +32,7 @@ EclipseKindHere lunarKindHere(LunarEclipseKind kind) {
 
 std::optional<ZonedMoment> zoned(const std::optional<EclipseContact>& contact, const std::optional<std::string>& zone) {
   if (!contact) return std::nullopt;
-  return zonedMoment(contact->moment, zone);
+  return zonedMoment(contact->moment, ZoneClock{zone});
 }
 
 // Where a moment of the eclipse stands above the horizon, to find the minute its chart shows.
@@ -87,7 +84,7 @@ double chartMinute(const std::vector<Height>& heights, std::size_t greatest) {
 }
 
 ChartMinute chartMinuteOf(double ut) {
-  const ClockMoment clock = clockMomentOf(ut, 60);
+  const ClockReading clock = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
   return {{static_cast<float>(clock.year), static_cast<float>(clock.month), static_cast<float>(clock.day)},
           hoursOfDay({clock.hour, clock.minute})};
 }
@@ -96,7 +93,7 @@ void takeSolar(EclipseFacts& facts, const LocalSolarEclipse& e, const std::optio
   facts.solar = true;
   facts.kind = solarKindHere(e.kindHere);
   facts.globalSolarKind = e.global.kind;
-  facts.greatest = zonedMoment(e.greatest ? e.greatest->moment : e.global.greatest, zone);
+  facts.greatest = zonedMoment(e.greatest ? e.greatest->moment : e.global.greatest, ZoneClock{zone});
   if (e.greatest) facts.place = e.greatest->place;
   facts.magnitude = e.magnitude;
   facts.obscuration = e.obscuration;
@@ -111,7 +108,7 @@ void takeLunar(EclipseFacts& facts, const LocalLunarEclipse& e, const std::optio
   facts.solar = false;
   facts.kind = lunarKindHere(e.global.kind);
   facts.globalLunarKind = e.global.kind;
-  facts.greatest = zonedMoment(e.greatest ? e.greatest->moment : e.global.greatest, zone);
+  facts.greatest = zonedMoment(e.greatest ? e.greatest->moment : e.global.greatest, ZoneClock{zone});
   if (e.greatest) facts.place = e.greatest->place;
   facts.magnitude = e.global.kind == LunarEclipseKind::Penumbral ? e.global.penumbralMagnitude : e.global.umbralMagnitude;
   facts.penumbralMagnitude = e.global.penumbralMagnitude;
@@ -124,23 +121,6 @@ void takeLunar(EclipseFacts& facts, const LocalLunarEclipse& e, const std::optio
 }
 
 }  // namespace
-
-ClockMoment clockOf(const ZonedMoment& moment, int stepSeconds, Calendar calendar) {
-  return clockMomentOf(moment.ut + daysOfSeconds(moment.offsetSeconds), stepSeconds, calendar);
-}
-
-bool beforeGregorianReform(const ZonedMoment& moment) {
-  return moment.ut + daysOfSeconds(moment.offsetSeconds) < GREGORIAN_REFORM;
-}
-
-ZonedMoment zonedMoment(double ut, const std::optional<std::string>& zone) {
-  if (zone) {
-    const auto utcSeconds = static_cast<std::int64_t>(std::floor((ut - UNIX_EPOCH_JD) * SECONDS_PER_DAY + 0.5));
-    if (const std::optional<ZoneOffset> offset = zoneOffsetAt(*zone, utcSeconds))
-      return {ut, static_cast<int>(offset->seconds), offsetAbbreviation(offset->seconds, offset->abbreviation)};
-  }
-  return {ut, 0, "GMT"};
-}
 
 EclipseFacts eclipseFacts(const VisibleEclipse& eclipse, const std::optional<std::string>& zone) {
   EclipseFacts facts;
@@ -157,8 +137,8 @@ EclipseFacts eclipseFacts(const VisibleEclipse& eclipse, const std::optional<std
     heights = heightsOf({lunar.p1, lunar.u1, lunar.u2, lunar.greatest, lunar.u3, lunar.u4, lunar.p4});
   }
 
-  facts.seenFrom = zonedMoment(seen.from, zone);
-  facts.seenTo = zonedMoment(seen.to, zone);
+  facts.seenFrom = zonedMoment(seen.from, ZoneClock{zone});
+  facts.seenTo = zonedMoment(seen.to, ZoneClock{zone});
   facts.risesEclipsed = seen.risesEclipsed;
   facts.setsEclipsed = seen.setsEclipsed;
   const std::size_t greatest = placeOfGreatest(heights, {facts.greatest.ut, facts.place.altitude});
@@ -167,8 +147,9 @@ EclipseFacts eclipseFacts(const VisibleEclipse& eclipse, const std::optional<std
 }
 
 double julianDateOfGmt(GmtMoment moment) {
-  return julianDateOf(static_cast<int>(moment.date.year), static_cast<int>(moment.date.month),
-                      static_cast<int>(moment.date.day), moment.time.hours + moment.time.minutes / 60.0);
+  return julianDateOf({static_cast<int>(moment.date.year), static_cast<int>(moment.date.month),
+                       static_cast<int>(moment.date.day)},
+                      moment.time.hours + moment.time.minutes / static_cast<double>(MINUTES_PER_HOUR));
 }
 
 }  // namespace qv

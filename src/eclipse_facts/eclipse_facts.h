@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "eclipse_finder/eclipse_calendar.h"
+#include "clock/zone_clock.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "moments/time_of_day.h"
 
@@ -13,25 +13,6 @@ namespace qv {
 
 // The kind of an eclipse as seen from the place.
 enum class EclipseKindHere { SolarPartial, SolarAnnular, SolarTotal, LunarPenumbral, LunarPartial, LunarTotal };
-
-// A moment and the clock it is read on: the zone's offset there and the name it goes by ("CEST", "GMT").
-struct ZonedMoment {
-  double ut = 0;               // Julian date, UT
-  int offsetSeconds = 0;       // the clock minus GMT, east positive
-  std::string abbreviation;    // "CEST"; "GMT" without a zone
-};
-
-// The moment on its clock, rounded to `stepSeconds`, as a date of the Gregorian calendar (the program's) or
-// the Julian one.
-ClockMoment clockOf(const ZonedMoment& moment, int stepSeconds = 1, Calendar calendar = Calendar::Gregorian);
-
-// Whether the clock's date lies before 15.10.1582 (Gregorian), where the canon and the history books give
-// dates in the Julian calendar.
-bool beforeGregorianReform(const ZonedMoment& moment);
-
-// A moment on the clock of `zone` (a zone isZoneName accepts), or of GMT without one (or where the zone has
-// no offset for the moment).
-ZonedMoment zonedMoment(double ut, const std::optional<std::string>& zone);
 
 // The minute a chart is drawn for, as the dialogue takes it typed: the GMT date and the decimal hours of
 // its time (hoursOfDay).

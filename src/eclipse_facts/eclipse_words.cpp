@@ -23,22 +23,10 @@ Text seenText(const EclipseFacts& facts) {
   return Text::SEEN_WHOLE;
 }
 
-std::string dateText(const ClockMoment& clock) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d.%02d.%d", clock.day, clock.month, clock.year);
-  return text;
-}
-
-std::string minuteText(const ClockMoment& clock) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", clock.hour, clock.minute);
-  return text;
-}
-
 std::string momentDate(const ZonedMoment& moment, Calendar calendar) {
-  return dateText(clockOf(moment, 60, calendar));
+  return dateText(clockReading(moment, ClockRounding::Minute, calendar));
 }
 
-std::string momentMinute(const ZonedMoment& moment) { return minuteText(clockOf(moment, 60)); }
+std::string momentMinute(const ZonedMoment& moment) { return minuteText(clockReading(moment, ClockRounding::Minute)); }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // its kind as seen from the place, what of it is seen, and its dates and times as the program writes them.
 #include <string>
 
+#include "clock/clock_text.h"
 #include "eclipse_facts/eclipse_facts.h"
 #include "texts/texts.h"
 
@@ -13,12 +14,6 @@ Text kindText(EclipseKindHere kind);
 
 // "ganz", "bis Untergang": whether the body rises or sets during the eclipse.
 Text seenText(const EclipseFacts& facts);
-
-// "12.08.2026" (the day and month with two digits, the year as it is)
-std::string dateText(const ClockMoment& clock);
-
-// "20:27"
-std::string minuteText(const ClockMoment& clock);
 
 // A moment's date on its clock in the program's calendar, and in the Julian calendar where it lies before
 // the reform: "12.08.2026", "10.01.1500".

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "eclipse_finder/eclipse_calendar.h"
+#include "clock/zone_clock.h"
+#include "precise_sky/precise_years.h"
 #include "eclipse_finder/eclipse_seasons.h"
 #include "eclipse_finder/global_eclipses.h"
 #include "eclipse_finder/local_eclipses.h"
@@ -22,7 +23,7 @@ constexpr double NEXT_SEARCH_SPAN = 5 * 365.25;  // days
 // The span clipped to the finder's years; empty (from >= to) for a span that is no span.
 std::pair<double, double> withinYears(double fromUt, double toUt) {
   if (!(fromUt < toUt)) return {0, 0};
-  return {std::max(fromUt, FINDER_FIRST_MOMENT), std::min(toUt, FINDER_LAST_MOMENT)};
+  return {std::max(fromUt, PRECISE_FIRST_MOMENT), std::min(toUt, PRECISE_END_MOMENT)};
 }
 
 // The eclipses of the syzygies near a node whose greatest moment lies in the span, each handed with the
@@ -78,8 +79,8 @@ std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double
 
 std::vector<VisibleEclipse> nextVisibleEclipses(EclipseObserver observer, double fromUt, int count) {
   std::vector<VisibleEclipse> next;
-  if (!finderCovers(fromUt)) return next;
-  for (double from = fromUt; static_cast<int>(next.size()) < count && from < FINDER_LAST_MOMENT;
+  if (!preciseSkyCoversMoment(fromUt)) return next;
+  for (double from = fromUt; static_cast<int>(next.size()) < count && from < PRECISE_END_MOMENT;
        from += NEXT_SEARCH_SPAN) {
     for (VisibleEclipse& eclipse : findVisibleEclipses(observer, from, from + NEXT_SEARCH_SPAN)) {
       if (static_cast<int>(next.size()) == count) break;

@@ -91,7 +91,7 @@ std::optional<LocalLunarEclipse> localLunarEclipse(const GlobalLunarEclipse& ecl
 // greatest moment lies from fromUt up to toUt, in time order; and the next `count` of them from fromUt on
 // (fewer where the finder's years end first). These reuse the search's samples of the Sun and the Moon, so
 // that their moments may differ from localSolarEclipse's and localLunarEclipse's by a fraction of a second.
-// A span or moment outside the finder's years is clipped to them (FINDER_FIRST_MOMENT, FINDER_LAST_MOMENT).
+// A span or moment outside the finder's years is clipped to them (PRECISE_FIRST_MOMENT, PRECISE_END_MOMENT).
 // Either kind alone where asked.
 using VisibleEclipse = std::variant<LocalSolarEclipse, LocalLunarEclipse>;
 enum class EclipseBodies { SolarAndLunar, Solar, Lunar };

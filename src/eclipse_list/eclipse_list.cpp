@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "eclipse_facts/eclipse_words.h"
-#include "eclipse_finder/eclipse_calendar.h"
+#include "clock/zone_clock.h"
+#include "precise_sky/precise_years.h"
 #include "moments/local_moment.h"
 #include "precise_sky/precise_years.h"
 #include "texts/texts.h"
@@ -36,7 +37,7 @@ ReportCell number(double value, int decimals, std::string shown) { return {{valu
 std::string isoText(ZonedMoment moment) {
   const int offsetMinutes = static_cast<int>(std::lround(moment.offsetSeconds / 60.0));
   moment.offsetSeconds = offsetMinutes * 60;
-  const ClockMoment c = clockOf(moment);
+  const ClockReading c = clockReading(moment);
   return isoMoment(c.year, c.month, c.day, c.hour, c.minute, c.second, offsetMinutes);
 }
 
@@ -121,7 +122,7 @@ const EclipseColumn COLUMNS[] = {
     {"julian_date", "Julian calendar, YYYY-MM-DD", Text::COLUMN_JULIAN_DATE, true,
      [](const EclipseFacts& e, const EclipseListPlace&, RowContext) {
        if (!beforeGregorianReform(e.greatest)) return none();
-       const ClockMoment c = clockOf(e.greatest, 60, Calendar::Julian);
+       const ClockReading c = clockReading(e.greatest, ClockRounding::Minute, Calendar::Julian);
        char data[32];
        std::snprintf(data, sizeof data, "%04d-%02d-%02d", c.year, c.month, c.day);
        return ReportCell{{std::string(data)}, dateText(c)};
@@ -248,16 +249,16 @@ EclipseWindowAnswer eclipseWindow(const StartOptions& givenStart, int years, Gmt
   const StartOptions start = resolveNow(givenStart, now);
   const CalendarDate date = start.date.value_or(todayOn(start.zone, now));
   // Years far outside are refused before they are counted in whole numbers.
-  if (!(date.year >= PRECISE_FIRST_YEAR && date.year <= PRECISE_LAST_YEAR))
+  if (!preciseYear(date.year))
     return {std::nullopt, refusedWindow(start.language)};
   // A time given is already GMT (the zone's clock turned by the options); a date alone starts at its midnight.
   const GmtMoment first = start.time ? GmtMoment{date, *start.time} : midnightOf(date, start.zone);
   const double from = julianDateOfGmt(first);
   const int year = static_cast<int>(first.date.year);
-  const double span = julianDateOf(year + years, static_cast<int>(first.date.month), static_cast<int>(first.date.day), 0) -
-                      julianDateOf(year, static_cast<int>(first.date.month), static_cast<int>(first.date.day), 0);
+  const double span = julianDateOf({year + years, static_cast<int>(first.date.month), static_cast<int>(first.date.day)}) -
+                      julianDateOf({year, static_cast<int>(first.date.month), static_cast<int>(first.date.day)});
   const EclipseWindow window{from, from + span};
-  if (!finderCovers(window.from) || window.to > FINDER_LAST_MOMENT) return {std::nullopt, refusedWindow(start.language)};
+  if (!preciseSkyCoversMoment(window.from) || window.to > PRECISE_END_MOMENT) return {std::nullopt, refusedWindow(start.language)};
   return {window, {}};
 }
 
@@ -285,8 +286,8 @@ Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const EclipseLis
     for (const EclipseColumn* column : columns) row.push_back(column->cell(e, place, RowContext{language}));
     report.rows.push_back(std::move(row));
   }
-  const ZonedMoment from = zonedMoment(window.from, place.zone);
-  const ZonedMoment to = zonedMoment(window.to, place.zone);
+  const ZonedMoment from = zonedMoment(window.from, ZoneClock{place.zone});
+  const ZonedMoment to = zonedMoment(window.to, ZoneClock{place.zone});
   report.about = {{"place", place.name.empty() ? ReportValue{} : ReportValue{place.name}},
                   {"latitude", numberValue(place.observer.latitude, 4)},
                   {"longitude", numberValue(place.observer.longitude, 4)},
@@ -301,8 +302,8 @@ std::string eclipseListText(const std::vector<EclipseFacts>& eclipses, const Ecl
   const Report report = eclipseReport(eclipses, place, window, format, language);
   if (format != ReportFormat::Table) return writeReport(report, format);
   const std::string head = fillText(utf8Text(Text::ECLIPSE_LIST_HEAD, language),
-                                    {placeWords(place, language), clockWords(zonedMoment(window.from, place.zone)),
-                                     clockWords(zonedMoment(window.to, place.zone))});
+                                    {placeWords(place, language), clockWords(zonedMoment(window.from, ZoneClock{place.zone})),
+                                     clockWords(zonedMoment(window.to, ZoneClock{place.zone}))});
   if (eclipses.empty()) return head + "\n" + std::string(utf8Text(Text::ECLIPSE_LIST_NONE, language)) + "\n";
   return head + "\n\n" + writeReport(report, format);
 }

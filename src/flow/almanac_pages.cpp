@@ -41,14 +41,14 @@ AlmanacPage tonightPage(const Observation& observation, const StartOptions& star
 }
 
 // A principal phase's mark in its day: its letter and its time on the clock ("V 14:37").
-std::string quarterMark(const MoonQuarter& quarter, const ListClock& clock, Language language) {
+std::string quarterMark(const MoonQuarter& quarter, const ZoneClock& clock, Language language) {
   constexpr Text LETTERS[] = {Text::QUARTER_MARK_NEW, Text::QUARTER_MARK_FIRST, Text::QUARTER_MARK_FULL,
                               Text::QUARTER_MARK_LAST};
   return screenText(LETTERS[static_cast<int>(quarter.kind)], language) + " " +
-         clockText(clockReading(quarter.moment, clock, ClockRounding::Minute));
+         minuteText(clockReading(quarter.moment, clock, ClockRounding::Minute));
 }
 
-MoonCalendar calendarOf(const MoonMonth& month, const ListClock& clock, Language language) {
+MoonCalendar calendarOf(const MoonMonth& month, const ZoneClock& clock, Language language) {
   MoonCalendar calendar;
   for (std::string_view name : textLines(utf8Text(Text::WEEKDAY_SHORT, language))) calendar.weekdays.emplace_back(name);
   const int firstWeekday = month.days.empty() ? 0 : month.days.front().weekday;
@@ -62,7 +62,7 @@ MoonCalendar calendarOf(const MoonMonth& month, const ListClock& clock, Language
 
 AlmanacPage moonMonthPage(const Observation& observation, const StartOptions& start, Language language) {
   const ChartDay day = chartDay(observation, start);
-  const ListClock clock{start.zone};
+  const ZoneClock clock{start.zone};
   const std::vector<std::string_view> months = textLines(utf8Text(Text::MONTH_NAMES, language));
   const std::string title = fillText(utf8Text(Text::MOON_MONTH_TITLE, language),
                                      {months[static_cast<std::size_t>(day.month - 1)], std::to_string(day.year)});

@@ -64,7 +64,7 @@ GmtMoment momentOf(const Observation& observation) {
 
 // The chart's moment on the page's clock: "12.08.2026 23:00 CEST".
 std::string startText(const Observation& observation, const std::optional<std::string>& zone) {
-  const ZonedMoment start = zonedMoment(julianDateOfGmt(momentOf(observation)), zone);
+  const ZonedMoment start = zonedMoment(julianDateOfGmt(momentOf(observation)), ZoneClock{zone});
   return momentDate(start) + " " + momentMinute(start) + " " + start.abbreviation;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "astro/calendar.h"
+#include "clock/zone_clock.h"
 #include "local_time/local_time.h"
 #include "moments/time_step.h"
 
@@ -40,22 +41,6 @@ std::optional<GmtMoment> momentOf(std::int64_t seconds) {
   return GmtMoment{*date, {static_cast<int>(minuteOfDay / MINUTES_PER_HOUR), static_cast<int>(minuteOfDay % MINUTES_PER_HOUR)}};
 }
 
-// A numeric abbreviation of the database ("+0530", "-03") as "UTC+5:30", "UTC-3".
-std::string offsetName(std::int64_t seconds) {
-  const std::int64_t minutes = std::llabs(seconds) / SECONDS_PER_MINUTE;
-  char text[32];
-  if (minutes % 60 == 0)
-    std::snprintf(text, sizeof text, "UTC%c%lld", seconds < 0 ? '-' : '+', static_cast<long long>(minutes / 60));
-  else
-    std::snprintf(text, sizeof text, "UTC%c%lld:%02lld", seconds < 0 ? '-' : '+',
-                  static_cast<long long>(minutes / 60), static_cast<long long>(minutes % 60));
-  return text;
-}
-
-bool isNumericAbbreviation(const std::string& abbreviation) {
-  return abbreviation.empty() || abbreviation[0] == '+' || abbreviation[0] == '-';
-}
-
 }  // namespace
 
 GmtOfLocal gmtOfLocalTime(std::string_view zone, CalendarDate date, TimeOfDay time) {
@@ -77,10 +62,6 @@ std::optional<LocalMoment> localMomentOf(std::string_view zone, GmtMoment moment
   const std::optional<GmtMoment> clock = momentOf(*utc + offset->seconds);
   if (!clock) return std::nullopt;
   return LocalMoment{*clock, offsetAbbreviation(offset->seconds, offset->abbreviation)};
-}
-
-std::string offsetAbbreviation(std::int64_t offsetSeconds, const std::string& databaseName) {
-  return isNumericAbbreviation(databaseName) ? offsetName(offsetSeconds) : databaseName;
 }
 
 std::string localMomentText(const LocalMoment& moment) {

@@ -33,9 +33,6 @@ struct LocalMoment {
 
 std::optional<LocalMoment> localMomentOf(std::string_view zone, GmtMoment moment);
 
-// The name a clock's offset goes by: the database's ("CEST"), or "UTC+5:30" where it has only a number.
-std::string offsetAbbreviation(std::int64_t offsetSeconds, const std::string& databaseName);
-
 // "12.10.1996 17:00 CEST"
 std::string localMomentText(const LocalMoment& moment);
 

@@ -84,27 +84,13 @@ double deltaTSeconds(const ObservationInput& observation) {
 }
 
 PreciseMoment preciseMoment(const ObservationInput& observation) {
-  double whole = 0, midnight = 0;
-  eraCal2jd(wholeYear(observation.year), static_cast<int>(observation.month), static_cast<int>(observation.day),
-            &whole, &midnight);
+  const double midnight = julianDateOf(
+      {wholeYear(observation.year), static_cast<int>(observation.month), static_cast<int>(observation.day)});
   const double dayFraction = observation.gmtHours / 24.0;
   const double deltaT = deltaTSeconds(observation);
-  const JulianDate universal{whole + midnight, dayFraction};
-  const JulianDate terrestrial{whole + midnight, dayFraction + deltaT / SECONDS_PER_DAY};
+  const JulianDate universal{midnight, dayFraction};
+  const JulianDate terrestrial{midnight, dayFraction + deltaT / SECONDS_PER_DAY};
   return {universal, terrestrial, deltaT};
-}
-
-double julianDateOfDay(CivilDay day) {
-  double whole = 0, midnight = 0;
-  eraCal2jd(day.year, day.month, day.day, &whole, &midnight);
-  return whole + midnight;
-}
-
-DayAndFraction dayOfJulianDate(double julianDate) {
-  int year = 0, month = 0, day = 0;
-  double fraction = 0;
-  eraJd2cal(julianDate, 0, &year, &month, &day, &fraction);
-  return {{year, month, day}, fraction};
 }
 
 PreciseMoment preciseMomentOfJulianDate(double universalJulianDate) {
@@ -115,7 +101,7 @@ PreciseMoment preciseMomentOfJulianDate(double universalJulianDate) {
   date.day = static_cast<float>(day.day.day);
   date.gmtHours = static_cast<float>(day.fraction * 24);
   const double deltaT = deltaTSeconds(date);
-  const double midnight = julianDateOfDay(day.day);
+  const double midnight = julianDateOf(day.day);
   const double fraction = universalJulianDate - midnight;
   return {{midnight, fraction}, {midnight, fraction + deltaT / SECONDS_PER_DAY}, deltaT};
 }

@@ -2,6 +2,7 @@
 // The moment of an observation on the time scales of a modern ephemeris: Universal Time for the Earth's
 // turning, Terrestrial Time for the motions of the bodies.
 #include "astro/observation.h"
+#include "clock/calendar.h"
 
 namespace qv {
 
@@ -25,23 +26,6 @@ double deltaTSeconds(const ObservationInput& observation);
 
 // The observation's GMT on both scales (Gregorian calendar throughout, as the program counts days).
 PreciseMoment preciseMoment(const ObservationInput& observation);
-
-// A day of the Gregorian calendar (proleptic before 1582).
-struct CivilDay {
-  int year;
-  int month;  // 1..12
-  int day;    // 1..31
-};
-
-// The Julian date of 0h of a day (2451544.5 for 2000-01-01).
-double julianDateOfDay(CivilDay day);
-
-// The day a Julian date falls in, and the fraction of the day from 0h, [0, 1).
-struct DayAndFraction {
-  CivilDay day;
-  double fraction;
-};
-DayAndFraction dayOfJulianDate(double julianDate);
 
 // A moment given as a Julian date of UT1 on both scales.
 PreciseMoment preciseMomentOfJulianDate(double universalJulianDate);

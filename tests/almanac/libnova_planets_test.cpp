@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "almanac/almanac.h"
+#include "clock/calendar.h"
 #include "almanac/rising_setting.h"
 #include "precise_sky/moment_search.h"
 
@@ -29,9 +30,9 @@ struct Place {
 
 const Place PLACES[] = {{"Baden", {47.47, 8.31}}, {"Sydney", {-33.87, 151.21}}, {"Tromso", {69.65, 18.96}}};
 
-const UtDateTime DATES[] = {{1990, 1, 15, 0}, {1995, 6, 21, 0}, {2000, 3, 20, 0}, {2004, 6, 8, 0},
-                            {2010, 9, 23, 0}, {2015, 12, 21, 0}, {2020, 7, 4, 0}, {2026, 8, 12, 0},
-                            {2033, 2, 28, 0}, {2040, 11, 5, 0}};
+const CivilDate DATES[] = {{1990, 1, 15}, {1995, 6, 21}, {2000, 3, 20}, {2004, 6, 8},
+                            {2010, 9, 23}, {2015, 12, 21}, {2020, 7, 4}, {2026, 8, 12},
+                            {2033, 2, 28}, {2040, 11, 5}};
 
 // libnova's places of the planets are referred to the equator and equinox of J2000, its rising to the
 // sidereal time of date: the places are precessed to the date first, as ours are (the nutation, left out,
@@ -99,7 +100,7 @@ TEST_P(LibnovaPlanetsTest, RiseTransitAndSetAgreeWithinAMinute) {
   ln_lnlat_posn where{observer.longitude, observer.latitude};  // libnova: east positive
   double worst = 0;
   int events = 0;
-  for (const UtDateTime& date : DATES) {
+  for (const CivilDate& date : DATES) {
     const double day = julianDateOf(date);
     for (const Planet& planet : PLANETS) {
       SCOPED_TRACE(testing::Message() << date.day << "." << date.month << "." << date.year << " planet "

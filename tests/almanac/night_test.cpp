@@ -11,6 +11,7 @@
 #include "almanac/almanac.h"
 #include "almanac/body_track.h"
 #include "almanac/observed_place.h"
+#include "clock/calendar.h"
 #include "usno_tables.h"
 
 namespace qv {
@@ -19,13 +20,13 @@ namespace {
 constexpr double MINUTE = 1.0 / 1440;  // days
 
 // Local mean noon of a day at a longitude: the noon before that day's night.
-double noonBefore(UtDateTime day, double longitude) { return meanNoonOf(day.year, day.month, day.day, longitude); }
+double noonBefore(CivilDate day, double longitude) { return meanNoonOf(day.year, day.month, day.day, longitude); }
 
 // "2021-11-07T10:21Z"
 double isoMoment(const std::string& text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0;
   std::sscanf(text.c_str(), "%d-%d-%dT%d:%d", &year, &month, &day, &hour, &minute);
-  return julianDateOf({year, month, day, hour * 3600.0 + minute * 60});
+  return julianDateOf({year, month, day}, hour + minute / 60.0);
 }
 
 TEST(Twilight, AgreesWithTheNavalObservatoryWithinAMinute) {
@@ -39,7 +40,7 @@ TEST(Twilight, AgreesWithTheNavalObservatoryWithinAMinute) {
     fields >> observer.latitude >> observer.longitude >> start;
     for (std::string& time : times) fields >> time;
     SCOPED_TRACE(start);
-    const UtDateTime day = dateTimeOf(isoMoment(start));
+    const CivilDate day = dayOfJulianDate(isoMoment(start)).day;
     // The morning's beginnings close the night before the day, the evening's ends open the night after.
     const Twilight before = twilightOfNight(observer, noonBefore(day, observer.longitude) - 1);
     const Twilight after = twilightOfNight(observer, noonBefore(day, observer.longitude));
@@ -77,11 +78,11 @@ TEST(Twilight, AtTheSolsticeEachEndsWhereTheSunSinksFarEnough) {
   for (const SolsticeCase& c : cases) {
     SCOPED_TRACE(c.latitude);
     const AlmanacObserver observer{c.latitude, 10};
-    const Twilight night = twilightOfNight(observer, noonBefore({2024, 6, 20, 0}, observer.longitude));
+    const Twilight night = twilightOfNight(observer, noonBefore({2024, 6, 20}, observer.longitude));
     if (c.latitude < 0) {
       // No sunset and no sunrise; the dark night between the twilights of the noon hours.
       EXPECT_FALSE(night.sunset || night.sunrise);
-      EXPECT_EQ(bodyDay(SolarBody::Sun, observer, julianDateOf({2024, 6, 21, 0}), julianDateOf({2024, 6, 22, 0})).state,
+      EXPECT_EQ(bodyDay(SolarBody::Sun, observer, julianDateOf({2024, 6, 21}), julianDateOf({2024, 6, 22})).state,
                 HorizonState::AlwaysBelow);
       continue;
     }
@@ -139,10 +140,10 @@ TEST(DarkSky, SpansHoldThePlanetHighAndTheSunLow) {
   const AlmanacObserver tromso{69.65, 18.96}, baden{47.47, 8.31};
   for (SolarBody planet : {SolarBody::Mercury, SolarBody::Venus, SolarBody::Mars, SolarBody::Jupiter,
                            SolarBody::Saturn, SolarBody::Uranus, SolarBody::Neptune}) {
-    EXPECT_FALSE(darkSkyVisibility(planet, tromso, noonBefore({2024, 6, 21, 0}, tromso.longitude)).visible());
+    EXPECT_FALSE(darkSkyVisibility(planet, tromso, noonBefore({2024, 6, 21}, tromso.longitude)).visible());
   }
   int spans = 0;
-  for (const UtDateTime& day : {UtDateTime{2023, 11, 3, 0}, UtDateTime{2024, 2, 10, 0}, UtDateTime{2025, 9, 21, 0}}) {
+  for (const CivilDate& day : {CivilDate{2023, 11, 3}, CivilDate{2024, 2, 10}, CivilDate{2025, 9, 21}}) {
     const double evening = noonBefore(day, baden.longitude);
     const BodyTrack sun(SolarBody::Sun, evening, evening + 1);
     const Station station = stationOf(baden);

@@ -33,7 +33,7 @@ std::map<int, std::vector<ListedPhase>> readPhaseList() {
   char dash = 0;
   std::string rest;
   while (in >> kind >> year >> dash >> month >> dash >> day >> dash >> hour >> dash >> minute >> rest) {
-    const double moment = julianDateOf({year, month, day, hour * 3600.0 + minute * 60});
+    const double moment = julianDateOf({year, month, day}, hour + minute / 60.0);
     years[year].push_back({static_cast<QuarterKind>(kind), moment});
   }
   return years;
@@ -51,7 +51,7 @@ TEST(UsnoMoonPhases, EveryListedPhaseIsFoundWithinAMinute) {
   for (const auto& [year, listed] : years) {
     SCOPED_TRACE(year);
     const std::vector<MoonQuarter> found =
-        moonQuarters(julianDateOf({year, 1, 1, 0}), julianDateOf({year + 1, 1, 1, 0}));
+        moonQuarters(julianDateOf({year, 1, 1}), julianDateOf({year + 1, 1, 1}));
     ASSERT_EQ(found.size(), listed.size());
     double meanMinutes = 0;
     for (std::size_t i = 0; i < found.size(); ++i) {

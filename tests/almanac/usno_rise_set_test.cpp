@@ -68,7 +68,7 @@ void expectAgrees(const TableEntry& entry, Event ours, double dayStart, const ch
 TEST_P(UsnoRiseSetTest, EveryDayOfTheYearAgreesWithinAMinute) {
   const RiseSetTable table = readRiseSetTable(GetParam().file);
   ASSERT_GE(table.days.size(), 365u);
-  const double yearStart = julianDateOf({table.year, 1, 1, 0});
+  const double yearStart = julianDateOf({table.year, 1, 1});
   const BodyTrack track(GetParam().body, yearStart - 1, yearStart + 367);
   const auto rising = [&](double from, double to) {
     const BodyDay day = bodyDayOnTrack(track, table.observer, from, to);
@@ -82,7 +82,7 @@ TEST_P(UsnoRiseSetTest, EveryDayOfTheYearAgreesWithinAMinute) {
   int events = 0;
   for (const RiseSetDay& day : table.days) {
     SCOPED_TRACE(testing::Message() << day.day << "." << day.month << "." << table.year);
-    const double start = julianDateOf({table.year, day.month, day.day, 0});
+    const double start = julianDateOf({table.year, day.month, day.day});
     expectAgrees(day.rise, rising, start, "rise", worst);
     expectAgrees(day.set, setting, start, "set", worst);
     events += (day.rise.mark == TableMark::Time) + (day.set.mark == TableMark::Time);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "almanac/almanac.h"
+#include "clock/calendar.h"
 
 namespace qv {
 
@@ -48,7 +49,7 @@ inline TableEntry tableEntry(const std::string& field, int year, int month, int 
   if (field == "----") return {TableMark::AlwaysBelow};
   if (field.find_first_not_of(' ') == std::string::npos) return {TableMark::Blank};
   const int hours = std::stoi(field.substr(0, 2)), minutes = std::stoi(field.substr(2, 2));
-  return {TableMark::Time, julianDateOf({year, month, day, hours * 3600.0 + minutes * 60.0})};
+  return {TableMark::Time, julianDateOf({year, month, day}, hours + minutes / 60.0)};
 }
 
 // A year's table: the place from its "Location:" line, the year from its title, then a line a day of the
@@ -72,7 +73,7 @@ inline RiseSetTable readRiseSetTable(const std::string& name) {
     line.resize(4 + 12 * 11, ' ');
     for (int month = 1; month <= 12; ++month) {
       const std::string rise = line.substr(4 + (month - 1) * 11, 4), set = line.substr(9 + (month - 1) * 11, 4);
-      if (dateTimeOf(julianDateOf({table.year, month, day, 0})).day != day) continue;  // no such day
+      if (dayOfJulianDate(julianDateOf({table.year, month, day})).day.day != day) continue;  // no such day
       table.days.push_back({month, day, tableEntry(rise, table.year, month, day),
                             tableEntry(set, table.year, month, day)});
     }

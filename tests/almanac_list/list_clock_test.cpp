@@ -14,18 +14,18 @@
 namespace qv {
 namespace {
 
-const ListClock GMT{};
-const ListClock ZURICH{"Europe/Zurich"};
-const ListClock KIRITIMATI{"Pacific/Kiritimati"};
+const ZoneClock GMT{};
+const ZoneClock ZURICH{"Europe/Zurich"};
+const ZoneClock KIRITIMATI{"Pacific/Kiritimati"};
 
 double ut(int year, int month, int day, int hour, int minute, int second) {
-  return julianDateOf({year, month, day, hour * 3600.0 + minute * 60.0 + second});
+  return julianDateOf({year, month, day}, hour + minute / 60.0 + second / 3600.0);
 }
 
 struct ReadingCase {
   const char* name;
   double moment;
-  ListClock clock;
+  ZoneClock clock;
   ClockRounding rounding;
   std::string iso;  // the reading as ISO 8601
 };
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct NightCase {
   const char* name;
   int year, month, day;
-  ListClock clock;
+  ZoneClock clock;
   double hours;  // the night's length
 };
 
@@ -139,7 +139,7 @@ TEST(MoonMonth, MarksThePhasesDaysAndDrawsTheirFigures) {
 }
 
 TEST(MoonMonth, AYearsQuartersLieInItsYearOnTheClock) {
-  for (const ListClock& clock : {GMT, KIRITIMATI}) {
+  for (const ZoneClock& clock : {GMT, KIRITIMATI}) {
     const std::vector<MoonQuarter> quarters = quartersOfYear(2026, clock);
     ASSERT_GE(quarters.size(), 48u);
     EXPECT_EQ(clockReading(quarters.front().moment, clock, ClockRounding::Second).year, 2026);

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "canon_rows.h"
-#include "eclipse_finder/eclipse_calendar.h"
+#include "clock/zone_clock.h"
+#include "precise_sky/precise_years.h"
 #include "eclipse_finder/eclipse_finder.h"
 
 namespace qv {
@@ -39,7 +40,7 @@ std::vector<CanonSolar> canonSolar() {
     double deltaT = 0, gamma = 0, magnitude = 0;
     in >> year >> month >> day >> td >> deltaT >> type >> gamma >> magnitude;
     // The canon gives dynamical time; Universal Time is Delta T earlier.
-    const double greatest = julianDateOf(year, monthNumber(month), day, hoursOf(td)) - deltaT / SECONDS_PER_DAY;
+    const double greatest = julianDateOf({year, monthNumber(month), day}, hoursOf(td)) - deltaT / SECONDS_PER_DAY;
     eclipses.push_back({greatest, type[0], gamma, magnitude});
   }
   return eclipses;
@@ -59,7 +60,7 @@ std::vector<CanonLunar> canonLunar() {
     std::string month, ut, type;
     double gamma = 0, penumbral = 0, umbral = 0;
     in >> year >> month >> day >> ut >> type >> gamma >> penumbral >> umbral;
-    eclipses.push_back({julianDateOf(year, monthNumber(month), day, hoursOf(ut + ":00")), type[0], gamma, penumbral, umbral});
+    eclipses.push_back({julianDateOf({year, monthNumber(month), day}, hoursOf(ut + ":00")), type[0], gamma, penumbral, umbral});
   }
   return eclipses;
 }
@@ -83,11 +84,11 @@ char letterOf(LunarEclipseKind kind) {
   return '?';
 }
 
-const double FIRST = julianDateOf(1901, 1, 1, 0);
-const double END = julianDateOf(2101, 1, 1, 0);
+const double FIRST = julianDateOf({1901, 1, 1});
+const double END = julianDateOf({2101, 1, 1});
 
 std::string dateOf(double ut) {
-  const ClockMoment date = clockMomentOf(ut, 60);
+  const ClockReading date = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;

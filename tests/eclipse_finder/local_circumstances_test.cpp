@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "canon_rows.h"
-#include "eclipse_finder/eclipse_calendar.h"
+#include "clock/zone_clock.h"
+#include "precise_sky/precise_years.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "eclipse_finder/local_eclipses.h"
 
@@ -28,7 +29,7 @@ constexpr double NOT_GIVEN = -99;
 
 // The one solar eclipse of a day (UT), seen from a place.
 std::optional<LocalSolarEclipse> solarEclipseSeen(int year, int month, int day, EclipseObserver observer) {
-  const double midnight = julianDateOf(year, month, day, 0);
+  const double midnight = julianDateOf({year, month, day});
   const std::vector<GlobalSolarEclipse> found = findSolarEclipses(midnight - 0.5, midnight + 1.5);
   if (found.size() != 1) return std::nullopt;
   return localSolarEclipse(found.front(), observer);
@@ -59,7 +60,7 @@ TEST(LocalCircumstances, SolarContactsAgreeWithThePublishedTablesOfPlaces) {
         continue;
       }
       ASSERT_TRUE(contact->has_value()) << row;
-      const double published = julianDateOf(year, month, day, hoursOf(clock));
+      const double published = julianDateOf({year, month, day}, hoursOf(clock));
       EXPECT_NEAR((*contact)->moment, published, MINUTE) << row << " at " << clock;
       worstSeconds = std::max(worstSeconds, std::fabs((*contact)->moment - published) * SECONDS_PER_DAY);
       const double altitude = std::stod(altitudeText);
@@ -117,7 +118,7 @@ TEST(LocalCircumstances, AtEachPointOfGreatestEclipseTheCanonsMagnitudeAltitudeA
     std::string month, td, type, width, duration;
     double deltaT = 0, gamma = 0, magnitude = 0, latitude = 0, longitude = 0;
     in >> year >> month >> day >> td >> deltaT >> type >> gamma >> magnitude >> latitude >> longitude >> altitude >> width >> duration;
-    const double greatest = julianDateOf(year, monthNumber(month), day, hoursOf(td)) - deltaT / SECONDS_PER_DAY;
+    const double greatest = julianDateOf({year, monthNumber(month), day}, hoursOf(td)) - deltaT / SECONDS_PER_DAY;
     const std::vector<GlobalSolarEclipse> found = findSolarEclipses(greatest - 0.5, greatest + 0.5);
     ASSERT_EQ(found.size(), 1u) << row;
     const auto seen = localSolarEclipse(found.front(), {latitude, longitude});
@@ -153,7 +154,7 @@ TEST(LocalCircumstances, LunarUmbralContactsSpanTheCanonsDurations) {
     std::string month, ut, type, partial, total;
     double gamma = 0, penumbral = 0, umbral = 0;
     in >> year >> month >> day >> ut >> type >> gamma >> penumbral >> umbral >> partial >> total;
-    const double greatest = julianDateOf(year, monthNumber(month), day, hoursOf(ut));
+    const double greatest = julianDateOf({year, monthNumber(month), day}, hoursOf(ut));
     const std::vector<GlobalLunarEclipse> found = findLunarEclipses(greatest - 0.5, greatest + 0.5);
     ASSERT_EQ(found.size(), 1u) << row;
     // The contacts are the same for every observer on the night side: seen from the first of four places

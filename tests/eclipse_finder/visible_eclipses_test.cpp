@@ -5,7 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "eclipse_finder/eclipse_calendar.h"
+#include "clock/zone_clock.h"
+#include "precise_sky/precise_years.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "eclipse_finder/eclipse_order.h"
 
@@ -29,7 +30,7 @@ const int FIRST_YEARS[] = {1000, 1582, 2026, 2990};
 
 TEST(VisibleEclipses, AreTheGlobalSearchsEclipsesThatThePlaceSeesInTimeOrder) {
   for (const int year : FIRST_YEARS) {
-    const double from = julianDateOf(year, 1, 1, 0), to = julianDateOf(year + 10, 1, 1, 0);
+    const double from = julianDateOf({year, 1, 1}), to = julianDateOf({year + 10, 1, 1});
     const std::vector<GlobalSolarEclipse> solar = findSolarEclipses(from, to);
     const std::vector<GlobalLunarEclipse> lunar = findLunarEclipses(from, to);
     EXPECT_FALSE(solar.empty() || lunar.empty()) << year;
@@ -55,7 +56,7 @@ TEST(VisibleEclipses, AreTheGlobalSearchsEclipsesThatThePlaceSeesInTimeOrder) {
 
 TEST(VisibleEclipses, EitherKindAloneIsItsPartOfTheWholeList) {
   const EclipseObserver baden{47.48, 8.31};
-  const double from = julianDateOf(2026, 1, 1, 0), to = julianDateOf(2046, 1, 1, 0);
+  const double from = julianDateOf({2026, 1, 1}), to = julianDateOf({2046, 1, 1});
   const std::vector<VisibleEclipse> both = findVisibleEclipses(baden, from, to);
   const std::vector<VisibleEclipse> solar = findVisibleEclipses(baden, from, to, EclipseBodies::Solar);
   const std::vector<VisibleEclipse> lunar = findVisibleEclipses(baden, from, to, EclipseBodies::Lunar);
@@ -79,10 +80,10 @@ TEST(VisibleEclipses, TheNextOnesAreTheFirstOfTheList) {
     int count;
   };
   const Case cases[] = {
-      {"twenty from 2026", julianDateOf(2026, 8, 1, 0), 20},
-      {"one", julianDateOf(2026, 8, 1, 0), 1},
-      {"a hundred from 1500", julianDateOf(1500, 3, 1, 12), 100},
-      {"none asked", julianDateOf(2026, 8, 1, 0), 0},
+      {"twenty from 2026", julianDateOf({2026, 8, 1}), 20},
+      {"one", julianDateOf({2026, 8, 1}), 1},
+      {"a hundred from 1500", julianDateOf({1500, 3, 1}, 12), 100},
+      {"none asked", julianDateOf({2026, 8, 1}), 0},
   };
   const EclipseObserver baden{47.48, 8.31};
   for (const Case& c : cases) {
@@ -97,16 +98,16 @@ TEST(VisibleEclipses, TheNextOnesAreTheFirstOfTheList) {
 
 TEST(VisibleEclipses, TheSearchEndsWithTheFinderYears) {
   const EclipseObserver baden{47.48, 8.31};
-  const std::vector<VisibleEclipse> last = nextVisibleEclipses(baden, julianDateOf(2999, 1, 1, 0), 1000);
+  const std::vector<VisibleEclipse> last = nextVisibleEclipses(baden, julianDateOf({2999, 1, 1}), 1000);
   EXPECT_FALSE(last.empty());
   EXPECT_LT(last.size(), 1000u);
-  for (const VisibleEclipse& e : last) EXPECT_LT(greatestMoment(e), FINDER_LAST_MOMENT);
-  EXPECT_TRUE(nextVisibleEclipses(baden, FINDER_LAST_MOMENT, 5).empty());
-  EXPECT_TRUE(nextVisibleEclipses(baden, julianDateOf(999, 6, 1, 0), 5).empty());
+  for (const VisibleEclipse& e : last) EXPECT_LT(greatestMoment(e), PRECISE_END_MOMENT);
+  EXPECT_TRUE(nextVisibleEclipses(baden, PRECISE_END_MOMENT, 5).empty());
+  EXPECT_TRUE(nextVisibleEclipses(baden, julianDateOf({999, 6, 1}), 5).empty());
   EXPECT_TRUE(nextVisibleEclipses(baden, std::nan(""), 5).empty());
-  EXPECT_TRUE(findVisibleEclipses(baden, julianDateOf(2030, 1, 1, 0), julianDateOf(2020, 1, 1, 0)).empty());
-  const double before = julianDateOf(990, 1, 1, 0), after = julianDateOf(1002, 1, 1, 0);
-  for (const GlobalSolarEclipse& e : findSolarEclipses(before, after)) EXPECT_GE(e.greatest, FINDER_FIRST_MOMENT);
+  EXPECT_TRUE(findVisibleEclipses(baden, julianDateOf({2030, 1, 1}), julianDateOf({2020, 1, 1})).empty());
+  const double before = julianDateOf({990, 1, 1}), after = julianDateOf({1002, 1, 1});
+  for (const GlobalSolarEclipse& e : findSolarEclipses(before, after)) EXPECT_GE(e.greatest, PRECISE_FIRST_MOMENT);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The precise sky's stand-in for a program built without the ephemeris' routines (the web edition without
 // their source): the same headers, and PRECISE_SKY_BUILT false, so that the rule of precise_years.h never
-// lets a drawing ask for the places below, nor the almanac for its moments. They answer with empty values
-// (the almanac's dates and times among them).
+// lets a drawing ask for the places below, nor the almanac for its moments. They answer with empty values.
 #include "precise_sky/precise_chart.h"
 #include "precise_sky/turning_earth.h"
 #include "precise_sky/precise_years.h"
@@ -24,10 +23,6 @@ SpaceVector apparentGeocentricPosition(const PreciseFrame&, SolarBody) { return 
 double apparentEclipticLongitude(const PreciseFrame&, SolarBody) { return 0; }
 
 double moonElongation(JulianDate) { return 0; }
-
-double julianDateOfDay(CivilDay) { return 0; }
-
-DayAndFraction dayOfJulianDate(double) { return {}; }
 
 PreciseMoment preciseMomentOfJulianDate(double) { return {}; }
 

@@ -1,0 +1,19 @@
+#include "clock/clock_text.h"
+
+#include <cstdio>
+
+namespace qv {
+
+std::string dateText(const ClockReading& reading) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%d", reading.day, reading.month, reading.year);
+  return text;
+}
+
+std::string minuteText(const ClockReading& reading) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", reading.hour, reading.minute);
+  return text;
+}
+
+}  // namespace qv

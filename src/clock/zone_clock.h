@@ -1,0 +1,64 @@
+#pragma once
+// A zone's clock for the moments the searches find: a Julian date of UT read on the clock of a zone of the
+// time-zone database (or of GMT), and a reading of that clock turned back into UT. Every list, page and
+// window title reads its times here.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "clock/calendar.h"
+
+namespace qv {
+
+// A zone of the time-zone database ("Europe/Zurich"), or none for GMT.
+struct ZoneClock {
+  std::optional<std::string> zone;
+};
+
+// A moment and the clock it is read on: the zone's offset there and the name it goes by.
+struct ZonedMoment {
+  double ut = 0;             // Julian date, UT
+  int offsetSeconds = 0;     // the clock minus GMT, east positive
+  std::string abbreviation;  // "CEST", "UTC+5:30"; "GMT" without a zone
+};
+
+// The moment on the clock of the zone, or of GMT without one (or where the zone has no offset for it).
+ZonedMoment zonedMoment(double ut, const ZoneClock& clock);
+
+// What a clock shows, to the second or to the whole minute (as the Naval Observatory's tables round).
+enum class ClockRounding { Second, Minute };
+
+struct ClockReading {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;         // 0 when rounded to the minute
+  int offsetMinutes = 0;  // the clock minus GMT, east positive
+};
+
+// The moment's reading on its clock, rounded once to the nearest second or minute (half up), the rounding
+// carried into the next day, month and year; the date in the Gregorian or the Julian calendar.
+ClockReading clockReading(const ZonedMoment& moment, ClockRounding rounding = ClockRounding::Second,
+                          Calendar calendar = Calendar::Gregorian);
+
+// The reading of a Julian date of UT on the clock of the zone, or of GMT.
+inline ClockReading clockReading(double ut, const ZoneClock& clock, ClockRounding rounding = ClockRounding::Second,
+                                 Calendar calendar = Calendar::Gregorian) {
+  return clockReading(zonedMoment(ut, clock), rounding, calendar);
+}
+
+// Whether the moment's date on its clock lies before the Gregorian reform (15.10.1582).
+bool beforeGregorianReform(const ZonedMoment& moment);
+
+// The Julian date of UT at which the clock shows `hours` (0 to 24) on the date.
+double utOfClock(CivilDate date, double hours, const ZoneClock& clock);
+
+// The name a clock's offset goes by: the database's ("CEST"), or "UTC+5:30" where it has only a number.
+std::string offsetAbbreviation(std::int64_t offsetSeconds, const std::string& databaseName);
+
+// Seconds from 1970-01-01 0h UT of a Julian date, rounded to the nearest second (half up).
+std::int64_t unixSecondsOf(double ut);
+
+}  // namespace qv
