@@ -52,7 +52,8 @@ inline ClockReading clockReading(double ut, const ZoneClock& clock, ClockRoundin
 // Whether the moment's date on its clock lies before the Gregorian reform (15.10.1582).
 bool beforeGregorianReform(const ZonedMoment& moment);
 
-// The Julian date of UT at which the clock shows `hours` (0 to 24) on the date.
+// The Julian date of UT at which the clock shows `hours` (0 to 24) on the date: the offset at the time read
+// as GMT, then at the moment that gives (where the clock shows the time twice, the later one).
 double utOfClock(CivilDate date, double hours, const ZoneClock& clock);
 
 // The name a clock's offset goes by: the database's ("CEST"), or "UTC+5:30" where it has only a number.

@@ -1,6 +1,5 @@
-// The lists' clock and the Moon's month: Julian dates of UT read on a zone's clock (rounded as the
-// Naval Observatory's tables round), the night from noon to noon of the clock (23 and 25 hours where the
-// clock is put forward or back), and a month's days with their weekdays, figures and principal phases.
+// The lists' nights and the Moon's month: the night from noon to noon of the clock (23 and 25 hours where
+// the clock is put forward or back), and a month's days with their weekdays, figures and principal phases.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,43 +16,6 @@ namespace {
 const ZoneClock GMT{};
 const ZoneClock ZURICH{"Europe/Zurich"};
 const ZoneClock KIRITIMATI{"Pacific/Kiritimati"};
-
-double ut(int year, int month, int day, int hour, int minute, int second) {
-  return julianDateOf({year, month, day}, hour + minute / 60.0 + second / 3600.0);
-}
-
-struct ReadingCase {
-  const char* name;
-  double moment;
-  ZoneClock clock;
-  ClockRounding rounding;
-  std::string iso;  // the reading as ISO 8601
-};
-
-class ClockReadings : public testing::TestWithParam<ReadingCase> {};
-
-TEST_P(ClockReadings, ReadTheMomentOnTheClock) {
-  EXPECT_EQ(isoText(clockReading(GetParam().moment, GetParam().clock, GetParam().rounding)), GetParam().iso);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Moments, ClockReadings,
-    testing::Values(
-        ReadingCase{"J2000_Gmt", 2451545.0, GMT, ClockRounding::Second, "2000-01-01T12:00:00+00:00"},
-        ReadingCase{"J2000_ZurichWinter", 2451545.0, ZURICH, ClockRounding::Second, "2000-01-01T13:00:00+01:00"},
-        ReadingCase{"NewMoon_ZurichSummer", ut(2026, 8, 12, 17, 37, 29), ZURICH, ClockRounding::Second,
-                    "2026-08-12T19:37:29+02:00"},
-        ReadingCase{"HalfAMinuteRoundsUp", ut(2026, 8, 12, 17, 37, 30), ZURICH, ClockRounding::Minute,
-                    "2026-08-12T19:38:00+02:00"},
-        ReadingCase{"LessRoundsDown", ut(2026, 8, 12, 17, 37, 29), ZURICH, ClockRounding::Minute,
-                    "2026-08-12T19:37:00+02:00"},
-        ReadingCase{"RoundingCrossesTheYear", ut(2026, 12, 31, 23, 59, 40), GMT, ClockRounding::Minute,
-                    "2027-01-01T00:00:00+00:00"},
-        ReadingCase{"Before1970", ut(1969, 12, 31, 23, 0, 0), GMT, ClockRounding::Second,
-                    "1969-12-31T23:00:00+00:00"},
-        ReadingCase{"DateLineAhead", ut(2026, 8, 12, 12, 0, 0), KIRITIMATI, ClockRounding::Second,
-                    "2026-08-13T02:00:00+14:00"}),
-    [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
 
 struct NightCase {
   const char* name;

@@ -1,5 +1,5 @@
-// The finder's moments as dates of both calendars, worked examples of the Explanatory Supplement and the
-// calendar reform.
+// Julian dates as dates of both calendars, worked examples of the Explanatory Supplement and the calendar
+// reform, and the precise sky's years as moments.
 #include "clock/zone_clock.h"
 #include "precise_sky/precise_years.h"
 
@@ -17,7 +17,7 @@ struct CalendarCase {
   ClockReading clock;
 };
 
-TEST(EclipseCalendar, JulianDatesAreDatesOfBothCalendars) {
+TEST(CivilCalendar, JulianDatesAreDatesOfBothCalendars) {
   const CalendarCase cases[] = {
       {2451545.0, Calendar::Gregorian, {2000, 1, 1, 12, 0, 0}},       // J2000.0
       {2451544.5, Calendar::Gregorian, {2000, 1, 1, 0, 0, 0}},        // its midnight
@@ -27,6 +27,7 @@ TEST(EclipseCalendar, JulianDatesAreDatesOfBothCalendars) {
       {PRECISE_FIRST_MOMENT, Calendar::Gregorian, {1000, 1, 1, 0, 0, 0}},
       {PRECISE_END_MOMENT, Calendar::Gregorian, {3001, 1, 1, 0, 0, 0}},
       {2461265.3535, Calendar::Gregorian, {2026, 8, 12, 20, 29, 2}},  // 0.3535 d after noon is 8h29m02.4s later
+      {GREGORIAN_REFORM_JD, Calendar::Gregorian, {1582, 10, 15, 0, 0, 0}},
   };
   for (const CalendarCase& c : cases) {
     const ClockReading m = clockReading(c.julianDate, ZoneClock{}, ClockRounding::Second, c.calendar);
@@ -40,7 +41,7 @@ TEST(EclipseCalendar, JulianDatesAreDatesOfBothCalendars) {
   }
 }
 
-TEST(EclipseCalendar, RoundingToMinutesCarriesIntoTheNextYear) {
+TEST(CivilCalendar, RoundingToMinutesCarriesIntoTheNextYear) {
   const double lastSecondsOf2099 = julianDateOf({2099, 12, 31}, 23 + 59.0 / 60 + 40.0 / 3600);
   const ClockReading m = clockReading(lastSecondsOf2099, ZoneClock{}, ClockRounding::Minute);
   EXPECT_EQ(m.year, 2100);
@@ -50,7 +51,7 @@ TEST(EclipseCalendar, RoundingToMinutesCarriesIntoTheNextYear) {
   EXPECT_EQ(clockReading(lastSecondsOf2099, ZoneClock{}, ClockRounding::Second).second, 40);
 }
 
-TEST(EclipseCalendar, TheFinderCoversItsYearsOnly) {
+TEST(PreciseYears, TheSearchesCoverTheYearsOnly) {
   EXPECT_TRUE(preciseSkyCoversMoment(PRECISE_FIRST_MOMENT));
   EXPECT_TRUE(preciseSkyCoversMoment(julianDateOf({3000, 12, 31}, 23.9)));
   EXPECT_FALSE(preciseSkyCoversMoment(PRECISE_END_MOMENT));
