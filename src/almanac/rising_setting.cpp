@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "almanac/crossings.h"
-#include "almanac/observed_place.h"
+#include "sky_search/crossings.h"
+#include "sky_search/horizon_altitudes.h"
+#include "sky_search/observer.h"
 
 namespace qv {
 
@@ -40,7 +41,7 @@ bool coversInterval(AlmanacObserver observer, double fromUt, double toUt) {
 }
 
 BodyDay bodyDayOnTrack(const BodyTrack& track, AlmanacObserver observer, double fromUt, double toUt) {
-  const Station station = stationOf(observer);
+  const Station station = stationOf(observer.latitude, observer.longitude);
   const SolarBody body = track.body();
   const auto aboveRising = [&](double ut) {
     const ObservedPlace place = observedPlace(track, station, ut);
@@ -53,7 +54,7 @@ BodyDay bodyDayOnTrack(const BodyTrack& track, AlmanacObserver observer, double 
 }
 
 BodyDay bodyDay(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt) {
-  if (!coversInterval(observer, fromUt, toUt)) return {HorizonState::AlwaysBelow, {}, {}, {}};
+  if (!coversInterval(observer, fromUt, toUt)) return {HorizonState::OutsideYears, {}, {}, {}};
   return bodyDayOnTrack(BodyTrack(body, fromUt, toUt), observer, fromUt, toUt);
 }
 
