@@ -11,9 +11,9 @@ namespace qv {
 
 namespace {
 
-// The true syzygy lies within 0.6 days of the mean one, and the eclipse's contacts at most a quarter day
-// either side of it.
-constexpr double SEARCH_HALF_WIDTH = 0.95;  // days
+// The greatest eclipse lies within a few hours of the true syzygy, and the ends of the central line within
+// SHADOW_CROSSING of the greatest moment, the contacts seen from anywhere closer still.
+constexpr double SEARCH_HALF_WIDTH = 0.5;  // days
 constexpr double MOMENT_TOLERANCE = 1e-6;   // days, a tenth of a second
 constexpr double PENUMBRA_MARGIN = 0.01;   // equatorial radii: the sphere's reach before the limb's exact test
 constexpr double SHADOW_CROSSING = 0.3;     // days: the axis crosses the Earth in under four hours either side

@@ -6,10 +6,10 @@
 
 namespace qv {
 
-// Samples over the track: the Moon's path needs seven for a few metres, the Sun's, far smoother, three for
-// a few kilometres at its distance (a hundredth of an arc second). The Sun's samples are carried on from
+// Samples over a track of a day: the Moon's path needs five for a few metres, the Sun's, far smoother, three
+// for a few kilometres at its distance (a hundredth of an arc second). The Sun's samples are carried on from
 // one evaluation of the Earth's ephemeris at the centre.
-inline constexpr int MOON_NODES = 7;
+inline constexpr int MOON_NODES = 5;
 inline constexpr int SUN_NODES = 3;
 
 struct SunMoonTrack {
