@@ -3,6 +3,7 @@
 
 #include "almanac/almanac.h"
 #include "almanac/rising_setting.h"
+#include "clock/time_units.h"
 #include "sky_search/crossings.h"
 #include "sky_search/horizon_altitudes.h"
 #include "sky_search/observer.h"
@@ -11,7 +12,7 @@ namespace qv {
 
 namespace {
 
-constexpr double NIGHT_STEP = 1.0 / 24;  // days between the samples of the searches: an hour
+constexpr double NIGHT_STEP = 1.0 / HOURS_PER_DAY;  // days between the samples of the searches: an hour
 
 // The first moment of the night the Sun's centre passes an altitude, one way.
 std::optional<double> sunPasses(const BodyTrack& sun, const Station& station, double altitude, bool upward,

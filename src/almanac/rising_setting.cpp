@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "clock/time_units.h"
 #include "sky_search/crossings.h"
 #include "sky_search/horizon_altitudes.h"
 #include "sky_search/observer.h"
@@ -12,8 +13,8 @@ namespace {
 
 // The searches' steps, days: the hour angle's sine turns from -1 to 1 in half a day, so a quarter of that
 // finds every transit; an altitude turns at most twice a day, and a turn between samples is searched.
-constexpr double MERIDIAN_STEP = 3.0 / 24;
-constexpr double HORIZON_STEP = 2.0 / 24;
+constexpr double MERIDIAN_STEP = 3.0 / HOURS_PER_DAY;
+constexpr double HORIZON_STEP = 2.0 / HOURS_PER_DAY;
 
 // The first crossing of the direction asked.
 std::optional<double> first(const std::vector<Crossing>& crossings, bool upward) {

@@ -31,8 +31,9 @@ double nodeAt(int k, int nodes) { return std::cos(PI * (k + 0.5) / nodes); }
 TrackSampling trackSampling(SolarBody body) {
   // The Moon turns 13 degrees a day, Mercury's and Venus' directions fastest of the planets near the Earth,
   // the Sun and the outer planets at most a degree a day: about as many samples a day as a cubic through
-  // samples half a day (the Moon), one day (Mercury, Venus) and two days apart needs.
-  if (body == SolarBody::Moon) return {6, 3};
+  // samples half a day (the Moon), one day (Mercury, Venus) and two days apart needs, for a few hundredths
+  // of an arc second (the Moon's seven over three and a half days: about ten metres).
+  if (body == SolarBody::Moon) return {7, 3.5};
   if (body == SolarBody::Mercury || body == SolarBody::Venus) return {5, 5};
   return {5, 10};
 }

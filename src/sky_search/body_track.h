@@ -50,7 +50,7 @@ class BodyTrack {
 };
 
 // How the almanac's tracks sample each body: about as often as a body's direction turns, so that the
-// series stay within a thousandth of an arc second of the ephemeris.
+// series stay within a few hundredths of an arc second of the ephemeris.
 TrackSampling trackSampling(SolarBody body);
 
 // The body's apparent place from the Earth's centre at a moment of UT, au, on the intermediate axes of date
