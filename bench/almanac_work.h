@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "almanac/almanac.h"
-#include "almanac/body_track.h"
+#include "clock/calendar.h"
+#include "sky_search/body_track.h"
 #include "almanac/rising_setting.h"
 
 namespace qv::bench {

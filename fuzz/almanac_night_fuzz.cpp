@@ -90,9 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QV_FUZZ_CHECK(ordered({night.sunset, night.civilEnd, night.nauticalEnd, night.astronomicalEnd}));
   QV_FUZZ_CHECK(ordered({night.astronomicalBegin, night.nauticalBegin, night.civilBegin, night.sunrise}));
 
-  const qv::MoonState moon = qv::moonStateAt(evening);
-  QV_FUZZ_CHECK(moon.illuminatedFraction >= 0 && moon.illuminatedFraction <= 1);
-  QV_FUZZ_CHECK(moon.ageDays >= 0 && moon.ageDays < 30 && moon.elongation >= 0 && moon.elongation < 360);
+  const std::optional<qv::MoonState> moon = qv::moonStateAt(evening);
+  QV_FUZZ_CHECK(moon.has_value());
+  QV_FUZZ_CHECK(moon->illuminatedFraction >= 0 && moon->illuminatedFraction <= 1);
+  QV_FUZZ_CHECK(moon->ageDays >= 0 && moon->ageDays < 30 && moon->elongation >= 0 && moon->elongation < 360);
 
   const double spanEnd = evening + months * 30.6;
   const std::vector<qv::MoonQuarter> quarters = qv::moonQuarters(evening, spanEnd);

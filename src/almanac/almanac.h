@@ -8,11 +8,13 @@
 // observer at sea level, with 34' of refraction, the Sun's and the Moon's semidiameters and the Moon's
 // horizontal parallax (a planet is a point); the transit is the upper one, its altitude that of the centre
 // as the observer sees it, without refraction; the twilights end and begin where the Sun's centre stands
-// 6, 12 and 18 degrees below the horizon.
+// 6, 12 and 18 degrees below the horizon (the altitudes of sky_search/horizon_altitudes.h).
 #include <optional>
 #include <vector>
 
 #include "precise_sky/solar_body.h"
+#include "sky_search/crossings.h"
+#include "sky_search/horizon_altitudes.h"
 
 namespace qv {
 
@@ -27,7 +29,8 @@ using AlmanacBody = SolarBody;
 
 // Whether the almanac answers for an observer: a latitude of -90 to 90 and a finite longitude. Its moments
 // must lie in the precise sky's years (preciseSkyCoversMoment). Asked outside them, the functions below
-// compute nothing and answer no events (no quarters, no twilight, nothing visible).
+// compute nothing and say so (a day outside the years, no Moon) or answer no events (no quarters, no
+// twilight, nothing visible).
 bool almanacCovers(AlmanacObserver observer);
 
 // How a body stands to the horizon over an interval.
@@ -35,6 +38,7 @@ enum class HorizonState {
   Crosses,      // it rises or sets (or both) within the interval
   AlwaysAbove,  // no rising or setting: above the horizon throughout (midnight Sun, circumpolar)
   AlwaysBelow,  // no rising or setting: below the horizon throughout (polar night)
+  OutsideYears, // nothing computed: the interval or the observer lies outside what the almanac covers
 };
 
 // The upper transit: the body on the meridian at hour angle 0.
@@ -52,7 +56,8 @@ struct BodyDay {
   std::optional<double> set;   // Julian date UT
 };
 
-// The events of the body for the observer within [fromUt, toUt) (at most a year and a day).
+// The events of the body for the observer within [fromUt, toUt) (at most a year and a day); OutsideYears and
+// no events where the almanac does not cover the interval or the observer.
 BodyDay bodyDay(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt);
 
 // The noon before the night of a date at a longitude, where no zone is asked: 12h of the place's mean
@@ -91,8 +96,8 @@ struct MoonState {
   MoonPhaseName name;
 };
 
-// The Moon at a moment (outside the almanac's years: all zero, named new Moon).
-MoonState moonStateAt(double ut);
+// The Moon at a moment; nothing outside the almanac's years.
+std::optional<MoonState> moonStateAt(double ut);
 
 enum class QuarterKind { NewMoon, FirstQuarter, FullMoon, LastQuarter };
 
@@ -108,13 +113,8 @@ std::vector<MoonQuarter> moonQuarters(double fromUt, double toUt);
 
 // Whether a planet can be seen in the dark sky of a night: while its centre stands at DARK_SKY_MIN_ALTITUDE
 // or higher and the Sun's centre at DARK_SKY_MAX_SUN_ALTITUDE or lower (civil twilight is over).
-inline constexpr double DARK_SKY_MIN_ALTITUDE = 10;     // degrees, the planet's centre, no refraction
-inline constexpr double DARK_SKY_MAX_SUN_ALTITUDE = -6; // degrees, the end of civil twilight
-
-struct TimeSpan {
-  double from;  // Julian date UT
-  double to;
-};
+inline constexpr double DARK_SKY_MIN_ALTITUDE = 10;  // degrees, the planet's centre, no refraction
+inline constexpr double DARK_SKY_MAX_SUN_ALTITUDE = CIVIL_TWILIGHT_ALTITUDE;  // the end of civil twilight
 
 // The spans of the night [eveningUt, eveningUt + 1) in which the planet can be seen in the dark sky, in
 // order (two where it sets in the evening and rises before dawn); none where it cannot be seen.

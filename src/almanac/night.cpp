@@ -2,19 +2,17 @@
 #include <algorithm>
 
 #include "almanac/almanac.h"
-#include "almanac/crossings.h"
-#include "almanac/observed_place.h"
 #include "almanac/rising_setting.h"
+#include "clock/time_units.h"
+#include "sky_search/crossings.h"
+#include "sky_search/horizon_altitudes.h"
+#include "sky_search/observer.h"
 
 namespace qv {
 
 namespace {
 
-// The Sun's centre at the ends of civil, nautical and astronomical twilight, degrees.
-constexpr double CIVIL = -6;
-constexpr double NAUTICAL = -12;
-constexpr double ASTRONOMICAL = -18;
-constexpr double NIGHT_STEP = 1.0 / 24;  // days between the samples of the searches: an hour
+constexpr double NIGHT_STEP = 1.0 / HOURS_PER_DAY;  // days between the samples of the searches: an hour
 
 // The first moment of the night the Sun's centre passes an altitude, one way.
 std::optional<double> sunPasses(const BodyTrack& sun, const Station& station, double altitude, bool upward,
@@ -32,17 +30,17 @@ Twilight twilightOfNight(AlmanacObserver observer, double eveningUt) {
   if (!coversInterval(observer, eveningUt, morningUt)) return {};
   const BodyTrack sun(SolarBody::Sun, eveningUt, morningUt);
   const BodyDay day = bodyDayOnTrack(sun, observer, eveningUt, morningUt);
-  const Station station = stationOf(observer);
+  const Station station = stationOf(observer.latitude, observer.longitude);
   const auto passes = [&](double altitude, bool upward) {
     return sunPasses(sun, station, altitude, upward, eveningUt, morningUt);
   };
   return {day.set,
-          passes(CIVIL, false),
-          passes(NAUTICAL, false),
-          passes(ASTRONOMICAL, false),
-          passes(ASTRONOMICAL, true),
-          passes(NAUTICAL, true),
-          passes(CIVIL, true),
+          passes(CIVIL_TWILIGHT_ALTITUDE, false),
+          passes(NAUTICAL_TWILIGHT_ALTITUDE, false),
+          passes(ASTRONOMICAL_TWILIGHT_ALTITUDE, false),
+          passes(ASTRONOMICAL_TWILIGHT_ALTITUDE, true),
+          passes(NAUTICAL_TWILIGHT_ALTITUDE, true),
+          passes(CIVIL_TWILIGHT_ALTITUDE, true),
           day.rise};
 }
 
@@ -51,25 +49,13 @@ DarkSkyVisibility darkSkyVisibility(AlmanacBody planet, AlmanacObserver observer
   if (!coversInterval(observer, eveningUt, morningUt)) return {};
   const BodyTrack sun(SolarBody::Sun, eveningUt, morningUt);
   const BodyTrack body(planet, eveningUt, morningUt);
-  const Station station = stationOf(observer);
+  const Station station = stationOf(observer.latitude, observer.longitude);
   // Both conditions hold where this is positive: the planet high enough and the Sun low enough.
   const auto seen = [&](double ut) {
     return std::min(observedPlace(body, station, ut).altitude - DARK_SKY_MIN_ALTITUDE,
                     DARK_SKY_MAX_SUN_ALTITUDE - observedPlace(sun, station, ut).altitude);
   };
-  DarkSkyVisibility visibility;
-  std::optional<double> start;
-  if (seen(eveningUt) >= 0) start = eveningUt;
-  for (const Crossing& crossing : crossingsOf(seen, eveningUt, morningUt, NIGHT_STEP)) {
-    if (crossing.upward) {
-      start = crossing.moment;
-    } else if (start) {
-      visibility.spans.push_back({*start, crossing.moment});
-      start.reset();
-    }
-  }
-  if (start) visibility.spans.push_back({*start, morningUt});
-  return visibility;
+  return {spansAbove(seen, eveningUt, morningUt, NIGHT_STEP)};
 }
 
 }  // namespace qv

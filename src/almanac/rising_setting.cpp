@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "almanac/crossings.h"
-#include "almanac/observed_place.h"
+#include "clock/time_units.h"
 #include "precise_sky/precise_years.h"
+#include "sky_search/crossings.h"
+#include "sky_search/horizon_altitudes.h"
+#include "sky_search/observer.h"
 
 namespace qv {
 
@@ -12,8 +14,8 @@ namespace {
 
 // The searches' steps, days: the hour angle's sine turns from -1 to 1 in half a day, so a quarter of that
 // finds every transit; an altitude turns at most twice a day, and a turn between samples is searched.
-constexpr double MERIDIAN_STEP = 3.0 / 24;
-constexpr double HORIZON_STEP = 2.0 / 24;
+constexpr double MERIDIAN_STEP = 3.0 / HOURS_PER_DAY;
+constexpr double HORIZON_STEP = 2.0 / HOURS_PER_DAY;
 
 // The first crossing of the direction asked.
 std::optional<double> first(const std::vector<Crossing>& crossings, bool upward) {
@@ -41,7 +43,7 @@ bool coversInterval(AlmanacObserver observer, double fromUt, double toUt) {
 }
 
 BodyDay bodyDayOnTrack(const BodyTrack& track, AlmanacObserver observer, double fromUt, double toUt) {
-  const Station station = stationOf(observer);
+  const Station station = stationOf(observer.latitude, observer.longitude);
   const SolarBody body = track.body();
   const auto aboveRising = [&](double ut) {
     const ObservedPlace place = observedPlace(track, station, ut);
@@ -54,7 +56,7 @@ BodyDay bodyDayOnTrack(const BodyTrack& track, AlmanacObserver observer, double 
 }
 
 BodyDay bodyDay(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt) {
-  if (!coversInterval(observer, fromUt, toUt)) return {HorizonState::AlwaysBelow, {}, {}, {}};
+  if (!coversInterval(observer, fromUt, toUt)) return {HorizonState::OutsideYears, {}, {}, {}};
   return bodyDayOnTrack(BodyTrack(body, fromUt, toUt), observer, fromUt, toUt);
 }
 

@@ -2,7 +2,7 @@
 // Rising, transit and setting on a track already sampled: a year of days asks one track per body instead
 // of one a day.
 #include "almanac/almanac.h"
-#include "almanac/body_track.h"
+#include "sky_search/body_track.h"
 
 namespace qv {
 

@@ -65,6 +65,7 @@ ReportCell stateCell(HorizonState state, Language language) {
   switch (state) {
     case HorizonState::AlwaysAbove: return textCell("always_above", words(Text::EVENT_ALWAYS_ABOVE, language));
     case HorizonState::AlwaysBelow: return textCell("always_below", words(Text::EVENT_ALWAYS_BELOW, language));
+    case HorizonState::OutsideYears: return textCell("outside_years", "");
     case HorizonState::Crosses: break;
   }
   return textCell("crosses", "");
@@ -182,6 +183,9 @@ std::string phaseWords(MoonPhaseName name, Language language) {
   return words(NAMES[static_cast<std::size_t>(name)], language);
 }
 
+// Where the Moon's three fields stand among the night's: after the place, its zone, date and span.
+constexpr std::size_t MOON_FIELDS_AT = 7;
+
 Report tonightReport(const Tonight& night, const ListPlace& place, Language language) {
   constexpr std::array<const char*, 8> PHASE_KEYS = {"new_moon",  "waxing_crescent", "first_quarter", "waxing_gibbous",
                                                      "full_moon", "waning_gibbous",  "last_quarter",  "waning_crescent"};
@@ -197,11 +201,16 @@ Report tonightReport(const Tonight& night, const ListPlace& place, Language lang
                   {"date", {std::string(date)}},
                   {"night_from", {isoText(clockReading(night.fromUt, place.clock, ClockRounding::Second))}},
                   {"night_to", {isoText(clockReading(night.toUt, place.clock, ClockRounding::Second))}},
-                  {"moon_phase", {std::string(PHASE_KEYS[static_cast<std::size_t>(night.moon.name)])}},
-                  {"moon_illuminated_fraction", {night.moon.illuminatedFraction, 3}},
-                  {"moon_age_days", {night.moon.ageDays, 1}},
                   {"dark_sky_min_altitude_degrees", {DARK_SKY_MIN_ALTITUDE, 0}},
                   {"dark_sky_max_sun_altitude_degrees", {DARK_SKY_MAX_SUN_ALTITUDE, 0}}};
+  // The Moon of the night's middle, where the almanac's years hold it, after the night's span.
+  if (night.moon) {
+    const MoonState& moon = *night.moon;
+    report.about.insert(report.about.begin() + MOON_FIELDS_AT,
+                        {{"moon_phase", {std::string(PHASE_KEYS[static_cast<std::size_t>(moon.name)])}},
+                         {"moon_illuminated_fraction", {moon.illuminatedFraction, 3}},
+                         {"moon_age_days", {moon.ageDays, 1}}});
+  }
   return report;
 }
 
@@ -216,9 +225,10 @@ std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& pla
   for (std::string_view line : textLines(table))
     if (!line.empty()) lines.emplace_back(line);
   lines.emplace_back("");
-  lines.push_back(fillText(utf8Text(Text::TONIGHT_MOON_LINE, language),
-                           {phaseWords(night.moon.name, language), percentText(night.moon.illuminatedFraction),
-                            ageText(night.moon.ageDays)}));
+  if (night.moon)
+    lines.push_back(fillText(utf8Text(Text::TONIGHT_MOON_LINE, language),
+                             {phaseWords(night.moon->name, language), percentText(night.moon->illuminatedFraction),
+                              ageText(night.moon->ageDays)}));
   lines.emplace_back(utf8Text(Text::TONIGHT_DARK_SKY_RULE, language));
   return lines;
 }

@@ -33,8 +33,10 @@ MoonMonth moonMonth(int year, int month, const ZoneClock& clock) {
     const double start = dayStart(day - 1);
     const double end = dayStart(day);
     const NightSpan night = nightOf(year, month, day, clock);
-    MoonDay entry{day, weekdayOf(year, month, day),
-                  figurePhaseOf(moonStateAt((night.fromUt + night.toUt) / 2).elongation), {}};
+    // The month is asked for within the almanac's years only; a day beyond them keeps the figure's default.
+    MoonDay entry{day, weekdayOf(year, month, day), {}, {}};
+    if (const std::optional<MoonState> moon = moonStateAt((night.fromUt + night.toUt) / 2))
+      entry.figurePhase = figurePhaseOf(moon->elongation);
     for (const MoonQuarter& quarter : quarters)
       if (quarter.moment >= start && quarter.moment < end) entry.quarter = quarter;
     result.days.push_back(entry);

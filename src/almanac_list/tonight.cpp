@@ -10,11 +10,6 @@ constexpr std::array<AlmanacBody, 7> PLANETS = {AlmanacBody::Mercury, AlmanacBod
                                                 AlmanacBody::Jupiter, AlmanacBody::Saturn, AlmanacBody::Uranus,
                                                 AlmanacBody::Neptune};
 
-// The Sun's centre at the twilights' ends, degrees.
-constexpr double CIVIL_ALTITUDE = -6;
-constexpr double NAUTICAL_ALTITUDE = -12;
-constexpr double ASTRONOMICAL_ALTITUDE = -18;
-
 NightRow bodyRow(AlmanacBody body, AlmanacObserver observer, double fromUt, double toUt) {
   const BodyDay day = bodyDay(body, observer, fromUt, toUt);
   return {NightRowKind::Body, body, day.state, day.rise, day.transit, day.set, {}};
@@ -25,7 +20,9 @@ NightRow bodyRow(AlmanacBody body, AlmanacObserver observer, double fromUt, doub
 NightRow twilightRow(NightRowKind kind, double altitude, std::optional<double> evening, std::optional<double> morning,
                      const NightRow& sun) {
   HorizonState state = HorizonState::Crosses;
-  if (!evening && !morning) {
+  if (sun.state == HorizonState::OutsideYears) {
+    state = HorizonState::OutsideYears;
+  } else if (!evening && !morning) {
     const bool sunHigher = sun.transit ? sun.transit->altitude > altitude : sun.state == HorizonState::AlwaysAbove;
     state = sunHigher ? HorizonState::AlwaysAbove : HorizonState::AlwaysBelow;
   }
@@ -39,10 +36,10 @@ Tonight computeTonight(AlmanacObserver observer, double fromUt, double toUt) {
   const NightRow sun = bodyRow(AlmanacBody::Sun, observer, fromUt, toUt);
   const Twilight twilight = twilightOfNight(observer, fromUt);
   night.rows.push_back(sun);
-  night.rows.push_back(twilightRow(NightRowKind::CivilTwilight, CIVIL_ALTITUDE, twilight.civilEnd, twilight.civilBegin, sun));
+  night.rows.push_back(twilightRow(NightRowKind::CivilTwilight, CIVIL_TWILIGHT_ALTITUDE, twilight.civilEnd, twilight.civilBegin, sun));
   night.rows.push_back(
-      twilightRow(NightRowKind::NauticalTwilight, NAUTICAL_ALTITUDE, twilight.nauticalEnd, twilight.nauticalBegin, sun));
-  night.rows.push_back(twilightRow(NightRowKind::AstronomicalTwilight, ASTRONOMICAL_ALTITUDE, twilight.astronomicalEnd,
+      twilightRow(NightRowKind::NauticalTwilight, NAUTICAL_TWILIGHT_ALTITUDE, twilight.nauticalEnd, twilight.nauticalBegin, sun));
+  night.rows.push_back(twilightRow(NightRowKind::AstronomicalTwilight, ASTRONOMICAL_TWILIGHT_ALTITUDE, twilight.astronomicalEnd,
                                    twilight.astronomicalBegin, sun));
   night.rows.push_back(bodyRow(AlmanacBody::Moon, observer, fromUt, toUt));
   for (AlmanacBody planet : PLANETS) {

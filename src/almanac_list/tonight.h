@@ -28,7 +28,7 @@ struct Tonight {
   double fromUt = 0;  // the night's span: noon to noon of the clock
   double toUt = 0;
   std::vector<NightRow> rows;  // Sun, civil, nautical, astronomical twilight, Moon, Mercury ... Neptune
-  MoonState moon;              // at the middle of the night
+  std::optional<MoonState> moon;  // at the middle of the night; nothing outside the almanac's years
 };
 
 // The night [fromUt, toUt) for the observer.

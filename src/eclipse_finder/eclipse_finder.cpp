@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clock/zone_clock.h"
-#include "precise_sky/precise_years.h"
 #include "eclipse_finder/eclipse_seasons.h"
 #include "eclipse_finder/global_eclipses.h"
 #include "eclipse_finder/local_eclipses.h"
+#include "precise_sky/precise_years.h"
 
 namespace qv {
 
@@ -20,9 +19,10 @@ constexpr double SYZYGY_MARGIN = 1;  // days
 // The next visible eclipses are searched a few years at a time.
 constexpr double NEXT_SEARCH_SPAN = 5 * 365.25;  // days
 
-// The span clipped to the finder's years; empty (from >= to) for a span that is no span.
+// The span clipped to the finder's years; empty (from >= to) for a span that is no span, and in a program
+// built without the ephemeris.
 std::pair<double, double> withinYears(double fromUt, double toUt) {
-  if (!(fromUt < toUt)) return {0, 0};
+  if (!PRECISE_SKY_BUILT || !(fromUt < toUt)) return {0, 0};
   return {std::max(fromUt, PRECISE_FIRST_MOMENT), std::min(toUt, PRECISE_END_MOMENT)};
 }
 

@@ -5,15 +5,15 @@
 #include "eclipse_finder/earth_shadow.h"
 #include "eclipse_finder/solar_shadow.h"
 #include "eclipse_finder/sun_moon_track.h"
-#include "precise_sky/moment_search.h"
+#include "sky_search/moment_search.h"
 
 namespace qv {
 
 namespace {
 
-// The true syzygy lies within 0.6 days of the mean one, and the eclipse's contacts at most a quarter day
-// either side of it.
-constexpr double SEARCH_HALF_WIDTH = 0.95;  // days
+// The greatest eclipse lies within a few hours of the true syzygy, and the ends of the central line within
+// SHADOW_CROSSING of the greatest moment, the contacts seen from anywhere closer still.
+constexpr double SEARCH_HALF_WIDTH = 0.5;  // days
 constexpr double MOMENT_TOLERANCE = 1e-6;   // days, a tenth of a second
 constexpr double PENUMBRA_MARGIN = 0.01;   // equatorial radii: the sphere's reach before the limb's exact test
 constexpr double SHADOW_CROSSING = 0.3;     // days: the axis crosses the Earth in under four hours either side
@@ -23,8 +23,8 @@ constexpr double SHADOW_CROSSING = 0.3;     // days: the axis crosses the Earth 
 bool annularAtAnEnd(const SunMoonTrack& track, double greatest) {
   const auto outside = [&](double t) { return solarShadow(sunMoonAt(track, t)).sphereDistance - 1; };
   for (const auto& [a, b] : {std::pair{greatest - SHADOW_CROSSING, greatest}, std::pair{greatest, greatest + SHADOW_CROSSING}}) {
-    const auto end = findCrossing(outside, a, b, MOMENT_TOLERANCE);
-    if (end && shadowOnLimb(sunMoonAt(track, *end)).umbraRadius < 0) return true;
+    const SearchResult end = findCrossing(outside, a, b, MOMENT_TOLERANCE);
+    if (end.found() && shadowOnLimb(sunMoonAt(track, end.moment)).umbraRadius < 0) return true;
   }
   return false;
 }
@@ -36,8 +36,10 @@ SunMoonTrack syzygyTrack(double syzygyUt) { return sunMoonTrack(syzygyUt, SEARCH
 std::optional<GlobalSolarEclipse> solarEclipseOn(const SunMoonTrack& track) {
   const double syzygyUt = track.centre;
   const auto axisDistance = [&](double t) { return std::fabs(solarShadow(sunMoonAt(track, t)).gamma); };
-  const double greatest =
+  const SearchResult nearest =
       findMinimum(axisDistance, syzygyUt - SEARCH_HALF_WIDTH, syzygyUt + SEARCH_HALF_WIDTH, MOMENT_TOLERANCE);
+  if (!nearest.found()) return std::nullopt;
+  const double greatest = nearest.moment;
   const SunMoonAt at = sunMoonAt(track, greatest);
   const SolarShadow shadow = solarShadow(at);
   // How far the Earth's surface nearest the axis lies from it (negative: the axis meets the Earth).
@@ -66,8 +68,10 @@ std::optional<GlobalSolarEclipse> solarEclipseOn(const SunMoonTrack& track) {
 std::optional<GlobalLunarEclipse> lunarEclipseOn(const SunMoonTrack& track) {
   const double syzygyUt = track.centre;
   const auto offAxis = [&](double t) { return earthShadow(sunMoonAt(track, t)).offAxis; };
-  const double greatest =
+  const SearchResult nearest =
       findMinimum(offAxis, syzygyUt - SEARCH_HALF_WIDTH, syzygyUt + SEARCH_HALF_WIDTH, MOMENT_TOLERANCE);
+  if (!nearest.found()) return std::nullopt;
+  const double greatest = nearest.moment;
   const EarthShadow shadow = earthShadow(sunMoonAt(track, greatest));
   const double penumbral = penumbralMagnitude(shadow);
   if (penumbral <= 0) return std::nullopt;

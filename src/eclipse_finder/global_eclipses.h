@@ -8,8 +8,8 @@
 
 namespace qv {
 
-// The Sun's and the Moon's track around a mean syzygy (Julian date, UT), wide enough for the true
-// syzygy and every contact of its eclipse.
+// The Sun's and the Moon's track around a syzygy (Julian date, UT), wide enough for every contact of its
+// eclipse.
 SunMoonTrack syzygyTrack(double syzygyUt);
 
 // The solar eclipse of the new Moon of the track, if any.

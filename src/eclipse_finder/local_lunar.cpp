@@ -9,7 +9,8 @@
 #include "eclipse_finder/horizon.h"
 #include "eclipse_finder/local_eclipses.h"
 #include "eclipse_finder/sun_moon_track.h"
-#include "precise_sky/moment_search.h"
+#include "sky_search/moment_search.h"
+#include "sky_search/observer.h"
 
 namespace qv {
 
@@ -26,7 +27,7 @@ std::optional<LocalLunarEclipse> localLunarEclipse(const GlobalLunarEclipse& ecl
 
 std::optional<LocalLunarEclipse> localLunarEclipseOn(const SunMoonTrack& track, const GlobalLunarEclipse& eclipse,
                                                      EclipseObserver observer) {
-  const TerrestrialPlace place = terrestrialPlace(observer.latitude, observer.longitude);
+  const Station station = stationOf(observer.latitude, observer.longitude);
   // Within the track's span, where its series hold.
   const double from = std::max(eclipse.greatest - LOCAL_HALF_WIDTH, track.centre - track.halfWidth);
   const double to = std::min(eclipse.greatest + LOCAL_HALF_WIDTH, track.centre + track.halfWidth);
@@ -42,16 +43,13 @@ std::optional<LocalLunarEclipse> localLunarEclipseOn(const SunMoonTrack& track, 
       return s.offAxis - radius;
     };
   };
-  const auto contact = [&](double t) {
-    const SunMoonAt at = sunMoonAt(track, t);
-    return EclipseContact{t, horizonPlace(at.moon, place, at.siderealTime)};
-  };
+  const auto contact = [&](double t) { return EclipseContact{t, horizonPlace(sunMoonAt(track, t).moon, station, t)}; };
   const auto contactsOf = [&](int circle, std::optional<EclipseContact>& before, std::optional<EclipseContact>& after) {
     const auto gap = gapTo(circle);
     if (gap(greatest) >= 0) return;
-    const auto a = findCrossing(gap, from, greatest, MOMENT_TOLERANCE);
-    const auto b = findCrossing(gap, greatest, to, MOMENT_TOLERANCE);
-    if (a && b) before = contact(*a), after = contact(*b);
+    const SearchResult a = findCrossing(gap, from, greatest, MOMENT_TOLERANCE);
+    const SearchResult b = findCrossing(gap, greatest, to, MOMENT_TOLERANCE);
+    if (a.found() && b.found()) before = contact(a.moment), after = contact(b.moment);
   };
   LocalLunarEclipse local;
   local.global = eclipse;
@@ -62,10 +60,7 @@ std::optional<LocalLunarEclipse> localLunarEclipseOn(const SunMoonTrack& track, 
   local.greatest = contact(greatest);
 
   const auto moonHeight = [&](double t) {
-    const SunMoonAt at = sunMoonAt(track, t);
-    const SpaceVector seen = difference(at.moon, observerAt(place, at.siderealTime));
-    const double semiDiameter = std::asin(MOON_MEAN_RADIUS_KM / length(seen)) * PRECISE_DEGREES_PER_RADIAN;
-    return horizonPlace(at.moon, place, at.siderealTime).altitude - risingAltitude(semiDiameter);
+    return heightAboveRising(SolarBody::Moon, sunMoonAt(track, t).moon, station, t);
   };
   const auto visible = visiblePart(moonHeight, local.p1->moment, local.p4->moment);
   if (!visible) return std::nullopt;

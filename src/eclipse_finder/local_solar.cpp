@@ -8,8 +8,9 @@
 #include "eclipse_finder/horizon.h"
 #include "eclipse_finder/local_eclipses.h"
 #include "eclipse_finder/sun_moon_track.h"
-#include "precise_sky/moment_search.h"
 #include "clock/time_units.h"
+#include "sky_search/moment_search.h"
+#include "sky_search/observer.h"
 
 namespace qv {
 
@@ -52,15 +53,14 @@ std::optional<LocalSolarEclipse> localSolarEclipse(const GlobalSolarEclipse& ecl
 
 std::optional<LocalSolarEclipse> localSolarEclipseOn(const SunMoonTrack& track, const GlobalSolarEclipse& eclipse,
                                                      EclipseObserver observer) {
-  const TerrestrialPlace place = terrestrialPlace(observer.latitude, observer.longitude);
-  const auto discsAt = [&](double t) {
-    const SunMoonAt at = sunMoonAt(track, t);
-    return discsSeen(at, observerAt(place, at.siderealTime));
-  };
+  const Station station = stationOf(observer.latitude, observer.longitude);
+  const auto discsAt = [&](double t) { return discsSeen(sunMoonAt(track, t), scaled(stationAt(station, t), AU_KM)); };
   // Within the track's span, where its series hold.
   const double from = std::max(eclipse.greatest - LOCAL_HALF_WIDTH, track.centre - track.halfWidth);
   const double to = std::min(eclipse.greatest + LOCAL_HALF_WIDTH, track.centre + track.halfWidth);
-  const double greatest = findMinimum([&](double t) { return discsAt(t).separation; }, from, to, MOMENT_TOLERANCE);
+  const SearchResult nearest = findMinimum([&](double t) { return discsAt(t).separation; }, from, to, MOMENT_TOLERANCE);
+  if (!nearest.found()) return std::nullopt;
+  const double greatest = nearest.moment;
   const DiscsSeen atGreatest = discsAt(greatest);
   if (atGreatest.separation >= atGreatest.sun + atGreatest.moon) return std::nullopt;
 
@@ -72,34 +72,27 @@ std::optional<LocalSolarEclipse> localSolarEclipseOn(const SunMoonTrack& track, 
     const DiscsSeen d = discsAt(t);
     return d.separation - std::fabs(d.moonValleys - d.sun);
   };
-  const auto c1 = findCrossing(outerGap, from, greatest, MOMENT_TOLERANCE);
-  const auto c4 = findCrossing(outerGap, greatest, to, MOMENT_TOLERANCE);
-  if (!c1 || !c4) return std::nullopt;
-  const auto sunHeight = [&](double t) {
-    const SunMoonAt at = sunMoonAt(track, t);
-    const double semiDiameter = discsSeen(at, observerAt(place, at.siderealTime)).sun * PRECISE_DEGREES_PER_RADIAN;
-    return horizonPlace(at.sun, place, at.siderealTime).altitude - risingAltitude(semiDiameter);
-  };
-  const auto visible = visiblePart(sunHeight, *c1, *c4);
+  const SearchResult c1 = findCrossing(outerGap, from, greatest, MOMENT_TOLERANCE);
+  const SearchResult c4 = findCrossing(outerGap, greatest, to, MOMENT_TOLERANCE);
+  if (!c1.found() || !c4.found()) return std::nullopt;
+  const auto sunHeight = [&](double t) { return heightAboveRising(SolarBody::Sun, sunMoonAt(track, t).sun, station, t); };
+  const auto visible = visiblePart(sunHeight, c1.moment, c4.moment);
   if (!visible) return std::nullopt;
 
-  const auto contact = [&](double t) {
-    const SunMoonAt at = sunMoonAt(track, t);
-    return EclipseContact{t, horizonPlace(at.sun, place, at.siderealTime)};
-  };
+  const auto contact = [&](double t) { return EclipseContact{t, horizonPlace(sunMoonAt(track, t).sun, station, t)}; };
   LocalSolarEclipse local;
   local.global = eclipse;
-  local.c1 = contact(*c1);
+  local.c1 = contact(c1.moment);
   local.greatest = contact(greatest);
-  local.c4 = contact(*c4);
+  local.c4 = contact(c4.moment);
   if (innerGap(greatest) < 0) {
-    const auto c2 = findCrossing(innerGap, *c1, greatest, MOMENT_TOLERANCE);
-    const auto c3 = findCrossing(innerGap, greatest, *c4, MOMENT_TOLERANCE);
-    if (c2 && c3) {
-      local.c2 = contact(*c2);
-      local.c3 = contact(*c3);
+    const SearchResult c2 = findCrossing(innerGap, c1.moment, greatest, MOMENT_TOLERANCE);
+    const SearchResult c3 = findCrossing(innerGap, greatest, c4.moment, MOMENT_TOLERANCE);
+    if (c2.found() && c3.found()) {
+      local.c2 = contact(c2.moment);
+      local.c3 = contact(c3.moment);
       local.kindHere = atGreatest.moonValleys > atGreatest.sun ? SolarEclipseKind::Total : SolarEclipseKind::Annular;
-      local.centralMinutes = (*c3 - *c2) * MINUTES_PER_DAY;
+      local.centralMinutes = (c3.moment - c2.moment) * MINUTES_PER_DAY;
     }
   }
   // The fraction of the Sun's diameter the Moon reaches over; where the discs are concentric enough for

@@ -225,8 +225,6 @@ SpaceVector preciseApparentSun(const PreciseMoment& moment) {
   return aberrated(frame, difference(frame.sun, frame.earth));
 }
 
-SpaceVector preciseGeocentricMoon(const JulianDate& tt) { return moonFromEarth(tt); }
-
 namespace {
 
 constexpr double GAUSS_K2 = 2.959122082855911e-4;  // the Sun's GM, au^3/day^2 (Gauss's constant squared)
@@ -251,6 +249,11 @@ double daysBetween(const JulianDate& from, const JulianDate& to) {
 }
 
 }  // namespace
+
+SpaceVector preciseGeocentricMoon(const JulianDate& tt) {
+  const Motion moon = moonMotion(tt);
+  return difference(moon.position, scaled(moon.velocity, lightDays(length(moon.position))));
+}
 
 SunNear preciseSunNear(const PreciseMoment& moment) {
   const JulianDate& tt = moment.terrestrial;

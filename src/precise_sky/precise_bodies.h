@@ -91,7 +91,8 @@ Rotation preciseGcrsToDate(const JulianDate& tt);
 // Earth's shadow points away from this place.
 SpaceVector preciseApparentSun(const PreciseMoment& moment);
 // The Moon from the Earth's centre where its light left it, GCRS axes, au; travelling with the Earth, it
-// takes no aberration of the Earth's orbital motion.
+// takes no aberration of the Earth's orbital motion. The light's second and a bit is taken back along the
+// Moon's velocity (its curve in that time is a few millimetres), one evaluation of the lunar theory.
 SpaceVector preciseGeocentricMoon(const JulianDate& tt);
 // The Sun's apparent place as preciseApparentSun gives it, for moments within a day or so of one
 // evaluation of the Earth's ephemeris (the costly part): the Earth-Moon barycentre carried on by the Sun's

@@ -16,10 +16,13 @@ constexpr int WGS84 = 1;  // eraGd2gc's ellipsoid
 double earthRotationAngle(double universalJulianDate) { return eraEra00(universalJulianDate, 0); }
 
 double equationOfOrigins(const PreciseFrame& frame) {
-  const JulianDate& tt = frame.moment.terrestrial;
+  return equationOfOrigins(frame.moment.terrestrial, frame.gcrsToDate);
+}
+
+double equationOfOrigins(const JulianDate& tt, const Rotation& gcrsToDate) {
   double matrix[3][3], x = 0, y = 0;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) matrix[i][j] = frame.gcrsToDate.matrix[i][j];
+    for (int j = 0; j < 3; ++j) matrix[i][j] = gcrsToDate.matrix[i][j];
   eraBpn2xy(matrix, &x, &y);
   return eraEors(matrix, eraS06(tt.whole, tt.fraction, x, y));
 }

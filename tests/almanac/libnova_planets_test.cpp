@@ -14,7 +14,7 @@
 #include "almanac/almanac.h"
 #include "clock/calendar.h"
 #include "almanac/rising_setting.h"
-#include "precise_sky/moment_search.h"
+#include "sky_search/moment_search.h"
 
 namespace qv {
 namespace {
@@ -81,13 +81,15 @@ struct LibnovaSky {
   // minute finds within REFINE (a planet that just grazes the horizon rises and sets again within minutes).
   double exact(double estimate, double (LibnovaSky::*f)(double) const) const {
     const auto value = [&](double jd) { return (this->*f)(jd); };
-    if (const auto close = findCrossing(value, estimate - 2 * MINUTE, estimate + 2 * MINUTE, 0.1 / 86400)) {
-      return *close;
+    if (const SearchResult close = findCrossing(value, estimate - 2 * MINUTE, estimate + 2 * MINUTE, 0.1 / 86400);
+        close.found()) {
+      return close.moment;
     }
     std::optional<double> nearest;
     for (double a = estimate - REFINE; a < estimate + REFINE; a += MINUTE) {
-      const std::optional<double> crossing = findCrossing(value, a, a + MINUTE, 0.1 / 86400);
-      if (crossing && (!nearest || std::abs(*crossing - estimate) < std::abs(*nearest - estimate))) nearest = crossing;
+      const SearchResult crossing = findCrossing(value, a, a + MINUTE, 0.1 / 86400);
+      if (crossing.found() && (!nearest || std::abs(crossing.moment - estimate) < std::abs(*nearest - estimate)))
+        nearest = crossing.moment;
     }
     return nearest.value_or(estimate);
   }

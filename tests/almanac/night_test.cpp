@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "almanac/almanac.h"
-#include "almanac/body_track.h"
-#include "almanac/observed_place.h"
 #include "clock/calendar.h"
+#include "sky_search/body_track.h"
+#include "sky_search/observer.h"
 #include "usno_tables.h"
 
 namespace qv {
@@ -119,11 +119,11 @@ TEST(MoonState, AroundTheListedPhasesOf2020) {
     const int k = std::stoi(kind);
     const double listed = isoMoment(moment);
     SCOPED_TRACE(moment);
-    const MoonState at = moonStateAt(listed);
+    const MoonState at = moonStateAt(listed).value();
     EXPECT_EQ(at.name, principal[k]);
     EXPECT_NEAR(at.illuminatedFraction, litAtPhase[k], 0.01);  // the Moon's latitude keeps it off 0 and 1
     EXPECT_NEAR(std::fmod(at.elongation - 90.0 * k + 540, 360) - 180, 0, 0.02);  // the minute of the list
-    const MoonState later = moonStateAt(listed + 1.5);
+    const MoonState later = moonStateAt(listed + 1.5).value();
     EXPECT_EQ(later.name, after[k]);
     if (k == 0) {
       EXPECT_NEAR(later.ageDays, 1.5, MINUTE);
@@ -146,7 +146,7 @@ TEST(DarkSky, SpansHoldThePlanetHighAndTheSunLow) {
   for (const CivilDate& day : {CivilDate{2023, 11, 3}, CivilDate{2024, 2, 10}, CivilDate{2025, 9, 21}}) {
     const double evening = noonBefore(day, baden.longitude);
     const BodyTrack sun(SolarBody::Sun, evening, evening + 1);
-    const Station station = stationOf(baden);
+    const Station station = stationOf(baden.latitude, baden.longitude);
     for (SolarBody planet : {SolarBody::Venus, SolarBody::Mars, SolarBody::Jupiter, SolarBody::Saturn}) {
       const BodyTrack body(planet, evening, evening + 1);
       const auto seen = [&](double ut) {

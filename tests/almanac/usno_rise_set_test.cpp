@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "almanac/almanac.h"
-#include "almanac/body_track.h"
+#include "sky_search/body_track.h"
 #include "almanac/rising_setting.h"
 #include "usno_tables.h"
 

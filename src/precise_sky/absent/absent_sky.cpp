@@ -1,6 +1,7 @@
 // The precise sky's stand-in for a program built without the ephemeris' routines (the web edition without
 // their source): the same headers, and PRECISE_SKY_BUILT false, so that the rule of precise_years.h never
-// lets a drawing ask for the places below, nor the almanac for its moments. They answer with empty values.
+// lets a drawing ask for the places below, nor the almanac or the eclipse finder for their moments. They
+// answer with empty values.
 #include "precise_sky/precise_chart.h"
 #include "precise_sky/turning_earth.h"
 #include "precise_sky/precise_years.h"
@@ -15,7 +16,8 @@ ChartPoint preciseStarChartPoint(const PreciseFrame&, float, float) { return {};
 
 SolarSystemView preciseSolarSystemView(const Observation&, const PreciseFrame&) { return {}; }
 
-// The almanac's searches (which never run here: it covers no moment without the ephemeris).
+// The searches of the almanac and the eclipse finder (which never run here: they cover no moment without
+// the ephemeris).
 PreciseFrame geocentricFrame(JulianDate, EarthSeries) { return {}; }
 
 SpaceVector apparentGeocentricPosition(const PreciseFrame&, SolarBody) { return {}; }
@@ -29,6 +31,16 @@ PreciseMoment preciseMomentOfJulianDate(double) { return {}; }
 double earthRotationAngle(double) { return 0; }
 
 double equationOfOrigins(const PreciseFrame&) { return 0; }
+
+double equationOfOrigins(const JulianDate&, const Rotation&) { return 0; }
+
+Rotation preciseGcrsToDate(const JulianDate&) { return {}; }
+
+SpaceVector preciseGeocentricMoon(const JulianDate&) { return {}; }
+
+SunNear preciseSunNear(const PreciseMoment&) { return {}; }
+
+SpaceVector preciseApparentSunNear(const SunNear&, const PreciseMoment&) { return {}; }
 
 SpaceVector terrestrialPosition(double, double) { return {}; }
 

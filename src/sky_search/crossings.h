@@ -1,21 +1,29 @@
 #pragma once
 // Where a smooth function of time (an altitude less the altitude that counts) crosses zero within an
 // interval, and which way: sign changes between samples a step apart, and the pairs of crossings that hide
-// between two samples where the samples turn back near zero (a body that just grazes the horizon).
+// between two samples where the samples turn back near zero (a body that just grazes the horizon); and the
+// spans in which it stays above zero. Every search of the almanac and the eclipse finder brackets its
+// moments here and refines them with moment_search.h.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "precise_sky/moment_search.h"
 #include "clock/time_units.h"
+#include "sky_search/moment_search.h"
 
 namespace qv {
 
-inline constexpr double SEARCH_TOLERANCE_DAYS = 0.1 / SECONDS_PER_DAY;  // a tenth of a second
+inline constexpr double SEARCH_TOLERANCE_DAYS = daysOfSeconds(0.1);  // a tenth of a second
 
 struct Crossing {
   double moment;  // Julian date UT
   bool upward;    // from below zero to above
+};
+
+// An interval of time.
+struct TimeSpan {
+  double from;  // Julian date UT
+  double to;
 };
 
 // Every crossing within [from, to), in order of time, from samples `step` days apart.
@@ -24,14 +32,17 @@ std::vector<Crossing> crossingsOf(F f, double from, double to, double step) {
   // Samples one step beyond either end, so that a turn at an end of the interval is seen too.
   const int steps = static_cast<int>(std::ceil((to - from) / step)) + 2;
   std::vector<double> times, values;
+  times.reserve(steps + 1);
+  values.reserve(steps + 1);
   for (int i = 0; i <= steps; ++i) {
     times.push_back(std::min(from + (i - 1) * step, to + step));
     values.push_back(f(times.back()));
   }
   std::vector<Crossing> found;
   const auto add = [&](double a, double b) {
-    if (const auto moment = findCrossing(f, a, b, SEARCH_TOLERANCE_DAYS); moment && *moment >= from && *moment < to)
-      found.push_back({*moment, f(a) < 0});
+    if (const SearchResult crossing = findCrossing(f, a, b, SEARCH_TOLERANCE_DAYS);
+        crossing.found() && crossing.moment >= from && crossing.moment < to)
+      found.push_back({crossing.moment, f(a) < 0});
   };
   for (int i = 0; i + 1 <= steps; ++i) {
     if ((values[i] < 0) != (values[i + 1] < 0)) add(times[i], times[i + 1]);
@@ -46,14 +57,34 @@ std::vector<Crossing> crossingsOf(F f, double from, double to, double step) {
     if (!turns || !sameSide || !nearZero) continue;
     // The turning point itself: a maximum below zero or a minimum above it may cross in between.
     const double sign = values[i] > values[i - 1] ? -1 : 1;
-    const double turn = findMinimum([&](double t) { return sign * f(t); }, times[i - 1], times[i + 1],
-                                    SEARCH_TOLERANCE_DAYS);
-    if ((f(turn) < 0) == (values[i] < 0)) continue;
-    add(times[i - 1], turn);
-    add(turn, times[i + 1]);
+    const SearchResult turn = findMinimum([&](double t) { return sign * f(t); }, times[i - 1], times[i + 1],
+                                          SEARCH_TOLERANCE_DAYS);
+    if (!turn.found() || (f(turn.moment) < 0) == (values[i] < 0)) continue;
+    add(times[i - 1], turn.moment);
+    add(turn.moment, times[i + 1]);
   }
   std::sort(found.begin(), found.end(), [](const Crossing& a, const Crossing& b) { return a.moment < b.moment; });
   return found;
+}
+
+// The spans of [from, to] in which f is zero or above, in order, from the crossings of samples `step` days
+// apart (a span that grazes zero between two samples among them).
+template <class F>
+std::vector<TimeSpan> spansAbove(F f, double from, double to, double step) {
+  std::vector<TimeSpan> spans;
+  bool above = f(from) >= 0;
+  double start = from;
+  for (const Crossing& crossing : crossingsOf(f, from, to, step)) {
+    if (crossing.upward) {
+      start = crossing.moment;
+      above = true;
+    } else if (above) {
+      spans.push_back({start, crossing.moment});
+      above = false;
+    }
+  }
+  if (above) spans.push_back({start, to});
+  return spans;
 }
 
 }  // namespace qv
