@@ -1,0 +1,56 @@
+#include "sky_lists/list_place.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "moments/local_moment.h"
+#include "texts/texts.h"
+
+namespace qv {
+
+namespace {
+
+std::string twoDecimals(double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+std::string compassWords(const ListPlace& place, Language language) {
+  const std::string degree(utf8Text(Text::DEGREE_SIGN, language));
+  const Text northSouth = place.latitude < 0 ? Text::COMPASS_SOUTH : Text::COMPASS_NORTH;
+  const Text eastWest = place.longitude < 0 ? Text::COMPASS_WEST : Text::COMPASS_EAST;
+  return twoDecimals(std::fabs(place.latitude)) + degree + " " + std::string(utf8Text(northSouth, language)) + " " +
+         twoDecimals(std::fabs(place.longitude)) + degree + " " + std::string(utf8Text(eastWest, language));
+}
+
+}  // namespace
+
+ListPlace listPlaceOf(const StartOptions& start) {
+  return {start.placeName, start.latitude.value_or(DEFAULT_LATITUDE), start.longitude.value_or(DEFAULT_LONGITUDE),
+          {start.zone}};
+}
+
+CalendarDate todayOn(const ZoneClock& clock, GmtMoment now) {
+  if (clock.zone)
+    if (const std::optional<LocalMoment> local = localMomentOf(*clock.zone, now)) return local->clock.date;
+  return now.date;
+}
+
+std::string placeWords(const ListPlace& place, PlaceWording wording, Language language) {
+  switch (wording) {
+    case PlaceWording::Compass: return compassWords(place, language);
+    case PlaceWording::NamedCompass:
+      return place.name.empty() ? compassWords(place, language) : place.name + ", " + compassWords(place, language);
+    case PlaceWording::NameOrDegrees: break;
+  }
+  if (!place.name.empty()) return place.name;
+  return twoDecimals(place.latitude) + "°, " + twoDecimals(place.longitude) + "°";
+}
+
+std::string clockWords(const ZoneClock& clock, Language language) {
+  if (!clock.zone) return std::string(utf8Text(Text::TONIGHT_GMT, language));
+  return fillText(utf8Text(Text::TONIGHT_ZONE_TIME, language), {*clock.zone});
+}
+
+}  // namespace qv
