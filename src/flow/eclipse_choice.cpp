@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "clock/clock_text.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "flow/interaction.h"
 #include "precise_sky/precise_years.h"
@@ -109,7 +110,7 @@ EclipsePage eclipsePage(const std::vector<EclipseFacts>& eclipses, const Observa
   const ZonedMoment start = zonedMoment(julianDateOfGmt(momentOf(observation)), place.clock);
   page.title = fillText(screenText(Text::ECLIPSE_PAGE_TITLE, language),
                         {codePage437FromUtf8(placeWords(place, PlaceWording::Compass, language)),
-                         codePage437FromUtf8(momentWords(start))});
+                         codePage437FromUtf8(momentText(start))});
   std::vector<std::string> headings;
   for (const PageColumn& column : table.columns) headings.push_back(column.heading);
   page.headings = pageLine(screenText(Text::COLUMN_NUMBER, language), headings, table.columns);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "clock/zone_clock.h"
+#include "clock/clock_text.h"
 #include "eclipse_facts/eclipse_words.h"
 #include "options/option_table.h"
 #include "precise_sky/precise_years.h"
@@ -223,14 +223,15 @@ ReportValue numberValue(double value, int decimals) { return {value, decimals}; 
 // "2026-08-12T20:27:05+02:00" of a window's end on the place's clock.
 ReportValue isoValue(double ut, const ZoneClock& clock) { return {isoText(zonedMoment(ut, clock))}; }
 
-// The GMT moment at which the date begins on the zone's clock (at 0h GMT without a zone, or where the zone's
-// clock skips that midnight).
-GmtMoment midnightOf(CalendarDate date, const std::optional<std::string>& zone) {
-  if (zone) {
-    const GmtOfLocal gmt = gmtOfLocalTime(*zone, date, {0, 0});
-    if (gmt.status == LocalMomentStatus::Found) return gmt.moment;
-  }
-  return {date, {0, 0}};
+// The GMT moment at which the date begins on the clock (at 0h GMT where the clock skips that midnight).
+GmtMoment midnightOf(CalendarDate date, const ZoneClock& clock) {
+  const CivilDate day{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
+  const double ut = utOfClock(day, 0, clock);
+  const ClockReading local = clockReading(ut, clock, ClockRounding::Minute);
+  if (local.day != day.day || local.hour != 0 || local.minute != 0) return {date, {0, 0}};
+  const ClockReading gmt = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
+  return {{static_cast<float>(gmt.year), static_cast<float>(gmt.month), static_cast<float>(gmt.day)},
+          {gmt.hour, gmt.minute}};
 }
 
 // The rows of the list for a reader of the data or the table.
@@ -265,17 +266,13 @@ std::string eclipseTable(const std::vector<EclipseFacts>& eclipses, const ListPl
                          Language language) {
   const std::string head = fillText(utf8Text(Text::ECLIPSE_LIST_HEAD, language),
                                     {placeWords(place, PlaceWording::NamedCompass, language),
-                                     momentWords(zonedMoment(window.from, place.clock)),
-                                     momentWords(zonedMoment(window.to, place.clock))});
+                                     momentText(zonedMoment(window.from, place.clock)),
+                                     momentText(zonedMoment(window.to, place.clock))});
   if (eclipses.empty()) return head + "\n" + std::string(utf8Text(Text::ECLIPSE_LIST_NONE, language)) + "\n";
   return head + "\n\n" + writeReport(eclipseReport(eclipses, place, window, Reader::Table, language), ReportFormat::Table);
 }
 
 }  // namespace
-
-std::string momentWords(const ZonedMoment& moment) {
-  return momentDate(moment) + " " + momentMinute(moment) + " " + moment.abbreviation;
-}
 
 EclipseWindowAnswer eclipseWindow(const StartOptions& givenStart, int years, GmtMoment now) {
   const StartOptions start = resolveNow(givenStart, now);
@@ -283,7 +280,7 @@ EclipseWindowAnswer eclipseWindow(const StartOptions& givenStart, int years, Gmt
   // Years far outside are refused before they are counted in whole numbers.
   if (!preciseYear(date.year)) return {ListReach::OutsideYears, {}};
   // A time given is already GMT (the zone's clock turned by the options); a date alone starts at its midnight.
-  const GmtMoment first = start.time ? GmtMoment{date, *start.time} : midnightOf(date, start.zone);
+  const GmtMoment first = start.time ? GmtMoment{date, *start.time} : midnightOf(date, {start.zone});
   const double from = julianDateOfGmt(first);
   const int year = static_cast<int>(first.date.year);
   const double span = julianDateOf({year + years, static_cast<int>(first.date.month), static_cast<int>(first.date.day)}) -

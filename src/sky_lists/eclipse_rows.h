@@ -51,7 +51,4 @@ struct EclipsePageTable {
 EclipsePageTable eclipsePageTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place,
                                   Language language);
 
-// A moment on its clock as the lists' titles name it: "12.08.2026 23:00 CEST".
-std::string momentWords(const ZonedMoment& moment);
-
 }  // namespace qv

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "moments/local_moment.h"
 #include "texts/texts.h"
 
 namespace qv {
@@ -32,9 +31,9 @@ ListPlace listPlaceOf(const StartOptions& start) {
 }
 
 CalendarDate todayOn(const ZoneClock& clock, GmtMoment now) {
-  if (clock.zone)
-    if (const std::optional<LocalMoment> local = localMomentOf(*clock.zone, now)) return local->clock.date;
-  return now.date;
+  const CivilDate gmtDate{static_cast<int>(now.date.year), static_cast<int>(now.date.month), static_cast<int>(now.date.day)};
+  const ClockReading today = clockReading(julianDateOf(gmtDate, now.time.hours + now.time.minutes / 60.0), clock);
+  return {static_cast<float>(today.year), static_cast<float>(today.month), static_cast<float>(today.day)};
 }
 
 std::string placeWords(const ListPlace& place, PlaceWording wording, Language language) {
