@@ -16,4 +16,9 @@ std::string minuteText(const ClockReading& reading) {
   return text;
 }
 
+std::string momentText(const ZonedMoment& moment) {
+  const ClockReading reading = clockReading(moment, ClockRounding::Minute);
+  return dateText(reading) + " " + minuteText(reading) + " " + moment.abbreviation;
+}
+
 }  // namespace qv

@@ -12,4 +12,8 @@ std::string dateText(const ClockReading& reading);
 // "20:27"
 std::string minuteText(const ClockReading& reading);
 
+// A moment on its clock to the minute, with the clock's name, as the lists' titles write it:
+// "12.08.2026 23:00 CEST".
+std::string momentText(const ZonedMoment& moment);
+
 }  // namespace qv

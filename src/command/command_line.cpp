@@ -9,10 +9,7 @@
 #include <unistd.h>
 
 #include "animation/frame_files.h"
-#include "command/almanac_lists.h"
-#include "eclipse_list/eclipse_list.h"
 #include "command/frame_progress.h"
-#include "flow/observation_dialogue.h"
 #include "flow/program_flow.h"
 #include "geonames/geonames_places.h"
 #include "options/option_table.h"
@@ -22,6 +19,10 @@
 #include "presenter/program_end.h"
 #include "presenter/runtime_error_text.h"
 #include "presenter/screen_words.h"
+#include "precise_sky/precise_years.h"
+#include "sky_lists/eclipse_rows.h"
+#include "sky_lists/night_rows.h"
+#include "sky_lists/phase_rows.h"
 #include "svg/svg_picture.h"
 #include "texts/texts.h"
 #include "window/window.h"
@@ -168,23 +169,41 @@ int listPlaces(const std::string& query, Language language) {
   return EXIT_DONE;
 }
 
-// --eclipses: the eclipses seen from the options' place within the years asked for, as a table or as
-// data; a window beyond the precise sky's years is a bad option.
-int listEclipses(const CommandOptions& options, GmtMoment now) {
-  const StartOptions& start = options.start;
-  const Language language = start.language;
-  const EclipseWindowAnswer answer = eclipseWindow(start, *options.process.eclipseYears, now);
-  if (!answer.window) {
-    printErrorLine(answer.refusal, language);
-    return EXIT_BAD_OPTION;
-  }
-  const EclipseListPlace place{{start.latitude.value_or(DEFAULT_LATITUDE), start.longitude.value_or(DEFAULT_LONGITUDE)},
-                               start.zone,
-                               start.placeName};
-  const std::vector<EclipseFacts> eclipses = eclipsesInWindow(place, *answer.window);
-  const std::string text = eclipseListText(eclipses, place, *answer.window, options.process.reportFormat, language);
+int printText(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   return EXIT_DONE;
+}
+
+// A list on standard output; a list whose moments leave the precise sky's years is a bad option, refused
+// in the words `outsideYears` fills with the first and the last year.
+int printList(const ListText& list, Text outsideYears, Language language) {
+  if (list.reach == ListReach::OutsideYears) {
+    printErrorLine(fillText(utf8Text(outsideYears, language),
+                            {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)}),
+                   language);
+    return EXIT_BAD_OPTION;
+  }
+  return printText(list.text);
+}
+
+// --eclipses: the eclipses seen from the options' place within the years asked for.
+int listEclipses(const CommandOptions& options, GmtMoment now) {
+  const ProcessOptions& process = options.process;
+  return printList(eclipseListText(options.start, *process.eclipseYears, process.reportFormat, now),
+                   Text::ECLIPSE_YEARS_OUTSIDE, options.start.language);
+}
+
+// --tonight: the night of the date as given (on the place's clock) at the options' place.
+int listTonight(std::optional<CalendarDate> date, const CommandOptions& placed, GmtMoment now) {
+  return printList(tonightListText(date, placed.start, placed.process.reportFormat, now), Text::TONIGHT_YEARS,
+                   placed.start.language);
+}
+
+// --moon-phases: the Moon's principal phases of the year on the options' clock.
+// (The options take only a year of the precise sky's.)
+int listMoonPhases(const CommandOptions& options) {
+  return printText(moonPhasesListText(*options.process.moonPhasesYear, {options.start.zone},
+                                      options.process.reportFormat, options.start.language));
 }
 
 }  // namespace
@@ -214,7 +233,8 @@ int runCommandLine(int argc, char** argv) {
     return EXIT_BAD_OPTION;
   }
   const CommandOptions& options = *placed.options;
-  if (options.process.almanacList()) return printAlmanacList(*parsed.options, options);
+  if (options.process.tonight) return listTonight(parsed.options->start.date, options, now);
+  if (options.process.moonPhasesYear) return listMoonPhases(options);
   if (options.process.eclipseYears) return listEclipses(options, now);
   if (options.process.movingPicture()) return writeMovingPicture(options);
   if (options.process.picturePath) return writePictureFile(options);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "almanac_list/almanac_reports.h"
-#include "almanac_list/moon_month.h"
-#include "almanac_list/tonight.h"
 #include "flow/chart_title.h"
+#include "sky_lists/list_place.h"
+#include "sky_lists/moon_month.h"
+#include "sky_lists/night_rows.h"
 #include "texts/code_page_437.h"
 #include "texts/texts.h"
 
@@ -14,13 +14,8 @@ namespace qv {
 
 namespace {
 
-struct ChartDay {
-  int year;
-  int month;
-  int day;
-};
-
-ChartDay chartDay(const Observation& observation, const StartOptions& start) {
+// The chart's date on the start zone's clock.
+CivilDate chartDay(const Observation& observation, const StartOptions& start) {
   const CalendarDate date = chartClockDate(start, observation);
   return {static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
 }
@@ -32,10 +27,9 @@ std::vector<std::string> screenLines(const std::vector<std::string>& utf8Lines) 
 }
 
 AlmanacPage tonightPage(const Observation& observation, const StartOptions& start, Language language) {
-  const ChartDay day = chartDay(observation, start);
-  const ListPlace place{start.placeName, {start.zone}};
-  const NightSpan span = nightOf(day.year, day.month, day.day, place.clock);
-  const Tonight night = computeTonight({observation.latitude, observation.longitude}, span.fromUt, span.toUt);
+  const CivilDate day = chartDay(observation, start);
+  const ListPlace place{start.placeName, observation.latitude, observation.longitude, {start.zone}};
+  const Tonight night = nightAt(place, day);
   return {screenLines(tonightLines(night, place, language)), std::nullopt, "",
           screenText(Text::ALMANAC_PAGE_LEAVE, language)};
 }
@@ -61,14 +55,12 @@ MoonCalendar calendarOf(const MoonMonth& month, const ZoneClock& clock, Language
 }
 
 AlmanacPage moonMonthPage(const Observation& observation, const StartOptions& start, Language language) {
-  const ChartDay day = chartDay(observation, start);
+  const CivilDate day = chartDay(observation, start);
   const ZoneClock clock{start.zone};
   const std::vector<std::string_view> months = textLines(utf8Text(Text::MONTH_NAMES, language));
   const std::string title = fillText(utf8Text(Text::MOON_MONTH_TITLE, language),
                                      {months[static_cast<std::size_t>(day.month - 1)], std::to_string(day.year)});
-  const std::string zone = clock.zone ? fillText(utf8Text(Text::TONIGHT_ZONE_TIME, language), {*clock.zone})
-                                      : std::string(utf8Text(Text::TONIGHT_GMT, language));
-  return {screenLines({title + " (" + zone + ")"}), calendarOf(moonMonth(day.year, day.month, clock), clock, language),
+  return {screenLines({title + " (" + clockWords(clock, language) + ")"}), calendarOf(moonMonth(day.year, day.month, clock), clock, language),
           screenText(Text::MOON_MONTH_LEGEND, language), screenText(Text::ALMANAC_PAGE_LEAVE, language)};
 }
 

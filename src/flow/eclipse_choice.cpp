@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
-#include "eclipse_facts/eclipse_words.h"
+#include "clock/clock_text.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "flow/interaction.h"
 #include "precise_sky/precise_years.h"
 #include "screen/keyboard.h"
+#include "sky_lists/eclipse_rows.h"
+#include "texts/code_page_437.h"
 #include "texts/texts.h"
 
 namespace qv {
@@ -18,43 +19,24 @@ namespace {
 
 constexpr std::size_t MOST_DIGITS = 2;  // the page holds fewer than 100 rows
 
-// The page's columns: their widths in cells and whether numbers stand flush right.
-struct Column {
-  int width;
-  bool right = false;
-};
-constexpr Column NUMBER{2, true};
-constexpr Column DATE{10};
-constexpr Column TIME{5};
-constexpr Column KIND{28};
-constexpr Column MAGNITUDE{6, true};
-constexpr Column ALTITUDE{5, true};
+// The page's column of the rows' numbers, before the list's columns (code page 437 cells, one character
+// each).
+constexpr PageColumn NUMBER{"", 2, true};
 
 // A cell's text filled to its column's width, with the gap before the next column.
-std::string cell(std::string_view text, Column column, std::string_view gap = "  ") {
+std::string cell(const std::string& text, const PageColumn& column, std::string_view gap = "  ") {
   const std::size_t width = static_cast<std::size_t>(column.width);
   const std::string fill(text.size() < width ? width - text.size() : 0, ' ');
-  return (column.right ? fill + std::string(text) : std::string(text) + fill) + std::string(gap);
+  return (column.flushRight ? fill + text : text + fill) + std::string(gap);
 }
 
-std::string withoutTrailingBlanks(std::string line) {
+// A line of the page: the number's cell, then the list's cells in their columns, without trailing blanks.
+std::string pageLine(const std::string& number, const std::vector<std::string>& utf8Cells,
+                     const std::vector<PageColumn>& columns) {
+  std::string line = cell(number, NUMBER, " ");
+  for (std::size_t i = 0; i < columns.size(); ++i) line += cell(codePage437FromUtf8(utf8Cells[i]), columns[i]);
   line.erase(line.find_last_not_of(' ') + 1);
   return line;
-}
-
-std::string decimals(double value, int places) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", places, value);
-  return text;
-}
-
-// "47.48° N 8.31° O" in code page 437.
-std::string placeText(const Observation& observation, Language language) {
-  const std::string& degree = screenText(Text::DEGREE_SIGN, language);
-  const Text northSouth = observation.latitude < 0 ? Text::COMPASS_SOUTH : Text::COMPASS_NORTH;
-  const Text eastWest = observation.longitude < 0 ? Text::COMPASS_WEST : Text::COMPASS_EAST;
-  return decimals(std::fabs(observation.latitude), 2) + degree + " " + screenText(northSouth, language) + " " +
-         decimals(std::fabs(observation.longitude), 2) + degree + " " + screenText(eastWest, language);
 }
 
 GmtMoment momentOf(const Observation& observation) {
@@ -62,36 +44,8 @@ GmtMoment momentOf(const Observation& observation) {
   return {{observation.year, observation.month, observation.day}, {minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR}};
 }
 
-// The chart's moment on the page's clock: "12.08.2026 23:00 CEST".
-std::string startText(const Observation& observation, const std::optional<std::string>& zone) {
-  const ZonedMoment start = zonedMoment(julianDateOfGmt(momentOf(observation)), ZoneClock{zone});
-  return momentDate(start) + " " + momentMinute(start) + " " + start.abbreviation;
-}
-
-std::string headings(bool julian, Language language) {
-  std::string line = cell(screenText(Text::COLUMN_NUMBER, language), NUMBER, " ") +
-                     cell(screenText(Text::COLUMN_DATE, language), DATE) +
-                     cell(screenText(Text::COLUMN_TIME, language), TIME) +
-                     cell(screenText(Text::COLUMN_KIND, language), KIND) +
-                     cell(screenText(Text::COLUMN_MAGNITUDE, language), MAGNITUDE) +
-                     cell(screenText(Text::COLUMN_ALTITUDE, language), ALTITUDE);
-  if (julian) line += screenText(Text::COLUMN_JULIAN_DATE, language);
-  return withoutTrailingBlanks(line);
-}
-
-std::string row(int number, const EclipseFacts& e, Language language) {
-  std::string line = cell(std::to_string(number), NUMBER, " ") + cell(momentDate(e.greatest), DATE) +
-                     cell(momentMinute(e.greatest), TIME) + cell(screenText(kindText(e.kind), language), KIND) +
-                     cell(decimals(e.magnitude, 3), MAGNITUDE) +
-                     cell(decimals(e.place.altitude, 0) + screenText(Text::DEGREE_SIGN, language), ALTITUDE);
-  if (beforeGregorianReform(e.greatest)) line += momentDate(e.greatest, Calendar::Julian);
-  return withoutTrailingBlanks(line);
-}
-
-bool anyBeforeReform(const std::vector<EclipseFacts>& eclipses) {
-  for (const EclipseFacts& e : eclipses)
-    if (beforeGregorianReform(e.greatest)) return true;
-  return false;
+ListPlace placeOf(const Observation& observation, const std::optional<std::string>& zone) {
+  return {"", observation.latitude, observation.longitude, {zone}};
 }
 
 // What a key or a click on the page does.
@@ -150,12 +104,18 @@ std::vector<EclipseFacts> nextEclipsesSeen(const Observation& observation, const
 
 EclipsePage eclipsePage(const std::vector<EclipseFacts>& eclipses, const Observation& observation,
                         const std::optional<std::string>& zone, Language language) {
+  const ListPlace place = placeOf(observation, zone);
+  const EclipsePageTable table = eclipsePageTable(eclipses, place, language);
   EclipsePage page;
+  const ZonedMoment start = zonedMoment(julianDateOfGmt(momentOf(observation)), place.clock);
   page.title = fillText(screenText(Text::ECLIPSE_PAGE_TITLE, language),
-                        {placeText(observation, language), startText(observation, zone)});
-  page.headings = headings(anyBeforeReform(eclipses), language);
-  for (std::size_t i = 0; i < eclipses.size(); ++i)
-    page.rows.push_back(row(static_cast<int>(i) + 1, eclipses[i], language));
+                        {codePage437FromUtf8(placeWords(place, PlaceWording::Compass, language)),
+                         codePage437FromUtf8(momentText(start))});
+  std::vector<std::string> headings;
+  for (const PageColumn& column : table.columns) headings.push_back(column.heading);
+  page.headings = pageLine(screenText(Text::COLUMN_NUMBER, language), headings, table.columns);
+  for (std::size_t i = 0; i < table.rows.size(); ++i)
+    page.rows.push_back(pageLine(std::to_string(i + 1), table.rows[i], table.columns));
   if (page.rows.size() < ECLIPSE_PAGE_ROWS)
     page.note = fillText(screenText(Text::ECLIPSE_PAGE_NONE, language), {std::to_string(PRECISE_LAST_YEAR)});
   page.prompt = screenText(Text::ECLIPSE_PAGE_PROMPT, language);

@@ -12,10 +12,6 @@
 
 namespace qv {
 
-// The latitude and longitude every dialogue starts from (the region of Baden).
-inline constexpr float DEFAULT_LATITUDE = 47.5;
-inline constexpr float DEFAULT_LONGITUDE = 8.2;
-
 // What the questions offer in brackets: the place, and a date and a time when the program was started
 // with them (without, today's date and DEFAULT_GMT_HOURS).
 struct DialogueDefaults {

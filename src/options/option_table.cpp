@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <set>
 #include <utility>
@@ -143,6 +144,31 @@ bool store(const std::optional<Value>& value, Field& field) {
   return value.has_value();
 }
 
+// A degree value as the options are written: up to four decimals, no trailing zeros ("47.48", "-8").
+std::optional<std::string> writtenDegrees(std::optional<float> degrees) {
+  if (!degrees) return std::nullopt;
+  char text[48];
+  std::snprintf(text, sizeof text, "%.4f", static_cast<double>(*degrees));
+  std::string value = text;
+  value.erase(value.find_last_not_of('0') + 1);
+  if (value.back() == '.') value.pop_back();
+  return value == "-0" ? "0" : value;
+}
+
+// "2026-08-12" and "20:27", as --date and --time read them.
+std::string writtenDate(CalendarDate date) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d-%02d-%02d", static_cast<int>(date.year), static_cast<int>(date.month),
+                static_cast<int>(date.day));
+  return text;
+}
+
+std::string writtenTime(TimeOfDay time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", time.hours, time.minutes);
+  return text;
+}
+
 const OptionRow OPTIONS[] = {
     {.name = "--lat",
      .placeholder = Text::PLACEHOLDER_DEGREES,
@@ -151,6 +177,7 @@ const OptionRow OPTIONS[] = {
      .take = [](const std::string& text, CommandOptions& o) {
        return store(coordinate(text, LATITUDE_LIMIT), o.start.latitude);
      },
+     .written = [](const StartOptions& s) { return writtenDegrees(s.latitude); },
      .help = Text::HELP_LATITUDE},
     {.name = "--lon",
      .placeholder = Text::PLACEHOLDER_DEGREES,
@@ -159,18 +186,21 @@ const OptionRow OPTIONS[] = {
      .take = [](const std::string& text, CommandOptions& o) {
        return store(coordinate(text, LONGITUDE_LIMIT), o.start.longitude);
      },
+     .written = [](const StartOptions& s) { return writtenDegrees(s.longitude); },
      .help = Text::HELP_LONGITUDE},
     {.name = "--date",
      .placeholder = Text::PLACEHOLDER_DATE,
      .englishPlaceholder = "YYYY-MM-DD",
      .expects = Text::EXPECTED_DATE,
      .take = [](const std::string& text, CommandOptions& o) { return store(calendarDate(text), o.start.date); },
+     .written = [](const StartOptions& s) { return s.date ? std::optional(writtenDate(*s.date)) : std::nullopt; },
      .help = Text::HELP_DATE},
     {.name = "--time",
      .placeholder = Text::PLACEHOLDER_TIME,
      .englishPlaceholder = "HH:MM",
      .expects = Text::EXPECTED_TIME,
      .take = [](const std::string& text, CommandOptions& o) { return store(timeOfDay(text), o.start.time); },
+     .written = [](const StartOptions& s) { return s.time ? std::optional(writtenTime(*s.time)) : std::nullopt; },
      .help = Text::HELP_TIME},
     {.name = "--now",
      .take = [](const std::string&, CommandOptions& o) {
@@ -199,12 +229,16 @@ const OptionRow OPTIONS[] = {
        const std::optional<int> choice = wholeNumber(text, 0, LAST_CHOICE);
        return store(choice ? std::optional<float>(static_cast<float>(*choice)) : std::nullopt, o.start.constellation);
      },
+     .written = [](const StartOptions& s) {
+       return s.constellation ? std::optional(std::to_string(static_cast<int>(*s.constellation))) : std::nullopt;
+     },
      .help = Text::HELP_CONSTELLATION},
     {.name = "--genau",
      .take = [](const std::string&, CommandOptions& o) {
        o.start.preciseSky = true;
        return true;
      },
+     .written = [](const StartOptions& s) { return s.preciseSky ? std::optional<std::string>("") : std::nullopt; },
      .help = Text::HELP_PRECISE_SKY},
     {.name = "--png",
      .placeholder = Text::PLACEHOLDER_FILE,
@@ -344,6 +378,10 @@ const OptionRow OPTIONS[] = {
      .englishPlaceholder = "LANGUAGE",
      .expects = Text::EXPECTED_LANGUAGE,
      .take = [](const std::string& text, CommandOptions& o) { return store(languageOfCode(text), o.start.language); },
+     .written = [](const StartOptions& s) {
+       // German goes without saying.
+       return s.language != Language::GERMAN ? std::optional(std::string(languageCode(s.language))) : std::nullopt;
+     },
      .help = Text::HELP_LANGUAGE},
     {.name = "--eclipses",
      .placeholder = Text::PLACEHOLDER_YEARS,
@@ -409,6 +447,19 @@ std::string helpSynopsis(const OptionRow& row, Language language) {
 }  // namespace
 
 std::span<const OptionRow> optionTable() { return OPTIONS; }
+
+std::string startCommandLine(const StartOptions& start) {
+  std::string line = "quorvelandrix";
+  for (const bool switches : {true, false})
+    for (const OptionRow& row : OPTIONS) {
+      if (!row.written || row.placeholder.has_value() == switches) continue;
+      const std::optional<std::string> value = row.written(start);
+      if (!value) continue;
+      line.append(" ").append(row.name);
+      if (!switches) line.append(" ").append(*value);
+    }
+  return line;
+}
 
 std::string optionSynopsis(const OptionRow& row, bool english) {
   if (!row.placeholder) return std::string(row.name);

@@ -43,9 +43,6 @@ struct ProcessOptions {
   std::optional<int> moonPhasesYear;       // list the Moon's principal phases of this year and end
   std::optional<int> eclipseYears;         // list the eclipses seen from the place within these years and end
   ReportFormat reportFormat = ReportFormat::Table;  // how the lists are written
-
-  // A list of the night or of the Moon's phases rather than a chart.
-  bool almanacList() const { return tonight || moonPhasesYear.has_value(); }
 };
 
 // Everything one start was given.
@@ -64,6 +61,9 @@ struct OptionRow {
   // Takes the value (empty for a switch, which always succeeds) into the options; false when the value
   // is not of the form.
   bool (*take)(const std::string& value, CommandOptions& options) = nullptr;
+  // The value as a command line writes it for the start options (empty for a switch that is on), or
+  // nothing where the options do not give it; none: a command line written for a chart leaves it out.
+  std::optional<std::string> (*written)(const StartOptions& start) = nullptr;
   // The help's description, lines divided by "\n"; none: described together with the row above.
   std::optional<Text> help = {};
   bool onPage = true;  // the page accepts it
@@ -80,6 +80,10 @@ std::span<const OptionRow> optionTable();
 
 // The option as the help and the manual name it: "--lat GRAD" (or "--lat DEGREES" in English).
 std::string optionSynopsis(const OptionRow& row, bool english = false);
+
+// The command line that starts the program with the start options: the program's name, the switches that
+// are on, then the options with values, each named and written as its row of the table reads it back.
+std::string startCommandLine(const StartOptions& start);
 
 // The arguments (without the program's name) read into options, or the one line that says which option
 // is wrong and what it expects.

@@ -12,6 +12,11 @@
 
 namespace qv {
 
+// The latitude and longitude a start without a place stands at, and every dialogue starts from (the region
+// of Baden).
+inline constexpr float DEFAULT_LATITUDE = 47.5;
+inline constexpr float DEFAULT_LONGITUDE = 8.2;
+
 // The time of day a start without a time draws, and every time question starts from, hours GMT.
 inline constexpr int DEFAULT_GMT_HOURS = 21;
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "almanac_list/list_clock.h"
+#include "sky_lists/list_clock.h"
 
 namespace qv {
 namespace {

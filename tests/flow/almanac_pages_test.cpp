@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac_list/almanac_reports.h"
-#include "almanac_list/list_clock.h"
-#include "almanac_list/tonight.h"
+#include "sky_lists/night_rows.h"
 #include "program_driver.h"
 #include "texts/code_page_437.h"
 
@@ -44,10 +42,9 @@ std::vector<std::string> withLanguage(std::vector<std::string> arguments, const 
 
 // The night's lines as the command line's table prints them, as the screen shows them.
 std::vector<std::string> commandLineNight(int day, Language language) {
-  const ListPlace place{"", {"Europe/Zurich"}};
-  const NightSpan span = nightOf(2026, 8, day, place.clock);
+  const ListPlace place{"", 47.48f, 8.31f, {"Europe/Zurich"}};
   std::vector<std::string> lines;
-  for (const std::string& line : tonightLines(computeTonight({47.48f, 8.31f}, span.fromUt, span.toUt), place, language))
+  for (const std::string& line : tonightLines(nightAt(place, {2026, 8, day}), place, language))
     lines.push_back(codePage437FromUtf8(line));
   return lines;
 }

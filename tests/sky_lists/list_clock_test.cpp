@@ -7,8 +7,8 @@
 #include <string>
 
 #include "almanac/almanac.h"
-#include "almanac_list/list_clock.h"
-#include "almanac_list/moon_month.h"
+#include "sky_lists/list_clock.h"
+#include "sky_lists/moon_month.h"
 
 namespace qv {
 namespace {

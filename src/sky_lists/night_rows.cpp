@@ -1,9 +1,11 @@
-#include "almanac_list/almanac_reports.h"
+#include "sky_lists/night_rows.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 
+#include "precise_sky/precise_years.h"
+#include "sky_lists/phase_rows.h"
 #include "texts/texts.h"
 
 namespace qv {
@@ -135,20 +137,8 @@ std::vector<ReportCell> tonightRow(const NightRow& row, const ZoneClock& clock, 
   return cells;
 }
 
-std::string coordinateText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
 std::string nightDate(const Tonight& night, const ZoneClock& clock) {
   return dateText(clockReading(night.fromUt, clock, ClockRounding::Minute));
-}
-
-// The place as the title names it: its name, or its coordinates.
-std::string placeText(const Tonight& night, const ListPlace& place) {
-  if (!place.name.empty()) return place.name;
-  return coordinateText(night.observer.latitude) + "°, " + coordinateText(night.observer.longitude) + "°";
 }
 
 std::string percentText(double fraction) {
@@ -165,30 +155,11 @@ std::string ageText(double days) {
 
 }  // namespace
 
-std::string quarterWords(QuarterKind kind, Language language) {
-  switch (kind) {
-    case QuarterKind::NewMoon: return words(Text::PHASE_NEW_MOON, language);
-    case QuarterKind::FirstQuarter: return words(Text::PHASE_FIRST_QUARTER, language);
-    case QuarterKind::FullMoon: return words(Text::PHASE_FULL_MOON, language);
-    case QuarterKind::LastQuarter: break;
-  }
-  return words(Text::PHASE_LAST_QUARTER, language);
-}
-
-std::string phaseWords(MoonPhaseName name, Language language) {
-  constexpr std::array<Text, 8> NAMES = {Text::PHASE_NEW_MOON,      Text::PHASE_WAXING_CRESCENT,
-                                         Text::PHASE_FIRST_QUARTER, Text::PHASE_WAXING_GIBBOUS,
-                                         Text::PHASE_FULL_MOON,     Text::PHASE_WANING_GIBBOUS,
-                                         Text::PHASE_LAST_QUARTER,  Text::PHASE_WANING_CRESCENT};
-  return words(NAMES[static_cast<std::size_t>(name)], language);
-}
-
-// Where the Moon's three fields stand among the night's: after the place, its zone, date and span.
-constexpr std::size_t MOON_FIELDS_AT = 7;
-
 Report tonightReport(const Tonight& night, const ListPlace& place, Language language) {
   constexpr std::array<const char*, 8> PHASE_KEYS = {"new_moon",  "waxing_crescent", "first_quarter", "waxing_gibbous",
                                                      "full_moon", "waning_gibbous",  "last_quarter",  "waning_crescent"};
+  // Where the Moon's three fields stand among the night's: after the place, its zone, date and span.
+  constexpr std::size_t MOON_FIELDS_AT = 7;
   Report report{"tonight", tonightColumns(language), {}, {}};
   for (const NightRow& row : night.rows) report.rows.push_back(tonightRow(row, place.clock, language));
   const ClockReading start = clockReading(night.fromUt, place.clock, ClockRounding::Minute);
@@ -215,12 +186,11 @@ Report tonightReport(const Tonight& night, const ListPlace& place, Language lang
 }
 
 std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& place, Language language) {
-  const std::string zone = place.clock.zone ? fillText(utf8Text(Text::TONIGHT_ZONE_TIME, language), {*place.clock.zone})
-                                            : words(Text::TONIGHT_GMT, language);
-  std::vector<std::string> lines = {
-      fillText(utf8Text(Text::TONIGHT_TITLE, language), {nightDate(night, place.clock), placeText(night, place)}) +
-          " (" + zone + ")",
-      ""};
+  std::vector<std::string> lines = {fillText(utf8Text(Text::TONIGHT_TITLE, language),
+                                              {nightDate(night, place.clock),
+                                               placeWords(place, PlaceWording::NameOrDegrees, language)}) +
+                                         " (" + clockWords(place.clock, language) + ")",
+                                     ""};
   const std::string table = writeReport(tonightReport(night, place, language), ReportFormat::Table);
   for (std::string_view line : textLines(table))
     if (!line.empty()) lines.emplace_back(line);
@@ -233,21 +203,22 @@ std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& pla
   return lines;
 }
 
-Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, const ZoneClock& clock,
-                        Language language) {
-  constexpr std::array<const char*, 4> KEYS = {"new_moon", "first_quarter", "full_moon", "last_quarter"};
-  Report report{"moon_phases",
-                {{"moment", "ISO 8601", words(Text::HEADING_DATE, language)},
-                 {"phase", "new_moon, first_quarter, full_moon or last_quarter", words(Text::HEADING_PHASE, language)}},
-                {},
-                {{"year", {static_cast<long long>(year)}}, {"zone", {clock.zone.value_or("GMT")}}}};
-  for (const MoonQuarter& quarter : quarters) {
-    const ClockReading minute = clockReading(quarter.moment, clock, ClockRounding::Minute);
-    report.rows.push_back({{{isoText(clockReading(quarter.moment, clock, ClockRounding::Second))},
-                            dateText(minute) + " " + minuteText(minute)},
-                           textCell(KEYS[static_cast<std::size_t>(quarter.kind)], quarterWords(quarter.kind, language))});
-  }
-  return report;
+Tonight nightAt(const ListPlace& place, CivilDate date) {
+  const NightSpan span = nightOf(date.year, date.month, date.day, place.clock);
+  return computeTonight({place.latitude, place.longitude}, span.fromUt, span.toUt);
+}
+
+ListText tonightListText(std::optional<CalendarDate> date, const StartOptions& start, ReportFormat format,
+                         GmtMoment now) {
+  const ListPlace place = listPlaceOf(start);
+  const CalendarDate day = date.value_or(todayOn(place.clock, now));
+  if (!preciseYear(day.year)) return {ListReach::OutsideYears, {}};
+  const Tonight night =
+      nightAt(place, {static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)});
+  if (format != ReportFormat::Table) return {ListReach::Within, writeReport(tonightReport(night, place, start.language), format)};
+  std::string text;
+  for (const std::string& line : tonightLines(night, place, start.language)) text += line + "\n";
+  return {ListReach::Within, text};
 }
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "almanac_list/tonight.h"
+#include "sky_lists/tonight.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "almanac_list/list_clock.h"
+#include "sky_lists/list_clock.h"
 
 #include "report/report.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "almanac/almanac.h"
-#include "almanac_list/list_clock.h"
+#include "sky_lists/list_clock.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "almanac_list/moon_month.h"
+#include "sky_lists/moon_month.h"
 
 #include <cmath>
 

@@ -1,0 +1,328 @@
+#include "sky_lists/eclipse_rows.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "clock/clock_text.h"
+#include "eclipse_facts/eclipse_words.h"
+#include "options/option_table.h"
+#include "precise_sky/precise_years.h"
+#include "texts/texts.h"
+
+namespace qv {
+
+namespace {
+
+// Who reads the rows: the command line's table, its data (CSV, JSON) or the chart's page.
+enum class Reader { Table, Data, Page };
+
+// What every cell of a row may need besides the eclipse: the place, the reader and the language of the
+// words.
+struct RowContext {
+  const ListPlace& place;
+  Reader reader;
+  Language language;
+};
+
+ReportCell text(std::string value) { return {{std::string(value)}, value}; }
+ReportCell none() { return {{std::monostate{}}, {}}; }
+ReportCell shownOnly(std::string shown) { return {{std::monostate{}}, std::move(shown)}; }
+
+std::string fixed(double value, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+ReportCell number(double value, int decimals, std::string shown) { return {{value, decimals}, std::move(shown)}; }
+
+// "2026-08-12T20:27:05+02:00" on the moment's clock. An offset of local mean time with seconds (+0:53:28)
+// is written to the nearest minute and the clock read with that offset, so that the text names the moment.
+std::string isoText(ZonedMoment moment) {
+  const int offsetMinutes = static_cast<int>(std::lround(moment.offsetSeconds / 60.0));
+  moment.offsetSeconds = offsetMinutes * 60;
+  const ClockReading c = clockReading(moment);
+  return isoMoment(c.year, c.month, c.day, c.hour, c.minute, c.second, offsetMinutes);
+}
+
+ReportCell momentCell(const std::optional<ZonedMoment>& moment) {
+  if (!moment) return none();
+  return {{isoText(*moment)}, momentMinute(*moment)};
+}
+
+ReportCell isoCell(const std::optional<ZonedMoment>& moment) {
+  if (!moment) return none();
+  return {{isoText(*moment)}, {}};
+}
+
+// The kind as a data word: "partial", "annular", "total", "hybrid", "penumbral".
+std::string kindWord(EclipseKindHere kind) {
+  switch (kind) {
+    case EclipseKindHere::SolarAnnular: return "annular";
+    case EclipseKindHere::SolarTotal:
+    case EclipseKindHere::LunarTotal: return "total";
+    case EclipseKindHere::LunarPenumbral: return "penumbral";
+    default: return "partial";
+  }
+}
+
+std::string globalKindWord(const EclipseFacts& e) {
+  if (!e.solar) {
+    switch (e.globalLunarKind) {
+      case LunarEclipseKind::Total: return "total";
+      case LunarEclipseKind::Partial: return "partial";
+      case LunarEclipseKind::Penumbral: return "penumbral";
+    }
+  }
+  switch (e.globalSolarKind) {
+    case SolarEclipseKind::Total: return "total";
+    case SolarEclipseKind::Annular: return "annular";
+    case SolarEclipseKind::Hybrid: return "hybrid";
+    case SolarEclipseKind::Partial: break;
+  }
+  return "partial";
+}
+
+// The command that draws the chart of the eclipse's minute in the precise sky at the place (GMT, as the
+// options take it without a zone).
+std::string chartCommand(const EclipseFacts& e, const ListPlace& place, Language language) {
+  const int minutes = static_cast<int>(std::lround(e.chartMinute.gmtHours * MINUTES_PER_HOUR));
+  StartOptions chart;
+  chart.latitude = static_cast<float>(place.latitude);
+  chart.longitude = static_cast<float>(place.longitude);
+  chart.date = e.chartMinute.date;
+  chart.time = TimeOfDay{minutes / MINUTES_PER_HOUR, minutes % MINUTES_PER_HOUR};
+  chart.constellation = 0;  // all stars and the solar system
+  chart.preciseSky = true;
+  chart.language = language;
+  return startCommandLine(chart);
+}
+
+// One column of the list: its field and unit in the data, its heading in the table and on the page (none:
+// data only), and whether the data carry it (a column of the table only shows what a data field holds in
+// another form).
+struct EclipseColumn {
+  std::string_view field;
+  std::string_view unit;
+  std::optional<Text> heading;
+  bool inData;
+  ReportCell (*cell)(const EclipseFacts& e, RowContext context);
+};
+
+constexpr std::string_view MOMENT = "ISO 8601";
+constexpr std::string_view DEGREES = "degrees";
+
+const EclipseColumn COLUMNS[] = {
+    {"body", "", std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return text(e.solar ? "sun" : "moon"); }},
+    {"date", "", Text::COLUMN_DATE, false,
+     [](const EclipseFacts& e, RowContext) { return shownOnly(momentDate(e.greatest)); }},
+    {"julian_date", "Julian calendar, YYYY-MM-DD", Text::COLUMN_JULIAN_DATE, true,
+     [](const EclipseFacts& e, RowContext) {
+       if (!beforeGregorianReform(e.greatest)) return none();
+       const ClockReading c = clockReading(e.greatest, ClockRounding::Minute, Calendar::Julian);
+       char data[32];
+       std::snprintf(data, sizeof data, "%04d-%02d-%02d", c.year, c.month, c.day);
+       return ReportCell{{std::string(data)}, dateText(c)};
+     }},
+    {"time", "", Text::COLUMN_TIME, false,
+     [](const EclipseFacts& e, RowContext c) {
+       // The page's title names the clock; the table names it at every time.
+       if (c.reader == Reader::Page) return shownOnly(momentMinute(e.greatest));
+       return shownOnly(momentMinute(e.greatest) + " " + e.greatest.abbreviation);
+     }},
+    {"greatest", MOMENT, std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return isoCell(e.greatest); }},
+    {"kind", "", Text::COLUMN_KIND, true,
+     [](const EclipseFacts& e, RowContext c) {
+       return ReportCell{{kindWord(e.kind)}, std::string(utf8Text(kindText(e.kind), c.language))};
+     }},
+    {"global_kind", "", std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return text(globalKindWord(e)); }},
+    {"magnitude", "fraction of the diameter (solar: the Sun's covered; lunar: the Moon's in the umbra, or the penumbra)",
+     Text::COLUMN_MAGNITUDE, true,
+     [](const EclipseFacts& e, RowContext) { return number(e.magnitude, 3, fixed(e.magnitude, 3)); }},
+    {"penumbral_magnitude", "fraction of the Moon's diameter in the penumbra", std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) {
+       return e.penumbralMagnitude ? number(*e.penumbralMagnitude, 3, {}) : none();
+     }},
+    {"obscuration", "fraction of the Sun's disc covered", Text::COLUMN_OBSCURATION, true,
+     [](const EclipseFacts& e, RowContext) {
+       return e.obscuration ? number(*e.obscuration, 3, fixed(*e.obscuration * 100, 0) + " %") : none();
+     }},
+    {"altitude", DEGREES, Text::COLUMN_ALTITUDE, true,
+     [](const EclipseFacts& e, RowContext) {
+       return number(e.place.altitude, 1, fixed(e.place.altitude, 0) + "°");
+     }},
+    {"azimuth", DEGREES, std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return number(e.place.azimuth, 1, {}); }},
+    {"begins", MOMENT, Text::COLUMN_BEGINS, true,
+     [](const EclipseFacts& e, RowContext) { return momentCell(e.begins); }},
+    {"umbra_begins", MOMENT, std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return isoCell(e.umbraBegins); }},
+    {"central_begins", MOMENT, std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return isoCell(e.centralBegins); }},
+    {"central_ends", MOMENT, std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return isoCell(e.centralEnds); }},
+    {"umbra_ends", MOMENT, std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return isoCell(e.umbraEnds); }},
+    {"ends", MOMENT, Text::COLUMN_ENDS, true,
+     [](const EclipseFacts& e, RowContext) { return momentCell(e.ends); }},
+    {"central_duration", "minutes", std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) {
+       return e.solar && e.centralMinutes > 0 ? number(e.centralMinutes, 1, {}) : none();
+     }},
+    {"seen", "", Text::COLUMN_SEEN, false,
+     [](const EclipseFacts& e, RowContext c) {
+       return shownOnly(std::string(utf8Text(seenText(e), c.language)));
+     }},
+    {"seen_from", MOMENT, std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return isoCell(e.seenFrom); }},
+    {"seen_to", MOMENT, std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return isoCell(e.seenTo); }},
+    {"rises_eclipsed", "", std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return ReportCell{{e.risesEclipsed}, {}}; }},
+    {"sets_eclipsed", "", std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return ReportCell{{e.setsEclipsed}, {}}; }},
+    {"command", "", Text::COLUMN_COMMAND, true,
+     [](const EclipseFacts& e, RowContext c) { return text(chartCommand(e, c.place, c.language)); }},
+};
+
+// Whether the list has a Julian-calendar date to show: where any eclipse lies before the reform.
+bool anyBeforeReform(const std::vector<EclipseFacts>& eclipses) {
+  for (const EclipseFacts& e : eclipses)
+    if (beforeGregorianReform(e.greatest)) return true;
+  return false;
+}
+
+// Whether the column stands in the list for the reader: the data carry their fields; the table and the
+// page leave the Julian date out where every eclipse lies after the reform.
+bool listed(const EclipseColumn& column, Reader reader, bool julianDates) {
+  if (reader == Reader::Data) return column.inData;
+  return column.heading && (column.field != "julian_date" || julianDates);
+}
+
+const EclipseColumn& columnNamed(std::string_view field) {
+  for (const EclipseColumn& column : COLUMNS)
+    if (column.field == field) return column;
+  return COLUMNS[0];
+}
+
+// The page's columns, in its order, with their widths in characters (numbers flush right).
+struct PageLayout {
+  std::string_view field;
+  int width;
+  bool flushRight = false;
+};
+constexpr PageLayout PAGE_LAYOUT[] = {{"date", 10},          {"time", 5},           {"kind", 28},
+                                      {"magnitude", 6, true}, {"altitude", 5, true}, {"julian_date", 0}};
+
+ReportValue numberValue(double value, int decimals) { return {value, decimals}; }
+
+// "2026-08-12T20:27:05+02:00" of a window's end on the place's clock.
+ReportValue isoValue(double ut, const ZoneClock& clock) { return {isoText(zonedMoment(ut, clock))}; }
+
+// The GMT moment at which the date begins on the clock (at 0h GMT where the clock skips that midnight).
+GmtMoment midnightOf(CalendarDate date, const ZoneClock& clock) {
+  const CivilDate day{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
+  const double ut = utOfClock(day, 0, clock);
+  const ClockReading local = clockReading(ut, clock, ClockRounding::Minute);
+  if (local.day != day.day || local.hour != 0 || local.minute != 0) return {date, {0, 0}};
+  const ClockReading gmt = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
+  return {{static_cast<float>(gmt.year), static_cast<float>(gmt.month), static_cast<float>(gmt.day)},
+          {gmt.hour, gmt.minute}};
+}
+
+// The rows of the list for a reader of the data or the table.
+Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, EclipseWindow window,
+                     Reader reader, Language language) {
+  Report report;
+  report.kind = "eclipses";
+  const bool julianDates = anyBeforeReform(eclipses);
+  std::vector<const EclipseColumn*> columns;
+  for (const EclipseColumn& column : COLUMNS) {
+    if (!listed(column, reader, julianDates)) continue;
+    columns.push_back(&column);
+    report.columns.push_back({std::string(column.field), std::string(column.unit),
+                              column.heading ? std::string(utf8Text(*column.heading, language)) : std::string()});
+  }
+  for (const EclipseFacts& e : eclipses) {
+    std::vector<ReportCell> row;
+    for (const EclipseColumn* column : columns) row.push_back(column->cell(e, RowContext{place, reader, language}));
+    report.rows.push_back(std::move(row));
+  }
+  report.about = {{"place", place.name.empty() ? ReportValue{} : ReportValue{place.name}},
+                  {"latitude", numberValue(place.latitude, 4)},
+                  {"longitude", numberValue(place.longitude, 4)},
+                  {"zone", ReportValue{place.clock.zone.value_or("GMT")}},
+                  {"from", isoValue(window.from, place.clock)},
+                  {"to", isoValue(window.to, place.clock)}};
+  return report;
+}
+
+// The table under a line naming the place and the window (and a line saying so where no eclipse is seen).
+std::string eclipseTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, EclipseWindow window,
+                         Language language) {
+  const std::string head = fillText(utf8Text(Text::ECLIPSE_LIST_HEAD, language),
+                                    {placeWords(place, PlaceWording::NamedCompass, language),
+                                     momentText(zonedMoment(window.from, place.clock)),
+                                     momentText(zonedMoment(window.to, place.clock))});
+  if (eclipses.empty()) return head + "\n" + std::string(utf8Text(Text::ECLIPSE_LIST_NONE, language)) + "\n";
+  return head + "\n\n" + writeReport(eclipseReport(eclipses, place, window, Reader::Table, language), ReportFormat::Table);
+}
+
+}  // namespace
+
+EclipseWindowAnswer eclipseWindow(const StartOptions& givenStart, int years, GmtMoment now) {
+  const StartOptions start = resolveNow(givenStart, now);
+  const CalendarDate date = start.date.value_or(todayOn({start.zone}, now));
+  // Years far outside are refused before they are counted in whole numbers.
+  if (!preciseYear(date.year)) return {ListReach::OutsideYears, {}};
+  // A time given is already GMT (the zone's clock turned by the options); a date alone starts at its midnight.
+  const GmtMoment first = start.time ? GmtMoment{date, *start.time} : midnightOf(date, {start.zone});
+  const double from = julianDateOfGmt(first);
+  const int year = static_cast<int>(first.date.year);
+  const double span = julianDateOf({year + years, static_cast<int>(first.date.month), static_cast<int>(first.date.day)}) -
+                      julianDateOf({year, static_cast<int>(first.date.month), static_cast<int>(first.date.day)});
+  const EclipseWindow window{from, from + span};
+  if (!preciseSkyCoversMoment(window.from) || window.to > PRECISE_END_MOMENT) return {ListReach::OutsideYears, {}};
+  return {ListReach::Within, window};
+}
+
+std::vector<EclipseFacts> eclipsesInWindow(const ListPlace& place, EclipseWindow window) {
+  std::vector<EclipseFacts> facts;
+  for (const VisibleEclipse& eclipse : findVisibleEclipses({place.latitude, place.longitude}, window.from, window.to))
+    facts.push_back(eclipseFacts(eclipse, place.clock.zone));
+  return facts;
+}
+
+ListText eclipseListText(const StartOptions& start, int years, ReportFormat format, GmtMoment now) {
+  const EclipseWindowAnswer answer = eclipseWindow(start, years, now);
+  if (answer.reach != ListReach::Within) return {answer.reach, {}};
+  const ListPlace place = listPlaceOf(start);
+  const std::vector<EclipseFacts> eclipses = eclipsesInWindow(place, answer.window);
+  if (format == ReportFormat::Table) return {ListReach::Within, eclipseTable(eclipses, place, answer.window, start.language)};
+  return {ListReach::Within, writeReport(eclipseReport(eclipses, place, answer.window, Reader::Data, start.language), format)};
+}
+
+EclipsePageTable eclipsePageTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place,
+                                  Language language) {
+  const bool julianDates = anyBeforeReform(eclipses);
+  EclipsePageTable table;
+  std::vector<const EclipseColumn*> columns;
+  for (const PageLayout& layout : PAGE_LAYOUT) {
+    const EclipseColumn& column = columnNamed(layout.field);
+    if (!listed(column, Reader::Page, julianDates)) continue;
+    columns.push_back(&column);
+    table.columns.push_back({std::string(utf8Text(*column.heading, language)), layout.width, layout.flushRight});
+  }
+  for (const EclipseFacts& e : eclipses) {
+    std::vector<std::string> row;
+    for (const EclipseColumn* column : columns) row.push_back(column->cell(e, RowContext{place, Reader::Page, language}).shown);
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+}  // namespace qv
