@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/chart_title.h"
+#include "precise_sky/precise_years.h"
 #include "sky_lists/list_place.h"
 #include "sky_lists/moon_month.h"
 #include "sky_lists/night_rows.h"
@@ -29,9 +30,14 @@ std::vector<std::string> screenLines(const std::vector<std::string>& utf8Lines) 
 AlmanacPage tonightPage(const Observation& observation, const StartOptions& start, Language language) {
   const CivilDate day = chartDay(observation, start);
   const ListPlace place{start.placeName, observation.latitude, observation.longitude, {start.zone}};
-  const Tonight night = nightAt(place, day);
-  return {screenLines(tonightLines(night, place, language)), std::nullopt, "",
-          screenText(Text::ALMANAC_PAGE_LEAVE, language)};
+  const std::string leave = screenText(Text::ALMANAC_PAGE_LEAVE, language);
+  // The last night of the years runs past them: the page says so instead of a table without times.
+  if (!nightWithinYears(place.clock, day)) {
+    const std::string years = fillText(screenText(Text::NOTICE_PRECISE_SKY_YEARS, language),
+                                       {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)});
+    return {{years}, std::nullopt, "", leave};
+  }
+  return {screenLines(tonightLines(nightAt(place, day), place, language)), std::nullopt, "", leave};
 }
 
 // A principal phase's mark in its day: its letter and its time on the clock ("V 14:37").

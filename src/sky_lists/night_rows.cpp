@@ -208,13 +208,19 @@ Tonight nightAt(const ListPlace& place, CivilDate date) {
   return computeTonight({place.latitude, place.longitude}, span.fromUt, span.toUt);
 }
 
+bool nightWithinYears(const ZoneClock& clock, CivilDate date) {
+  const NightSpan span = nightOf(date.year, date.month, date.day, clock);
+  return preciseSkyCoversMoment(span.fromUt) && preciseSkyCoversMoment(span.toUt);
+}
+
 ListText tonightListText(std::optional<CalendarDate> date, const StartOptions& start, ReportFormat format,
                          GmtMoment now) {
   const ListPlace place = listPlaceOf(start);
   const CalendarDate day = date.value_or(todayOn(place.clock, now));
   if (!preciseYear(day.year)) return {ListReach::OutsideYears, {}};
-  const Tonight night =
-      nightAt(place, {static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)});
+  const CivilDate civil{static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)};
+  if (!nightWithinYears(place.clock, civil)) return {ListReach::OutsideYears, {}};
+  const Tonight night = nightAt(place, civil);
   if (format != ReportFormat::Table) return {ListReach::Within, writeReport(tonightReport(night, place, start.language), format)};
   std::string text;
   for (const std::string& line : tonightLines(night, place, start.language)) text += line + "\n";

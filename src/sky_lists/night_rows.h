@@ -19,6 +19,10 @@ namespace qv {
 // The night of a date at the place: from the noon of its clock to the next noon.
 Tonight nightAt(const ListPlace& place, CivilDate date);
 
+// Whether the night of a date lies wholly within the precise sky's years (the night of 31.12.3000 runs into
+// 3001, where the searches answer nothing).
+bool nightWithinYears(const ZoneClock& clock, CivilDate date);
+
 // The night's rows: body, rise, transit with its altitude, set, the horizon's state and the dark-sky
 // spans; `about` holds the place, the night's date and the Moon's phase.
 Report tonightReport(const Tonight& night, const ListPlace& place, Language language);

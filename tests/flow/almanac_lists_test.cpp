@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"BothLists", "--tonight --moon-phases 2026", "--tonight"},
                     RefusedCase{"NightBefore1000", "--tonight --date 0999-12-31", "--tonight"},
                     RefusedCase{"NightAfter3000", "--tonight --date 3001-01-01 --lang en", "--tonight"},
+                    // The last night of 3000 ends at noon of 1.1.3001.
+                    RefusedCase{"NightIntoTheYear3001", "--tonight --date 3000-12-31", "--tonight"},
                     RefusedCase{"TonightTakesNoValue", "--tonight=yes", "--tonight"},
                     RefusedCase{"UnknownFormat", "--tonight --format xml", "--format"},
                     RefusedCase{"UnknownFormatOfPhases", "--moon-phases 2026 --format yaml --lang en", "--format"}),

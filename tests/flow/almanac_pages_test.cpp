@@ -128,6 +128,15 @@ TEST(MoonMonthPage, MShowsTheMonthsDaysWithTheLegendsFigureAndTheQuartersTimes) 
   EXPECT_TRUE(samePicture(chart.program.screen(), untouched.program.screen()));
 }
 
+TEST(NightPage, TheLastNightOfTheYearsRunsPastThemAndThePageSaysSo) {
+  StartedChart chart({"--lat", "47.5", "--lon", "8.2", "--date", "3000-12-31", "--time", "21:00", "--constellation",
+                      "0"});
+  chart.press("N");
+  const std::string years = fillText(screenText(Text::NOTICE_PRECISE_SKY_YEARS, Language::GERMAN), {"1000", "3000"});
+  EXPECT_EQ(chart.program.row(1), years);
+  EXPECT_EQ(chart.program.row(30), screenText(Text::ALMANAC_PAGE_LEAVE, Language::GERMAN));
+}
+
 TEST(AlmanacPages, OutsideThePreciseSkysYearsTheChartStaysAndTheNoticeSaysWhy) {
   const std::vector<std::string> year999 = {"--lat", "47.5", "--lon", "8.2", "--date", "0999-12-31", "--time",
                                             "21:00", "--constellation", "0"};
