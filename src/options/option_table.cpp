@@ -155,20 +155,6 @@ std::optional<std::string> writtenDegrees(std::optional<float> degrees) {
   return value == "-0" ? "0" : value;
 }
 
-// "2026-08-12" and "20:27", as --date and --time read them.
-std::string writtenDate(CalendarDate date) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%d-%02d-%02d", static_cast<int>(date.year), static_cast<int>(date.month),
-                static_cast<int>(date.day));
-  return text;
-}
-
-std::string writtenTime(TimeOfDay time) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", time.hours, time.minutes);
-  return text;
-}
-
 const OptionRow OPTIONS[] = {
     {.name = "--lat",
      .placeholder = Text::PLACEHOLDER_DEGREES,
@@ -445,6 +431,20 @@ std::string helpSynopsis(const OptionRow& row, Language language) {
 }
 
 }  // namespace
+
+// "2026-08-12" and "20:27", as --date and --time read them.
+std::string writtenDate(CalendarDate date) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d-%02d-%02d", static_cast<int>(date.year), static_cast<int>(date.month),
+                static_cast<int>(date.day));
+  return text;
+}
+
+std::string writtenTime(TimeOfDay time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", time.hours, time.minutes);
+  return text;
+}
 
 std::span<const OptionRow> optionTable() { return OPTIONS; }
 

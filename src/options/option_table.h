@@ -85,6 +85,10 @@ std::string optionSynopsis(const OptionRow& row, bool english = false);
 // are on, then the options with values, each named and written as its row of the table reads it back.
 std::string startCommandLine(const StartOptions& start);
 
+// "2026-08-12" and "20:27", as --date and --time read them.
+std::string writtenDate(CalendarDate date);
+std::string writtenTime(TimeOfDay time);
+
 // The arguments (without the program's name) read into options, or the one line that says which option
 // is wrong and what it expects.
 struct ParsedOptions {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "options/option_table.h"
 #include "precise_sky/precise_years.h"
 #include "screen/text.h"
 #include "texts/texts.h"
@@ -15,19 +16,6 @@ namespace {
 // the printed degrees are the same.
 float typedCoordinate(double degrees) { return static_cast<float>(numberFromText(roundedCoordinate(degrees))); }
 
-std::string dateText(CalendarDate date) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%d-%02d-%02d", static_cast<int>(date.year), static_cast<int>(date.month),
-                static_cast<int>(date.day));
-  return text;
-}
-
-std::string timeText(TimeOfDay time) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", time.hours, time.minutes);
-  return text;
-}
-
 // That the list has no place of the name; where the edition has --places, with the hint that it searches.
 std::string unknownPlace(const std::string& name, Language language, Edition edition) {
   const std::string line = fillText(utf8Text(Text::PLACE_UNKNOWN, language), {name});
@@ -38,8 +26,8 @@ std::string unknownPlace(const std::string& name, Language language, Edition edi
 // Why a local time was refused, naming the date (today's when none was given), the time and the zone.
 std::string localTimeRefusal(LocalMomentStatus status, const StartOptions& start, GmtMoment now) {
   const Text text = status == LocalMomentStatus::Skipped ? Text::LOCAL_TIME_SKIPPED : Text::LOCAL_TIME_UNCOUNTED;
-  const std::string date = start.date ? dateText(*start.date) : dateText(now.date);
-  return fillText(utf8Text(text, start.language), {date, timeText(*start.time), *start.zone});
+  const std::string date = writtenDate(start.date.value_or(now.date));
+  return fillText(utf8Text(text, start.language), {date, writtenTime(*start.time), *start.zone});
 }
 
 // The precise sky is refused where its GMT moment lies outside the ephemeris' years; empty when it may be
