@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "clock/clock_text.h"
 #include "eclipse_facts/eclipse_words.h"
 #include "options/option_table.h"
 #include "precise_sky/precise_years.h"
@@ -37,23 +36,15 @@ std::string fixed(double value, int decimals) {
 
 ReportCell number(double value, int decimals, std::string shown) { return {{value, decimals}, std::move(shown)}; }
 
-// "2026-08-12T20:27:05+02:00" on the moment's clock. An offset of local mean time with seconds (+0:53:28)
-// is written to the nearest minute and the clock read with that offset, so that the text names the moment.
-std::string isoText(ZonedMoment moment) {
-  const int offsetMinutes = static_cast<int>(std::lround(moment.offsetSeconds / 60.0));
-  moment.offsetSeconds = offsetMinutes * 60;
-  const ClockReading c = clockReading(moment);
-  return isoMoment(c.year, c.month, c.day, c.hour, c.minute, c.second, offsetMinutes);
+// A moment as data and to the minute in the table, or as data alone.
+ReportCell momentCell(const std::optional<ClockMoment>& moment) {
+  if (!moment) return none();
+  return {{moment->iso}, moment->minute};
 }
 
-ReportCell momentCell(const std::optional<ZonedMoment>& moment) {
+ReportCell isoCell(const std::optional<ClockMoment>& moment) {
   if (!moment) return none();
-  return {{isoText(*moment)}, momentMinute(*moment)};
-}
-
-ReportCell isoCell(const std::optional<ZonedMoment>& moment) {
-  if (!moment) return none();
-  return {{isoText(*moment)}, {}};
+  return {{moment->iso}, {}};
 }
 
 // The kind as a data word: "partial", "annular", "total", "hybrid", "penumbral".
@@ -117,20 +108,17 @@ const EclipseColumn COLUMNS[] = {
     {"body", "", std::nullopt, true,
      [](const EclipseFacts& e, RowContext) { return text(e.solar ? "sun" : "moon"); }},
     {"date", "", Text::COLUMN_DATE, false,
-     [](const EclipseFacts& e, RowContext) { return shownOnly(momentDate(e.greatest)); }},
+     [](const EclipseFacts& e, RowContext) { return shownOnly(e.greatest.date.shown); }},
     {"julian_date", "Julian calendar, YYYY-MM-DD", Text::COLUMN_JULIAN_DATE, true,
      [](const EclipseFacts& e, RowContext) {
-       if (!beforeGregorianReform(e.greatest)) return none();
-       const ClockReading c = clockReading(e.greatest, ClockRounding::Minute, Calendar::Julian);
-       char data[32];
-       std::snprintf(data, sizeof data, "%04d-%02d-%02d", c.year, c.month, c.day);
-       return ReportCell{{std::string(data)}, dateText(c)};
+       const std::optional<WrittenDate>& julian = e.greatest.julianDate;
+       return julian ? ReportCell{{julian->iso}, julian->shown} : none();
      }},
     {"time", "", Text::COLUMN_TIME, false,
      [](const EclipseFacts& e, RowContext c) {
        // The page's title names the clock; the table names it at every time.
-       if (c.reader == Reader::Page) return shownOnly(momentMinute(e.greatest));
-       return shownOnly(momentMinute(e.greatest) + " " + e.greatest.abbreviation);
+       if (c.reader == Reader::Page) return shownOnly(e.greatest.minute);
+       return shownOnly(e.greatest.minute + " " + e.greatest.zoned.abbreviation);
      }},
     {"greatest", MOMENT, std::nullopt, true,
      [](const EclipseFacts& e, RowContext) { return isoCell(e.greatest); }},
@@ -192,7 +180,7 @@ const EclipseColumn COLUMNS[] = {
 // Whether the list has a Julian-calendar date to show: where any eclipse lies before the reform.
 bool anyBeforeReform(const std::vector<EclipseFacts>& eclipses) {
   for (const EclipseFacts& e : eclipses)
-    if (beforeGregorianReform(e.greatest)) return true;
+    if (e.greatest.julianDate) return true;
   return false;
 }
 
@@ -220,8 +208,10 @@ constexpr PageLayout PAGE_LAYOUT[] = {{"date", 10},          {"time", 5},       
 
 ReportValue numberValue(double value, int decimals) { return {value, decimals}; }
 
-// "2026-08-12T20:27:05+02:00" of a window's end on the place's clock.
-ReportValue isoValue(double ut, const ZoneClock& clock) { return {isoText(zonedMoment(ut, clock))}; }
+// The window's ends on the place's clock, written as the eclipses' moments are.
+struct WindowOnClock {
+  ClockMoment from, to;
+};
 
 // The GMT moment at which the date begins on the clock (at 0h GMT where the clock skips that midnight).
 GmtMoment midnightOf(CalendarDate date, const ZoneClock& clock) {
@@ -235,7 +225,7 @@ GmtMoment midnightOf(CalendarDate date, const ZoneClock& clock) {
 }
 
 // The rows of the list for a reader of the data or the table.
-Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, EclipseWindow window,
+Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, const WindowOnClock& window,
                      Reader reader, Language language) {
   Report report;
   report.kind = "eclipses";
@@ -256,18 +246,17 @@ Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const ListPlace&
                   {"latitude", numberValue(place.latitude, 4)},
                   {"longitude", numberValue(place.longitude, 4)},
                   {"zone", ReportValue{place.clock.zone.value_or("GMT")}},
-                  {"from", isoValue(window.from, place.clock)},
-                  {"to", isoValue(window.to, place.clock)}};
+                  {"from", ReportValue{window.from.iso}},
+                  {"to", ReportValue{window.to.iso}}};
   return report;
 }
 
 // The table under a line naming the place and the window (and a line saying so where no eclipse is seen).
-std::string eclipseTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, EclipseWindow window,
+std::string eclipseTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, const WindowOnClock& window,
                          Language language) {
   const std::string head = fillText(utf8Text(Text::ECLIPSE_LIST_HEAD, language),
-                                    {placeWords(place, PlaceWording::NamedCompass, language),
-                                     momentText(zonedMoment(window.from, place.clock)),
-                                     momentText(zonedMoment(window.to, place.clock))});
+                                    {placeWords(place, PlaceWording::NamedCompass, language), window.from.titled,
+                                     window.to.titled});
   if (eclipses.empty()) return head + "\n" + std::string(utf8Text(Text::ECLIPSE_LIST_NONE, language)) + "\n";
   return head + "\n\n" + writeReport(eclipseReport(eclipses, place, window, Reader::Table, language), ReportFormat::Table);
 }
@@ -299,11 +288,13 @@ std::vector<EclipseFacts> eclipsesInWindow(const ListPlace& place, EclipseWindow
 
 ListText eclipseListText(const StartOptions& start, int years, ReportFormat format, GmtMoment now) {
   const EclipseWindowAnswer answer = eclipseWindow(start, years, now);
-  if (answer.reach != ListReach::Within) return {answer.reach, {}};
+  if (answer.reach != ListReach::Within) return outsideYears(Text::ECLIPSE_YEARS_OUTSIDE, start.language);
   const ListPlace place = listPlaceOf(start);
   const std::vector<EclipseFacts> eclipses = eclipsesInWindow(place, answer.window);
-  if (format == ReportFormat::Table) return {ListReach::Within, eclipseTable(eclipses, place, answer.window, start.language)};
-  return {ListReach::Within, writeReport(eclipseReport(eclipses, place, answer.window, Reader::Data, start.language), format)};
+  const WindowOnClock window{clockMoment(answer.window.from, place.clock, IsoOffset::Rounded),
+                             clockMoment(answer.window.to, place.clock, IsoOffset::Rounded)};
+  if (format == ReportFormat::Table) return {ListReach::Within, eclipseTable(eclipses, place, window, start.language)};
+  return {ListReach::Within, writeReport(eclipseReport(eclipses, place, window, Reader::Data, start.language), format)};
 }
 
 EclipsePageTable eclipsePageTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place,
