@@ -93,6 +93,14 @@ double utOfClock(CivilDate date, double hours, const ZoneClock& clock) {
   return asIfGmt - daysOfSeconds(offsetSeconds(asIfGmt - daysOfSeconds(first)));
 }
 
+double midnightUt(CivilDate date, const ZoneClock& clock) {
+  const double ut = utOfClock(date, 0, clock);
+  const ClockReading local = clockReading(ut, clock, ClockRounding::Minute);
+  if (local.day != date.day || local.hour != 0 || local.minute != 0) return julianDateOf(date);
+  const ClockReading gmt = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
+  return julianDateOf({gmt.year, gmt.month, gmt.day}, gmt.hour + gmt.minute / double{MINUTES_PER_HOUR});
+}
+
 std::string dateText(const ClockReading& reading) {
   char text[32];
   std::snprintf(text, sizeof text, "%02d.%02d.%d", reading.day, reading.month, reading.year);

@@ -99,6 +99,10 @@ bool beforeGregorianReform(const ZonedMoment& moment);
 // as GMT, then at the moment that gives (where the clock shows the time twice, the later one).
 double utOfClock(CivilDate date, double hours, const ZoneClock& clock);
 
+// The Julian date of UT, to the minute, at which the date begins on the clock; 0h GMT of the date where the
+// clock skips that midnight (a change of the clock at 0h).
+double midnightUt(CivilDate date, const ZoneClock& clock);
+
 // The name a clock's offset goes by: the database's ("CEST"), or "UTC+5:30" where it has only a number.
 std::string offsetAbbreviation(std::int64_t offsetSeconds, const std::string& databaseName);
 

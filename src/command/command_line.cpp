@@ -176,11 +176,9 @@ int printText(const std::string& text) {
 // A list on standard output; a list whose moments leave the precise sky's years is a bad option, its
 // refusal on standard error.
 int printList(const ListText& list, Language language) {
-  if (list.reach == ListReach::OutsideYears) {
-    printErrorLine(list.text, language);
-    return EXIT_BAD_OPTION;
-  }
-  return printText(list.text);
+  if (list.reach == ListReach::Within) return printText(list.text);
+  printErrorLine(list.text, language);
+  return EXIT_BAD_OPTION;
 }
 
 // --eclipses: the eclipses seen from the options' place within the years asked for.

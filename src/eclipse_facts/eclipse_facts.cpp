@@ -164,7 +164,8 @@ EclipseFacts eclipseFacts(const VisibleEclipse& eclipse, const std::optional<std
   facts.risesEclipsed = seen.risesEclipsed;
   facts.setsEclipsed = seen.setsEclipsed;
   const std::size_t greatest = placeOfGreatest(heights, {moments.greatest, facts.place.altitude});
-  readOnClock(facts, moments, chartMinute(heights, greatest), ZoneClock{zone});
+  const double chartUt = chartMinute(heights, greatest);
+  readOnClock(facts, moments, chartUt, ZoneClock{zone});
   return facts;
 }
 

@@ -213,17 +213,6 @@ struct WindowOnClock {
   ClockMoment from, to;
 };
 
-// The GMT moment at which the date begins on the clock (at 0h GMT where the clock skips that midnight).
-GmtMoment midnightOf(CalendarDate date, const ZoneClock& clock) {
-  const CivilDate day{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
-  const double ut = utOfClock(day, 0, clock);
-  const ClockReading local = clockReading(ut, clock, ClockRounding::Minute);
-  if (local.day != day.day || local.hour != 0 || local.minute != 0) return {date, {0, 0}};
-  const ClockReading gmt = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
-  return {{static_cast<float>(gmt.year), static_cast<float>(gmt.month), static_cast<float>(gmt.day)},
-          {gmt.hour, gmt.minute}};
-}
-
 // The rows of the list for a reader of the data or the table.
 Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, const WindowOnClock& window,
                      Reader reader, Language language) {
@@ -251,29 +240,46 @@ Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const ListPlace&
   return report;
 }
 
-// The table under a line naming the place and the window (and a line saying so where no eclipse is seen).
-std::string eclipseTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, const WindowOnClock& window,
-                         Language language) {
-  const std::string head = fillText(utf8Text(Text::ECLIPSE_LIST_HEAD, language),
-                                    {placeWords(place, PlaceWording::NamedCompass, language), window.from.titled,
-                                     window.to.titled});
-  if (eclipses.empty()) return head + "\n" + std::string(utf8Text(Text::ECLIPSE_LIST_NONE, language)) + "\n";
-  return head + "\n\n" + writeReport(eclipseReport(eclipses, place, window, Reader::Table, language), ReportFormat::Table);
+// The line above the table naming the place and the window, and the line saying so where no eclipse is seen.
+struct TableHead {
+  std::string head;
+  std::string none;
+};
+TableHead tableHead(const ListPlace& place, const WindowOnClock& window, Language language) {
+  const std::string placeText = placeWords(place, PlaceWording::NamedCompass, language);
+  return {fillText(utf8Text(Text::ECLIPSE_LIST_HEAD, language), {placeText, window.from.titled, window.to.titled}),
+          std::string(utf8Text(Text::ECLIPSE_LIST_NONE, language))};
+}
+
+// The list of the eclipses within the window: their moments read on the place's clock with the window's
+// ends, then worded as the table or the data.
+std::string eclipseList(const StartOptions& start, EclipseWindow searched, ReportFormat format) {
+  const ListPlace place = listPlaceOf(start);
+  const std::vector<EclipseFacts> eclipses = eclipsesInWindow(place, searched);
+  const WindowOnClock window{clockMoment(searched.from, place.clock, IsoOffset::Rounded),
+                             clockMoment(searched.to, place.clock, IsoOffset::Rounded)};
+  const Reader reader = format == ReportFormat::Table ? Reader::Table : Reader::Data;
+  const std::string rows = writeReport(eclipseReport(eclipses, place, window, reader, start.language), format);
+  if (format != ReportFormat::Table) return rows;
+  const TableHead head = tableHead(place, window, start.language);
+  if (eclipses.empty()) return head.head + "\n" + head.none + "\n";
+  return head.head + "\n\n" + rows;
 }
 
 }  // namespace
 
 EclipseWindowAnswer eclipseWindow(const StartOptions& givenStart, int years, GmtMoment now) {
   const StartOptions start = resolveNow(givenStart, now);
-  const CalendarDate date = start.date.value_or(todayOn({start.zone}, now));
+  const ZoneClock clock{start.zone};
+  const CalendarDate date = start.date.value_or(todayOn(clock, now));
   // Years far outside are refused before they are counted in whole numbers.
   if (!preciseYear(date.year)) return {ListReach::OutsideYears, {}};
   // A time given is already GMT (the zone's clock turned by the options); a date alone starts at its midnight.
-  const GmtMoment first = start.time ? GmtMoment{date, *start.time} : midnightOf(date, {start.zone});
-  const double from = julianDateOfGmt(first);
-  const int year = static_cast<int>(first.date.year);
-  const double span = julianDateOf({year + years, static_cast<int>(first.date.month), static_cast<int>(first.date.day)}) -
-                      julianDateOf({year, static_cast<int>(first.date.month), static_cast<int>(first.date.day)});
+  const CivilDate day{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
+  const double from = start.time ? julianDateOfGmt({date, *start.time}) : midnightUt(day, clock);
+  // The window counts whole years from the GMT date it starts on.
+  const CivilDate first = dayOfJulianDate(from).day;
+  const double span = julianDateOf({first.year + years, first.month, first.day}) - julianDateOf(first);
   const EclipseWindow window{from, from + span};
   if (!preciseSkyCoversMoment(window.from) || window.to > PRECISE_END_MOMENT) return {ListReach::OutsideYears, {}};
   return {ListReach::Within, window};
@@ -288,13 +294,8 @@ std::vector<EclipseFacts> eclipsesInWindow(const ListPlace& place, EclipseWindow
 
 ListText eclipseListText(const StartOptions& start, int years, ReportFormat format, GmtMoment now) {
   const EclipseWindowAnswer answer = eclipseWindow(start, years, now);
-  if (answer.reach != ListReach::Within) return outsideYears(Text::ECLIPSE_YEARS_OUTSIDE, start.language);
-  const ListPlace place = listPlaceOf(start);
-  const std::vector<EclipseFacts> eclipses = eclipsesInWindow(place, answer.window);
-  const WindowOnClock window{clockMoment(answer.window.from, place.clock, IsoOffset::Rounded),
-                             clockMoment(answer.window.to, place.clock, IsoOffset::Rounded)};
-  if (format == ReportFormat::Table) return {ListReach::Within, eclipseTable(eclipses, place, window, start.language)};
-  return {ListReach::Within, writeReport(eclipseReport(eclipses, place, window, Reader::Data, start.language), format)};
+  if (answer.reach == ListReach::Within) return {ListReach::Within, eclipseList(start, answer.window, format)};
+  return outsideYears(Text::ECLIPSE_YEARS_OUTSIDE, start.language);
 }
 
 EclipsePageTable eclipsePageTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place,

@@ -198,14 +198,15 @@ Report tonightReport(const Tonight& night, const NightOnClock& moments, const Li
   return report;
 }
 
-std::vector<std::string> nightLines(const Tonight& night, const NightOnClock& moments, const ListPlace& place,
-                                    Language language) {
-  std::vector<std::string> lines = {fillText(utf8Text(Text::TONIGHT_TITLE, language),
-                                              {moments.from.date.shown,
-                                               placeWords(place, PlaceWording::NameOrDegrees, language)}) +
-                                         " (" + clockWords(place.clock, language) + ")",
-                                     ""};
-  const std::string table = writeReport(tonightReport(night, moments, place, language), ReportFormat::Table);
+// The night as the table reads, around its rows (`table`): a title, then the Moon's phase and the rule of
+// the dark sky.
+std::vector<std::string> nightLines(const Tonight& night, const NightOnClock& moments, const std::string& table,
+                                    const ListPlace& place, Language language) {
+  const std::string placeText = placeWords(place, PlaceWording::NameOrDegrees, language);
+  const std::string clockText = clockWords(place.clock, language);
+  const std::string title = fillText(utf8Text(Text::TONIGHT_TITLE, language), {moments.from.date.shown, placeText}) +
+                            " (" + clockText + ")";
+  std::vector<std::string> lines = {title, ""};
   for (std::string_view line : textLines(table))
     if (!line.empty()) lines.emplace_back(line);
   lines.emplace_back("");
@@ -217,10 +218,22 @@ std::vector<std::string> nightLines(const Tonight& night, const NightOnClock& mo
   return lines;
 }
 
+// The night's moments read on the place's clock, then worded as the table or the data.
+std::string nightList(const Tonight& night, const ListPlace& place, ReportFormat format, Language language) {
+  const NightOnClock moments = nightOnClock(night, place.clock);
+  const std::string rows = writeReport(tonightReport(night, moments, place, language), format);
+  if (format != ReportFormat::Table) return rows;
+  std::string text;
+  for (const std::string& line : nightLines(night, moments, rows, place, language)) text += line + "\n";
+  return text;
+}
+
 }  // namespace
 
 std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& place, Language language) {
-  return nightLines(night, nightOnClock(night, place.clock), place, language);
+  const NightOnClock moments = nightOnClock(night, place.clock);
+  const std::string rows = writeReport(tonightReport(night, moments, place, language), ReportFormat::Table);
+  return nightLines(night, moments, rows, place, language);
 }
 
 ListText tonightListText(std::optional<CalendarDate> date, const StartOptions& start, ReportFormat format,
@@ -228,16 +241,13 @@ ListText tonightListText(std::optional<CalendarDate> date, const StartOptions& s
   const ListPlace place = listPlaceOf(start);
   const CalendarDate day = date.value_or(todayOn(place.clock, now));
   // Years far outside are refused before they are counted in whole numbers.
-  if (!preciseYear(day.year)) return outsideYears(Text::TONIGHT_YEARS, start.language);
-  const NightAnswer answer =
-      nightAt(place, {static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)});
-  if (answer.reach != ListReach::Within) return outsideYears(Text::TONIGHT_YEARS, start.language);
-  const NightOnClock moments = nightOnClock(answer.night, place.clock);
-  if (format != ReportFormat::Table)
-    return {ListReach::Within, writeReport(tonightReport(answer.night, moments, place, start.language), format)};
-  std::string text;
-  for (const std::string& line : nightLines(answer.night, moments, place, start.language)) text += line + "\n";
-  return {ListReach::Within, text};
+  if (preciseYear(day.year)) {
+    const NightAnswer answer =
+        nightAt(place, {static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)});
+    if (answer.reach == ListReach::Within)
+      return {ListReach::Within, nightList(answer.night, place, format, start.language)};
+  }
+  return outsideYears(Text::TONIGHT_YEARS, start.language);
 }
 
 }  // namespace qv
