@@ -127,8 +127,10 @@ std::string momentText(const ZonedMoment& moment) {
 
 ClockMoment clockMoment(const ZonedMoment& moment, IsoOffset iso) {
   ZonedMoment isoMoment = moment;
-  if (iso == IsoOffset::Rounded)
-    isoMoment.offsetSeconds = static_cast<int>(std::lround(moment.offsetSeconds / double{SECONDS_PER_MINUTE})) * SECONDS_PER_MINUTE;
+  if (iso == IsoOffset::Rounded) {
+    const long minutes = std::lround(moment.offsetSeconds / double{SECONDS_PER_MINUTE});
+    isoMoment.offsetSeconds = static_cast<int>(minutes) * SECONDS_PER_MINUTE;
+  }
   const ClockReading minute = clockReading(moment, ClockRounding::Minute);
   std::optional<WrittenDate> julianDate;
   if (beforeGregorianReform(moment)) {

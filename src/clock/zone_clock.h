@@ -82,7 +82,7 @@ struct ClockMoment {
   WrittenDate date;        // to the minute
   std::string minute;      // to the minute: "20:27"
   std::string titled;      // as the titles write it: "12.08.2026 20:27 CEST"
-  std::optional<WrittenDate> julianDate;  // to the minute, in the Julian calendar, where the date lies before the reform
+  std::optional<WrittenDate> julianDate;  // to the minute in the Julian calendar, where it lies before the reform
 };
 
 ClockMoment clockMoment(const ZonedMoment& moment, IsoOffset iso);

@@ -55,7 +55,8 @@ NightOnClock nightOnClock(const Tonight& night, const ZoneClock& clock) {
   NightOnClock read{clockMoment(night.fromUt, clock, ISO), clockMoment(night.toUt, clock, ISO), {}};
   for (const NightRow& row : night.rows) {
     const std::optional<double> transit = row.transit ? std::optional<double>(row.transit->moment) : std::nullopt;
-    RowOnClock moments{clockMoment(row.rise, clock, ISO), clockMoment(transit, clock, ISO), clockMoment(row.set, clock, ISO), {}};
+    RowOnClock moments{clockMoment(row.rise, clock, ISO), clockMoment(transit, clock, ISO),
+                       clockMoment(row.set, clock, ISO), {}};
     for (const TimeSpan& span : row.darkSky)
       moments.darkSky.emplace_back(clockMoment(span.from, clock, ISO), clockMoment(span.to, clock, ISO));
     read.rows.push_back(std::move(moments));
