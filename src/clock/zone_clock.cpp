@@ -35,6 +35,18 @@ std::string offsetName(std::int64_t seconds) {
   return text;
 }
 
+// "12.08.2026 23:00 CEST": a reading to the minute with the clock's name, as the titles write it.
+std::string titledText(const ClockReading& minute, const std::string& abbreviation) {
+  return dateText(minute) + " " + minuteText(minute) + " " + abbreviation;
+}
+
+// "2026-08-12": the reading's date in ISO 8601.
+std::string isoDateText(const ClockReading& reading) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", reading.year, reading.month, reading.day);
+  return text;
+}
+
 }  // namespace
 
 std::int64_t unixSecondsOf(double ut) {
@@ -79,6 +91,63 @@ double utOfClock(CivilDate date, double hours, const ZoneClock& clock) {
   };
   const double first = offsetSeconds(asIfGmt);
   return asIfGmt - daysOfSeconds(offsetSeconds(asIfGmt - daysOfSeconds(first)));
+}
+
+double midnightUt(CivilDate date, const ZoneClock& clock) {
+  const double ut = utOfClock(date, 0, clock);
+  const ClockReading local = clockReading(ut, clock, ClockRounding::Minute);
+  if (local.day != date.day || local.hour != 0 || local.minute != 0) return julianDateOf(date);
+  const ClockReading gmt = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
+  return julianDateOf({gmt.year, gmt.month, gmt.day}, gmt.hour + gmt.minute / double{MINUTES_PER_HOUR});
+}
+
+std::string dateText(const ClockReading& reading) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d.%02d.%d", reading.day, reading.month, reading.year);
+  return text;
+}
+
+std::string minuteText(const ClockReading& reading) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", reading.hour, reading.minute);
+  return text;
+}
+
+std::string isoText(const ClockReading& r) {
+  const int offset = std::abs(r.offsetMinutes);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", r.year, r.month, r.day, r.hour, r.minute,
+                r.second, r.offsetMinutes < 0 ? '-' : '+', offset / MINUTES_PER_HOUR, offset % MINUTES_PER_HOUR);
+  return text;
+}
+
+std::string momentText(const ZonedMoment& moment) {
+  return titledText(clockReading(moment, ClockRounding::Minute), moment.abbreviation);
+}
+
+ClockMoment clockMoment(const ZonedMoment& moment, IsoOffset iso) {
+  ZonedMoment isoMoment = moment;
+  if (iso == IsoOffset::Rounded) {
+    const long minutes = std::lround(moment.offsetSeconds / double{SECONDS_PER_MINUTE});
+    isoMoment.offsetSeconds = static_cast<int>(minutes) * SECONDS_PER_MINUTE;
+  }
+  const ClockReading minute = clockReading(moment, ClockRounding::Minute);
+  std::optional<WrittenDate> julianDate;
+  if (beforeGregorianReform(moment)) {
+    const ClockReading julian = clockReading(moment, ClockRounding::Minute, Calendar::Julian);
+    julianDate = WrittenDate{isoDateText(julian), dateText(julian)};
+  }
+  return {moment,
+          isoText(clockReading(isoMoment, ClockRounding::Second)),
+          {isoDateText(minute), dateText(minute)},
+          minuteText(minute),
+          titledText(minute, moment.abbreviation),
+          julianDate};
+}
+
+std::optional<ClockMoment> clockMoment(std::optional<double> ut, const ZoneClock& clock, IsoOffset iso) {
+  if (!ut) return std::nullopt;
+  return clockMoment(*ut, clock, iso);
 }
 
 std::string offsetAbbreviation(std::int64_t offsetSeconds, const std::string& databaseName) {

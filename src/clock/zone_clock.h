@@ -1,7 +1,7 @@
 #pragma once
 // A zone's clock for the moments the searches find: a Julian date of UT read on the clock of a zone of the
-// time-zone database (or of GMT), and a reading of that clock turned back into UT. Every list, page and
-// window title reads its times here.
+// time-zone database (or of GMT), a reading of that clock turned back into UT, and the ways a reading is
+// written. Every list, page and window title reads and writes its times here, the same in every language.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,12 +49,59 @@ inline ClockReading clockReading(double ut, const ZoneClock& clock, ClockRoundin
   return clockReading(zonedMoment(ut, clock), rounding, calendar);
 }
 
+// "12.08.2026": the day and month with two digits, the year as it is.
+std::string dateText(const ClockReading& reading);
+
+// "20:27"
+std::string minuteText(const ClockReading& reading);
+
+// "2026-08-12T20:27:05+02:00": ISO 8601 with the reading's offset from GMT (GMT as +00:00).
+std::string isoText(const ClockReading& reading);
+
+// A moment on its clock to the minute, with the clock's name, as the titles write it:
+// "12.08.2026 23:00 CEST".
+std::string momentText(const ZonedMoment& moment);
+
+// A date as the lists write it: "2026-08-12" in the data, "12.08.2026" in the tables.
+struct WrittenDate {
+  std::string iso;
+  std::string shown;
+};
+
+// How ISO 8601 writes an offset with seconds (a zone's local mean time, before its standard time: +0:34:08).
+enum class IsoOffset {
+  Truncated,  // the clock read at its offset, the offset written in whole minutes toward zero
+  Rounded,    // the offset rounded to the nearest minute and the clock read at that, so that the text names the moment
+};
+
+// A moment on its clock, read once in every form the lists write it, so that the rows of a list only pick
+// their words from it.
+struct ClockMoment {
+  ZonedMoment zoned;       // the moment, the clock's offset and its name
+  std::string iso;         // to the second: "2026-08-12T20:27:05+02:00"
+  WrittenDate date;        // to the minute
+  std::string minute;      // to the minute: "20:27"
+  std::string titled;      // as the titles write it: "12.08.2026 20:27 CEST"
+  std::optional<WrittenDate> julianDate;  // to the minute in the Julian calendar, where it lies before the reform
+};
+
+ClockMoment clockMoment(const ZonedMoment& moment, IsoOffset iso);
+inline ClockMoment clockMoment(double ut, const ZoneClock& clock, IsoOffset iso) {
+  return clockMoment(zonedMoment(ut, clock), iso);
+}
+// A moment that may be none (an event that does not happen), read the same way.
+std::optional<ClockMoment> clockMoment(std::optional<double> ut, const ZoneClock& clock, IsoOffset iso);
+
 // Whether the moment's date on its clock lies before the Gregorian reform (15.10.1582).
 bool beforeGregorianReform(const ZonedMoment& moment);
 
 // The Julian date of UT at which the clock shows `hours` (0 to 24) on the date: the offset at the time read
 // as GMT, then at the moment that gives (where the clock shows the time twice, the later one).
 double utOfClock(CivilDate date, double hours, const ZoneClock& clock);
+
+// The Julian date of UT, to the minute, at which the date begins on the clock; 0h GMT of the date where the
+// clock skips that midnight (a change of the clock at 0h).
+double midnightUt(CivilDate date, const ZoneClock& clock);
 
 // The name a clock's offset goes by: the database's ("CEST"), or "UTC+5:30" where it has only a number.
 std::string offsetAbbreviation(std::int64_t offsetSeconds, const std::string& databaseName);

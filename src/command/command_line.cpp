@@ -19,7 +19,6 @@
 #include "presenter/program_end.h"
 #include "presenter/runtime_error_text.h"
 #include "presenter/screen_words.h"
-#include "precise_sky/precise_years.h"
 #include "sky_lists/eclipse_rows.h"
 #include "sky_lists/night_rows.h"
 #include "sky_lists/phase_rows.h"
@@ -174,29 +173,25 @@ int printText(const std::string& text) {
   return EXIT_DONE;
 }
 
-// A list on standard output; a list whose moments leave the precise sky's years is a bad option, refused
-// in the words `outsideYears` fills with the first and the last year.
-int printList(const ListText& list, Text outsideYears, Language language) {
-  if (list.reach == ListReach::OutsideYears) {
-    printErrorLine(fillText(utf8Text(outsideYears, language),
-                            {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)}),
-                   language);
-    return EXIT_BAD_OPTION;
-  }
-  return printText(list.text);
+// A list on standard output; a list whose moments leave the precise sky's years is a bad option, its
+// refusal on standard error.
+int printList(const ListText& list, Language language) {
+  if (list.reach == ListReach::Within) return printText(list.text);
+  printErrorLine(list.text, language);
+  return EXIT_BAD_OPTION;
 }
 
 // --eclipses: the eclipses seen from the options' place within the years asked for.
 int listEclipses(const CommandOptions& options, GmtMoment now) {
   const ProcessOptions& process = options.process;
-  return printList(eclipseListText(options.start, *process.eclipseYears, process.reportFormat, now),
-                   Text::ECLIPSE_YEARS_OUTSIDE, options.start.language);
+  const ListText list = eclipseListText(options.start, *process.eclipseYears, process.reportFormat, now);
+  return printList(list, options.start.language);
 }
 
 // --tonight: the night of the date as given (on the place's clock) at the options' place.
 int listTonight(std::optional<CalendarDate> date, const CommandOptions& placed, GmtMoment now) {
-  return printList(tonightListText(date, placed.start, placed.process.reportFormat, now), Text::TONIGHT_YEARS,
-                   placed.start.language);
+  const ListText list = tonightListText(date, placed.start, placed.process.reportFormat, now);
+  return printList(list, placed.start.language);
 }
 
 // --moon-phases: the Moon's principal phases of the year on the options' clock.

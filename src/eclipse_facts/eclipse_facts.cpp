@@ -30,9 +30,16 @@ EclipseKindHere lunarKindHere(LunarEclipseKind kind) {
   }
 }
 
-std::optional<ZonedMoment> zoned(const std::optional<EclipseContact>& contact, const std::optional<std::string>& zone) {
+// The eclipse's moments in UT, as the finder gives them, before they are read on the clock.
+struct EclipseMoments {
+  double greatest = 0;
+  std::optional<double> begins, umbraBegins, centralBegins, centralEnds, umbraEnds, ends;
+  double seenFrom = 0, seenTo = 0;
+};
+
+std::optional<double> momentOf(const std::optional<EclipseContact>& contact) {
   if (!contact) return std::nullopt;
-  return zonedMoment(contact->moment, ZoneClock{zone});
+  return contact->moment;
 }
 
 // Where a moment of the eclipse stands above the horizon, to find the minute its chart shows.
@@ -83,66 +90,82 @@ double chartMinute(const std::vector<Height>& heights, std::size_t greatest) {
   return best.value_or(std::round(at / MINUTE) * MINUTE);
 }
 
-ChartMinute chartMinuteOf(double ut) {
-  const ClockReading clock = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
-  return {{static_cast<float>(clock.year), static_cast<float>(clock.month), static_cast<float>(clock.day)},
-          hoursOfDay({clock.hour, clock.minute})};
-}
-
-void takeSolar(EclipseFacts& facts, const LocalSolarEclipse& e, const std::optional<std::string>& zone) {
+EclipseMoments takeSolar(EclipseFacts& facts, const LocalSolarEclipse& e) {
   facts.solar = true;
   facts.kind = solarKindHere(e.kindHere);
   facts.globalSolarKind = e.global.kind;
-  facts.greatest = zonedMoment(e.greatest ? e.greatest->moment : e.global.greatest, ZoneClock{zone});
   if (e.greatest) facts.place = e.greatest->place;
   facts.magnitude = e.magnitude;
   facts.obscuration = e.obscuration;
-  facts.begins = zoned(e.c1, zone);
-  facts.centralBegins = zoned(e.c2, zone);
-  facts.centralEnds = zoned(e.c3, zone);
-  facts.ends = zoned(e.c4, zone);
   facts.centralMinutes = e.centralMinutes;
+  EclipseMoments moments;
+  moments.greatest = e.greatest ? e.greatest->moment : e.global.greatest;
+  moments.begins = momentOf(e.c1);
+  moments.centralBegins = momentOf(e.c2);
+  moments.centralEnds = momentOf(e.c3);
+  moments.ends = momentOf(e.c4);
+  return moments;
 }
 
-void takeLunar(EclipseFacts& facts, const LocalLunarEclipse& e, const std::optional<std::string>& zone) {
+EclipseMoments takeLunar(EclipseFacts& facts, const LocalLunarEclipse& e) {
   facts.solar = false;
   facts.kind = lunarKindHere(e.global.kind);
   facts.globalLunarKind = e.global.kind;
-  facts.greatest = zonedMoment(e.greatest ? e.greatest->moment : e.global.greatest, ZoneClock{zone});
   if (e.greatest) facts.place = e.greatest->place;
   facts.magnitude = e.global.kind == LunarEclipseKind::Penumbral ? e.global.penumbralMagnitude : e.global.umbralMagnitude;
   facts.penumbralMagnitude = e.global.penumbralMagnitude;
-  facts.begins = zoned(e.p1, zone);
-  facts.umbraBegins = zoned(e.u1, zone);
-  facts.centralBegins = zoned(e.u2, zone);
-  facts.centralEnds = zoned(e.u3, zone);
-  facts.umbraEnds = zoned(e.u4, zone);
-  facts.ends = zoned(e.p4, zone);
+  EclipseMoments moments;
+  moments.greatest = e.greatest ? e.greatest->moment : e.global.greatest;
+  moments.begins = momentOf(e.p1);
+  moments.umbraBegins = momentOf(e.u1);
+  moments.centralBegins = momentOf(e.u2);
+  moments.centralEnds = momentOf(e.u3);
+  moments.umbraEnds = momentOf(e.u4);
+  moments.ends = momentOf(e.p4);
+  return moments;
+}
+
+// Every moment of the eclipse read once on the clock, and the chart's minute on GMT's.
+void readOnClock(EclipseFacts& facts, const EclipseMoments& moments, double chartUt, const ZoneClock& clock) {
+  constexpr IsoOffset ISO = IsoOffset::Rounded;
+  facts.greatest = clockMoment(moments.greatest, clock, ISO);
+  facts.begins = clockMoment(moments.begins, clock, ISO);
+  facts.umbraBegins = clockMoment(moments.umbraBegins, clock, ISO);
+  facts.centralBegins = clockMoment(moments.centralBegins, clock, ISO);
+  facts.centralEnds = clockMoment(moments.centralEnds, clock, ISO);
+  facts.umbraEnds = clockMoment(moments.umbraEnds, clock, ISO);
+  facts.ends = clockMoment(moments.ends, clock, ISO);
+  facts.seenFrom = clockMoment(moments.seenFrom, clock, ISO);
+  facts.seenTo = clockMoment(moments.seenTo, clock, ISO);
+  const ClockReading chart = clockReading(chartUt, ZoneClock{}, ClockRounding::Minute);
+  facts.chartMinute = {{static_cast<float>(chart.year), static_cast<float>(chart.month), static_cast<float>(chart.day)},
+                       hoursOfDay({chart.hour, chart.minute})};
 }
 
 }  // namespace
 
 EclipseFacts eclipseFacts(const VisibleEclipse& eclipse, const std::optional<std::string>& zone) {
   EclipseFacts facts;
+  EclipseMoments moments;
   VisiblePart seen;
   std::vector<Height> heights;
   if (const auto* solar = std::get_if<LocalSolarEclipse>(&eclipse)) {
-    takeSolar(facts, *solar, zone);
+    moments = takeSolar(facts, *solar);
     seen = solar->visible;
     heights = heightsOf({solar->c1, solar->c2, solar->greatest, solar->c3, solar->c4});
   } else {
     const auto& lunar = std::get<LocalLunarEclipse>(eclipse);
-    takeLunar(facts, lunar, zone);
+    moments = takeLunar(facts, lunar);
     seen = lunar.visible;
     heights = heightsOf({lunar.p1, lunar.u1, lunar.u2, lunar.greatest, lunar.u3, lunar.u4, lunar.p4});
   }
-
-  facts.seenFrom = zonedMoment(seen.from, ZoneClock{zone});
-  facts.seenTo = zonedMoment(seen.to, ZoneClock{zone});
+  moments.seenFrom = seen.from;
+  moments.seenTo = seen.to;
   facts.risesEclipsed = seen.risesEclipsed;
   facts.setsEclipsed = seen.setsEclipsed;
-  const std::size_t greatest = placeOfGreatest(heights, {facts.greatest.ut, facts.place.altitude});
-  facts.chartMinute = chartMinuteOf(chartMinute(heights, greatest));
+  const std::size_t greatest = placeOfGreatest(heights, {moments.greatest, facts.place.altitude});
+  const double chartUt = chartMinute(heights, greatest);
+  readOnClock(facts, moments, chartUt, ZoneClock{zone});
   return facts;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One eclipse seen from a place, as the chart's page and the command line's list tell it: the finder's
-// answer taken into plain values, every moment with the clock of the place's zone (or GMT) beside it, and
-// the minute whose chart shows the eclipse.
+// answer taken into plain values, every moment read once on the clock of the place's zone (or GMT) in the
+// forms the lists write it, and the minute whose chart shows the eclipse.
 #include <optional>
 #include <string>
 
@@ -26,7 +26,7 @@ struct EclipseFacts {
   EclipseKindHere kind = EclipseKindHere::SolarPartial;
   SolarEclipseKind globalSolarKind = SolarEclipseKind::Partial;  // for the whole Earth (solar)
   LunarEclipseKind globalLunarKind = LunarEclipseKind::Penumbral;  // for the whole Earth (lunar)
-  ZonedMoment greatest;                // greatest eclipse here (lunar: the Earth's, the same everywhere)
+  ClockMoment greatest;                // greatest eclipse here (lunar: the Earth's, the same everywhere)
   HorizonPlace place;                  // of the Sun (solar) or the Moon (lunar) at greatest
   // Solar: the fraction of the Sun's diameter covered at greatest here; lunar: the umbral magnitude (the
   // penumbral one for an eclipse in the penumbra only).
@@ -35,9 +35,9 @@ struct EclipseFacts {
   std::optional<double> penumbralMagnitude;  // lunar
   // The contacts here (the body may be below the horizon at some): solar C1, C2, C3, C4; lunar P1, U1, U2,
   // U3, U4, P4. "central" is totality or annularity (solar) and totality (lunar).
-  std::optional<ZonedMoment> begins, umbraBegins, centralBegins, centralEnds, umbraEnds, ends;
+  std::optional<ClockMoment> begins, umbraBegins, centralBegins, centralEnds, umbraEnds, ends;
   double centralMinutes = 0;           // solar: how long totality or annularity lasts here
-  ZonedMoment seenFrom, seenTo;        // the part above the horizon
+  ClockMoment seenFrom, seenTo;        // the part above the horizon
   bool risesEclipsed = false;
   bool setsEclipsed = false;
   // The minute whose chart shows the eclipse: greatest eclipse, or where the body is below the horizon
@@ -45,6 +45,8 @@ struct EclipseFacts {
   ChartMinute chartMinute;
 };
 
+// The eclipse with its moments on the zone's clock (GMT without one). ISO 8601 names each moment exactly: an
+// offset with seconds is rounded to the minute and the clock read at that (IsoOffset::Rounded).
 EclipseFacts eclipseFacts(const VisibleEclipse& eclipse, const std::optional<std::string>& zone);
 
 // The Julian date of a GMT moment of the program's calendar.

@@ -1,7 +1,5 @@
 #include "eclipse_facts/eclipse_words.h"
 
-#include <cstdio>
-
 namespace qv {
 
 Text kindText(EclipseKindHere kind) {
@@ -22,11 +20,5 @@ Text seenText(const EclipseFacts& facts) {
   if (facts.setsEclipsed) return Text::SEEN_SETTING;
   return Text::SEEN_WHOLE;
 }
-
-std::string momentDate(const ZonedMoment& moment, Calendar calendar) {
-  return dateText(clockReading(moment, ClockRounding::Minute, calendar));
-}
-
-std::string momentMinute(const ZonedMoment& moment) { return minuteText(clockReading(moment, ClockRounding::Minute)); }
 
 }  // namespace qv

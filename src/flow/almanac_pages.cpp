@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "flow/chart_title.h"
-#include "precise_sky/precise_years.h"
 #include "sky_lists/list_place.h"
 #include "sky_lists/moon_month.h"
 #include "sky_lists/night_rows.h"
@@ -32,12 +31,10 @@ AlmanacPage tonightPage(const Observation& observation, const StartOptions& star
   const ListPlace place{start.placeName, observation.latitude, observation.longitude, {start.zone}};
   const std::string leave = screenText(Text::ALMANAC_PAGE_LEAVE, language);
   // The last night of the years runs past them: the page says so instead of a table without times.
-  if (!nightWithinYears(place.clock, day)) {
-    const std::string years = fillText(screenText(Text::NOTICE_PRECISE_SKY_YEARS, language),
-                                       {std::to_string(PRECISE_FIRST_YEAR), std::to_string(PRECISE_LAST_YEAR)});
-    return {{years}, std::nullopt, "", leave};
-  }
-  return {screenLines(tonightLines(nightAt(place, day), place, language)), std::nullopt, "", leave};
+  const NightAnswer answer = nightAt(place, day);
+  if (answer.reach != ListReach::Within)
+    return {screenLines({outsideYearsWords(Text::NOTICE_PRECISE_SKY_YEARS, language)}), std::nullopt, "", leave};
+  return {screenLines(tonightLines(answer.night, place, language)), std::nullopt, "", leave};
 }
 
 // A principal phase's mark in its day: its letter and its time on the clock ("V 14:37").

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "clock/clock_text.h"
+#include "clock/zone_clock.h"
 #include "eclipse_finder/eclipse_finder.h"
 #include "flow/interaction.h"
 #include "precise_sky/precise_years.h"

@@ -43,7 +43,4 @@ struct Report {
 // The report in a format, ending with a line break.
 std::string writeReport(const Report& report, ReportFormat format);
 
-// A moment as ISO 8601 with its offset from GMT in minutes: "2026-08-12T20:27:05+02:00" (GMT as +00:00).
-std::string isoMoment(int year, int month, int day, int hour, int minute, int second, int offsetMinutes);
-
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "clock/clock_text.h"
 #include "eclipse_facts/eclipse_words.h"
 #include "options/option_table.h"
 #include "precise_sky/precise_years.h"
@@ -37,23 +36,15 @@ std::string fixed(double value, int decimals) {
 
 ReportCell number(double value, int decimals, std::string shown) { return {{value, decimals}, std::move(shown)}; }
 
-// "2026-08-12T20:27:05+02:00" on the moment's clock. An offset of local mean time with seconds (+0:53:28)
-// is written to the nearest minute and the clock read with that offset, so that the text names the moment.
-std::string isoText(ZonedMoment moment) {
-  const int offsetMinutes = static_cast<int>(std::lround(moment.offsetSeconds / 60.0));
-  moment.offsetSeconds = offsetMinutes * 60;
-  const ClockReading c = clockReading(moment);
-  return isoMoment(c.year, c.month, c.day, c.hour, c.minute, c.second, offsetMinutes);
+// A moment as data and to the minute in the table, or as data alone.
+ReportCell momentCell(const std::optional<ClockMoment>& moment) {
+  if (!moment) return none();
+  return {{moment->iso}, moment->minute};
 }
 
-ReportCell momentCell(const std::optional<ZonedMoment>& moment) {
+ReportCell isoCell(const std::optional<ClockMoment>& moment) {
   if (!moment) return none();
-  return {{isoText(*moment)}, momentMinute(*moment)};
-}
-
-ReportCell isoCell(const std::optional<ZonedMoment>& moment) {
-  if (!moment) return none();
-  return {{isoText(*moment)}, {}};
+  return {{moment->iso}, {}};
 }
 
 // The kind as a data word: "partial", "annular", "total", "hybrid", "penumbral".
@@ -117,20 +108,17 @@ const EclipseColumn COLUMNS[] = {
     {"body", "", std::nullopt, true,
      [](const EclipseFacts& e, RowContext) { return text(e.solar ? "sun" : "moon"); }},
     {"date", "", Text::COLUMN_DATE, false,
-     [](const EclipseFacts& e, RowContext) { return shownOnly(momentDate(e.greatest)); }},
+     [](const EclipseFacts& e, RowContext) { return shownOnly(e.greatest.date.shown); }},
     {"julian_date", "Julian calendar, YYYY-MM-DD", Text::COLUMN_JULIAN_DATE, true,
      [](const EclipseFacts& e, RowContext) {
-       if (!beforeGregorianReform(e.greatest)) return none();
-       const ClockReading c = clockReading(e.greatest, ClockRounding::Minute, Calendar::Julian);
-       char data[32];
-       std::snprintf(data, sizeof data, "%04d-%02d-%02d", c.year, c.month, c.day);
-       return ReportCell{{std::string(data)}, dateText(c)};
+       const std::optional<WrittenDate>& julian = e.greatest.julianDate;
+       return julian ? ReportCell{{julian->iso}, julian->shown} : none();
      }},
     {"time", "", Text::COLUMN_TIME, false,
      [](const EclipseFacts& e, RowContext c) {
        // The page's title names the clock; the table names it at every time.
-       if (c.reader == Reader::Page) return shownOnly(momentMinute(e.greatest));
-       return shownOnly(momentMinute(e.greatest) + " " + e.greatest.abbreviation);
+       if (c.reader == Reader::Page) return shownOnly(e.greatest.minute);
+       return shownOnly(e.greatest.minute + " " + e.greatest.zoned.abbreviation);
      }},
     {"greatest", MOMENT, std::nullopt, true,
      [](const EclipseFacts& e, RowContext) { return isoCell(e.greatest); }},
@@ -192,7 +180,7 @@ const EclipseColumn COLUMNS[] = {
 // Whether the list has a Julian-calendar date to show: where any eclipse lies before the reform.
 bool anyBeforeReform(const std::vector<EclipseFacts>& eclipses) {
   for (const EclipseFacts& e : eclipses)
-    if (beforeGregorianReform(e.greatest)) return true;
+    if (e.greatest.julianDate) return true;
   return false;
 }
 
@@ -220,22 +208,13 @@ constexpr PageLayout PAGE_LAYOUT[] = {{"date", 10},          {"time", 5},       
 
 ReportValue numberValue(double value, int decimals) { return {value, decimals}; }
 
-// "2026-08-12T20:27:05+02:00" of a window's end on the place's clock.
-ReportValue isoValue(double ut, const ZoneClock& clock) { return {isoText(zonedMoment(ut, clock))}; }
-
-// The GMT moment at which the date begins on the clock (at 0h GMT where the clock skips that midnight).
-GmtMoment midnightOf(CalendarDate date, const ZoneClock& clock) {
-  const CivilDate day{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
-  const double ut = utOfClock(day, 0, clock);
-  const ClockReading local = clockReading(ut, clock, ClockRounding::Minute);
-  if (local.day != day.day || local.hour != 0 || local.minute != 0) return {date, {0, 0}};
-  const ClockReading gmt = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
-  return {{static_cast<float>(gmt.year), static_cast<float>(gmt.month), static_cast<float>(gmt.day)},
-          {gmt.hour, gmt.minute}};
-}
+// The window's ends on the place's clock, written as the eclipses' moments are.
+struct WindowOnClock {
+  ClockMoment from, to;
+};
 
 // The rows of the list for a reader of the data or the table.
-Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, EclipseWindow window,
+Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, const WindowOnClock& window,
                      Reader reader, Language language) {
   Report report;
   report.kind = "eclipses";
@@ -256,35 +235,51 @@ Report eclipseReport(const std::vector<EclipseFacts>& eclipses, const ListPlace&
                   {"latitude", numberValue(place.latitude, 4)},
                   {"longitude", numberValue(place.longitude, 4)},
                   {"zone", ReportValue{place.clock.zone.value_or("GMT")}},
-                  {"from", isoValue(window.from, place.clock)},
-                  {"to", isoValue(window.to, place.clock)}};
+                  {"from", ReportValue{window.from.iso}},
+                  {"to", ReportValue{window.to.iso}}};
   return report;
 }
 
-// The table under a line naming the place and the window (and a line saying so where no eclipse is seen).
-std::string eclipseTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place, EclipseWindow window,
-                         Language language) {
-  const std::string head = fillText(utf8Text(Text::ECLIPSE_LIST_HEAD, language),
-                                    {placeWords(place, PlaceWording::NamedCompass, language),
-                                     momentText(zonedMoment(window.from, place.clock)),
-                                     momentText(zonedMoment(window.to, place.clock))});
-  if (eclipses.empty()) return head + "\n" + std::string(utf8Text(Text::ECLIPSE_LIST_NONE, language)) + "\n";
-  return head + "\n\n" + writeReport(eclipseReport(eclipses, place, window, Reader::Table, language), ReportFormat::Table);
+// The line above the table naming the place and the window, and the line saying so where no eclipse is seen.
+struct TableHead {
+  std::string head;
+  std::string none;
+};
+TableHead tableHead(const ListPlace& place, const WindowOnClock& window, Language language) {
+  const std::string placeText = placeWords(place, PlaceWording::NamedCompass, language);
+  return {fillText(utf8Text(Text::ECLIPSE_LIST_HEAD, language), {placeText, window.from.titled, window.to.titled}),
+          std::string(utf8Text(Text::ECLIPSE_LIST_NONE, language))};
+}
+
+// The list of the eclipses within the window: their moments read on the place's clock with the window's
+// ends, then worded as the table or the data.
+std::string eclipseList(const StartOptions& start, EclipseWindow searched, ReportFormat format) {
+  const ListPlace place = listPlaceOf(start);
+  const std::vector<EclipseFacts> eclipses = eclipsesInWindow(place, searched);
+  const WindowOnClock window{clockMoment(searched.from, place.clock, IsoOffset::Rounded),
+                             clockMoment(searched.to, place.clock, IsoOffset::Rounded)};
+  const Reader reader = format == ReportFormat::Table ? Reader::Table : Reader::Data;
+  const std::string rows = writeReport(eclipseReport(eclipses, place, window, reader, start.language), format);
+  if (format != ReportFormat::Table) return rows;
+  const TableHead head = tableHead(place, window, start.language);
+  if (eclipses.empty()) return head.head + "\n" + head.none + "\n";
+  return head.head + "\n\n" + rows;
 }
 
 }  // namespace
 
 EclipseWindowAnswer eclipseWindow(const StartOptions& givenStart, int years, GmtMoment now) {
   const StartOptions start = resolveNow(givenStart, now);
-  const CalendarDate date = start.date.value_or(todayOn({start.zone}, now));
+  const ZoneClock clock{start.zone};
+  const CalendarDate date = start.date.value_or(todayOn(clock, now));
   // Years far outside are refused before they are counted in whole numbers.
   if (!preciseYear(date.year)) return {ListReach::OutsideYears, {}};
   // A time given is already GMT (the zone's clock turned by the options); a date alone starts at its midnight.
-  const GmtMoment first = start.time ? GmtMoment{date, *start.time} : midnightOf(date, {start.zone});
-  const double from = julianDateOfGmt(first);
-  const int year = static_cast<int>(first.date.year);
-  const double span = julianDateOf({year + years, static_cast<int>(first.date.month), static_cast<int>(first.date.day)}) -
-                      julianDateOf({year, static_cast<int>(first.date.month), static_cast<int>(first.date.day)});
+  const CivilDate day{static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day)};
+  const double from = start.time ? julianDateOfGmt({date, *start.time}) : midnightUt(day, clock);
+  // The window counts whole years from the GMT date it starts on.
+  const CivilDate first = dayOfJulianDate(from).day;
+  const double span = julianDateOf({first.year + years, first.month, first.day}) - julianDateOf(first);
   const EclipseWindow window{from, from + span};
   if (!preciseSkyCoversMoment(window.from) || window.to > PRECISE_END_MOMENT) return {ListReach::OutsideYears, {}};
   return {ListReach::Within, window};
@@ -299,11 +294,8 @@ std::vector<EclipseFacts> eclipsesInWindow(const ListPlace& place, EclipseWindow
 
 ListText eclipseListText(const StartOptions& start, int years, ReportFormat format, GmtMoment now) {
   const EclipseWindowAnswer answer = eclipseWindow(start, years, now);
-  if (answer.reach != ListReach::Within) return {answer.reach, {}};
-  const ListPlace place = listPlaceOf(start);
-  const std::vector<EclipseFacts> eclipses = eclipsesInWindow(place, answer.window);
-  if (format == ReportFormat::Table) return {ListReach::Within, eclipseTable(eclipses, place, answer.window, start.language)};
-  return {ListReach::Within, writeReport(eclipseReport(eclipses, place, answer.window, Reader::Data, start.language), format)};
+  if (answer.reach == ListReach::Within) return {ListReach::Within, eclipseList(start, answer.window, format)};
+  return outsideYears(Text::ECLIPSE_YEARS_OUTSIDE, start.language);
 }
 
 EclipsePageTable eclipsePageTable(const std::vector<EclipseFacts>& eclipses, const ListPlace& place,

@@ -34,7 +34,7 @@ std::vector<EclipseFacts> eclipsesInWindow(const ListPlace& place, EclipseWindow
 
 // What --eclipses prints for the start options (their place, the window of `years` years): the table under
 // a line naming the place and the window (and a line saying so where no eclipse is seen), or the data
-// alone; or that the window leaves the precise sky's years.
+// alone; or the refusal of a window that leaves the precise sky's years.
 ListText eclipseListText(const StartOptions& start, int years, ReportFormat format, GmtMoment now);
 
 // The list's columns as the chart's page shows them, in UTF-8: each column's heading and width in

@@ -16,11 +16,13 @@ std::string twoDecimals(double value) {
 }
 
 std::string compassWords(const ListPlace& place, Language language) {
-  const std::string degree(utf8Text(Text::DEGREE_SIGN, language));
+  const std::string latitude = twoDecimals(std::fabs(place.latitude));
+  const std::string longitude = twoDecimals(std::fabs(place.longitude));
   const Text northSouth = place.latitude < 0 ? Text::COMPASS_SOUTH : Text::COMPASS_NORTH;
   const Text eastWest = place.longitude < 0 ? Text::COMPASS_WEST : Text::COMPASS_EAST;
-  return twoDecimals(std::fabs(place.latitude)) + degree + " " + std::string(utf8Text(northSouth, language)) + " " +
-         twoDecimals(std::fabs(place.longitude)) + degree + " " + std::string(utf8Text(eastWest, language));
+  const std::string degree(utf8Text(Text::DEGREE_SIGN, language));
+  return latitude + degree + " " + std::string(utf8Text(northSouth, language)) + " " + longitude + degree + " " +
+         std::string(utf8Text(eastWest, language));
 }
 
 }  // namespace
@@ -37,14 +39,13 @@ CalendarDate todayOn(const ZoneClock& clock, GmtMoment now) {
 }
 
 std::string placeWords(const ListPlace& place, PlaceWording wording, Language language) {
-  switch (wording) {
-    case PlaceWording::Compass: return compassWords(place, language);
-    case PlaceWording::NamedCompass:
-      return place.name.empty() ? compassWords(place, language) : place.name + ", " + compassWords(place, language);
-    case PlaceWording::NameOrDegrees: break;
+  if (wording == PlaceWording::NameOrDegrees) {
+    if (!place.name.empty()) return place.name;
+    return twoDecimals(place.latitude) + "°, " + twoDecimals(place.longitude) + "°";
   }
-  if (!place.name.empty()) return place.name;
-  return twoDecimals(place.latitude) + "°, " + twoDecimals(place.longitude) + "°";
+  const std::string compass = compassWords(place, language);
+  if (wording == PlaceWording::NamedCompass && !place.name.empty()) return place.name + ", " + compass;
+  return compass;
 }
 
 std::string clockWords(const ZoneClock& clock, Language language) {

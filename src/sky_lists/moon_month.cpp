@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/sun_moon.h"
+#include "sky_lists/tonight.h"
 
 namespace qv {
 
@@ -32,7 +33,7 @@ MoonMonth moonMonth(int year, int month, const ZoneClock& clock) {
   for (int day = 1; day <= days; ++day) {
     const double start = dayStart(day - 1);
     const double end = dayStart(day);
-    const NightSpan night = nightOf(year, month, day, clock);
+    const NightSpan night = nightOf({year, month, day}, clock);
     // The month is asked for within the almanac's years only; a day beyond them keeps the figure's default.
     MoonDay entry{day, weekdayOf(year, month, day), {}, {}};
     if (const std::optional<MoonState> moon = moonStateAt((night.fromUt + night.toUt) / 2))

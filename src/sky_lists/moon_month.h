@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "almanac/almanac.h"
-#include "sky_lists/list_clock.h"
+#include "clock/zone_clock.h"
 
 namespace qv {
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "precise_sky/precise_years.h"
+#include "report/report.h"
 #include "sky_lists/phase_rows.h"
 #include "texts/texts.h"
 
@@ -36,18 +38,41 @@ constexpr std::array<BodyNames, 9> BODIES = {{
 
 const BodyNames& namesOf(AlmanacBody body) { return BODIES[static_cast<std::size_t>(body)]; }
 
+// The night's moments on the place's clock, each read once: the night's span, and each row's rise, transit,
+// set and the ends of its dark-sky spans.
+struct RowOnClock {
+  std::optional<ClockMoment> rise, transit, set;
+  std::vector<std::pair<ClockMoment, ClockMoment>> darkSky;
+};
+struct NightOnClock {
+  ClockMoment from, to;
+  std::vector<RowOnClock> rows;  // as the night's
+};
+
+NightOnClock nightOnClock(const Tonight& night, const ZoneClock& clock) {
+  // The night's lists write an offset with seconds cut to whole minutes (IsoOffset).
+  constexpr IsoOffset ISO = IsoOffset::Truncated;
+  NightOnClock read{clockMoment(night.fromUt, clock, ISO), clockMoment(night.toUt, clock, ISO), {}};
+  for (const NightRow& row : night.rows) {
+    const std::optional<double> transit = row.transit ? std::optional<double>(row.transit->moment) : std::nullopt;
+    RowOnClock moments{clockMoment(row.rise, clock, ISO), clockMoment(transit, clock, ISO),
+                       clockMoment(row.set, clock, ISO), {}};
+    for (const TimeSpan& span : row.darkSky)
+      moments.darkSky.emplace_back(clockMoment(span.from, clock, ISO), clockMoment(span.to, clock, ISO));
+    read.rows.push_back(std::move(moments));
+  }
+  return read;
+}
+
 ReportCell none(Language language) { return {{}, words(Text::ALMANAC_NO_TIME, language)}; }
 ReportCell blank() { return {{}, ""}; }
 ReportCell textCell(std::string key, std::string shown) { return {{std::move(key)}, std::move(shown)}; }
 
 // A moment: to the second as data, to the minute in the table.
-ReportCell momentCell(double ut, const ZoneClock& clock) {
-  return {{isoText(clockReading(ut, clock, ClockRounding::Second))},
-          minuteText(clockReading(ut, clock, ClockRounding::Minute))};
-}
+ReportCell momentCell(const ClockMoment& moment) { return {{moment.iso}, moment.minute}; }
 
-ReportCell optionalMoment(std::optional<double> ut, const ZoneClock& clock, Language language) {
-  return ut ? momentCell(*ut, clock) : none(language);
+ReportCell optionalMoment(const std::optional<ClockMoment>& moment, Language language) {
+  return moment ? momentCell(*moment) : none(language);
 }
 
 // The body column: a body's name, or the twilight's.
@@ -85,26 +110,21 @@ ReportCell altitudeCell(const std::optional<Transit>& transit) {
   return {{transit->altitude, 1}, degreesText(transit->altitude)};
 }
 
-// "21:10-04:30": the span's ends in the table.
-std::string spanText(const TimeSpan& span, const ZoneClock& clock) {
-  return minuteText(clockReading(span.from, clock, ClockRounding::Minute)) + "-" +
-         minuteText(clockReading(span.to, clock, ClockRounding::Minute));
-}
-
-// The dark-sky columns of a planet: whether it is seen, and its first and second span.
-std::array<ReportCell, 5> darkSkyCells(const NightRow& row, const ZoneClock& clock, Language language) {
+// The dark-sky columns of a planet: whether it is seen ("21:10-04:30" for each span in the table), and
+// its first and second span.
+std::array<ReportCell, 5> darkSkyCells(const NightRow& row, const RowOnClock& moments, Language language) {
   std::array<ReportCell, 5> cells = {blank(), blank(), blank(), blank(), blank()};
   if (!isPlanetRow(row)) return cells;
   std::string shown;
-  for (const TimeSpan& span : row.darkSky) {
+  for (const auto& [from, to] : moments.darkSky) {
     if (!shown.empty()) shown += ' ';
-    shown += spanText(span, clock);
+    shown += from.minute + "-" + to.minute;
   }
   if (shown.empty()) shown = words(Text::ALMANAC_NO, language);
   cells[0] = {{!row.darkSky.empty()}, shown};
-  for (std::size_t i = 0; i < 2 && i < row.darkSky.size(); ++i) {
-    cells[1 + 2 * i] = {{isoText(clockReading(row.darkSky[i].from, clock, ClockRounding::Second))}, ""};
-    cells[2 + 2 * i] = {{isoText(clockReading(row.darkSky[i].to, clock, ClockRounding::Second))}, ""};
+  for (std::size_t i = 0; i < 2 && i < moments.darkSky.size(); ++i) {
+    cells[1 + 2 * i] = {{moments.darkSky[i].first.iso}, ""};
+    cells[2 + 2 * i] = {{moments.darkSky[i].second.iso}, ""};
   }
   return cells;
 }
@@ -123,22 +143,18 @@ std::vector<ReportColumn> tonightColumns(Language language) {
           {"dark_sky_again_to", "ISO 8601", ""}};
 }
 
-std::vector<ReportCell> tonightRow(const NightRow& row, const ZoneClock& clock, Language language) {
+std::vector<ReportCell> tonightRow(const NightRow& row, const RowOnClock& moments, Language language) {
   std::vector<ReportCell> cells = {bodyCell(row, language)};
   const bool crosses = row.state == HorizonState::Crosses;
-  cells.push_back(crosses ? optionalMoment(row.rise, clock, language) : ReportCell{{}, stateCell(row.state, language).shown});
-  cells.push_back(row.transit ? momentCell(row.transit->moment, clock) : blank());
+  cells.push_back(crosses ? optionalMoment(moments.rise, language) : ReportCell{{}, stateCell(row.state, language).shown});
+  cells.push_back(moments.transit ? momentCell(*moments.transit) : blank());
   cells.push_back(altitudeCell(row.transit));
-  cells.push_back(crosses ? optionalMoment(row.set, clock, language) : blank());
+  cells.push_back(crosses ? optionalMoment(moments.set, language) : blank());
   ReportCell state = stateCell(row.state, language);
   state.shown.clear();  // the table says it in the rise column
   cells.push_back(state);
-  for (ReportCell& cell : darkSkyCells(row, clock, language)) cells.push_back(cell);
+  for (ReportCell& cell : darkSkyCells(row, moments, language)) cells.push_back(cell);
   return cells;
-}
-
-std::string nightDate(const Tonight& night, const ZoneClock& clock) {
-  return dateText(clockReading(night.fromUt, clock, ClockRounding::Minute));
 }
 
 std::string percentText(double fraction) {
@@ -153,25 +169,23 @@ std::string ageText(double days) {
   return text;
 }
 
-}  // namespace
-
-Report tonightReport(const Tonight& night, const ListPlace& place, Language language) {
+// The night's rows: body, rise, transit with its altitude, set, the horizon's state and the dark-sky
+// spans; `about` holds the place, the night's date and the Moon's phase.
+Report tonightReport(const Tonight& night, const NightOnClock& moments, const ListPlace& place, Language language) {
   constexpr std::array<const char*, 8> PHASE_KEYS = {"new_moon",  "waxing_crescent", "first_quarter", "waxing_gibbous",
                                                      "full_moon", "waning_gibbous",  "last_quarter",  "waning_crescent"};
   // Where the Moon's three fields stand among the night's: after the place, its zone, date and span.
   constexpr std::size_t MOON_FIELDS_AT = 7;
   Report report{"tonight", tonightColumns(language), {}, {}};
-  for (const NightRow& row : night.rows) report.rows.push_back(tonightRow(row, place.clock, language));
-  const ClockReading start = clockReading(night.fromUt, place.clock, ClockRounding::Minute);
-  char date[16];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", start.year, start.month, start.day);
+  for (std::size_t i = 0; i < night.rows.size(); ++i)
+    report.rows.push_back(tonightRow(night.rows[i], moments.rows[i], language));
   report.about = {{"place", {place.name}},
                   {"latitude", {night.observer.latitude, 2}},
                   {"longitude", {night.observer.longitude, 2}},
                   {"zone", {place.clock.zone.value_or("GMT")}},
-                  {"date", {std::string(date)}},
-                  {"night_from", {isoText(clockReading(night.fromUt, place.clock, ClockRounding::Second))}},
-                  {"night_to", {isoText(clockReading(night.toUt, place.clock, ClockRounding::Second))}},
+                  {"date", {moments.from.date.iso}},
+                  {"night_from", {moments.from.iso}},
+                  {"night_to", {moments.to.iso}},
                   {"dark_sky_min_altitude_degrees", {DARK_SKY_MIN_ALTITUDE, 0}},
                   {"dark_sky_max_sun_altitude_degrees", {DARK_SKY_MAX_SUN_ALTITUDE, 0}}};
   // The Moon of the night's middle, where the almanac's years hold it, after the night's span.
@@ -185,13 +199,15 @@ Report tonightReport(const Tonight& night, const ListPlace& place, Language lang
   return report;
 }
 
-std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& place, Language language) {
-  std::vector<std::string> lines = {fillText(utf8Text(Text::TONIGHT_TITLE, language),
-                                              {nightDate(night, place.clock),
-                                               placeWords(place, PlaceWording::NameOrDegrees, language)}) +
-                                         " (" + clockWords(place.clock, language) + ")",
-                                     ""};
-  const std::string table = writeReport(tonightReport(night, place, language), ReportFormat::Table);
+// The night as the table reads, around its rows (`table`): a title, then the Moon's phase and the rule of
+// the dark sky.
+std::vector<std::string> nightLines(const Tonight& night, const NightOnClock& moments, const std::string& table,
+                                    const ListPlace& place, Language language) {
+  const std::string placeText = placeWords(place, PlaceWording::NameOrDegrees, language);
+  const std::string clockText = clockWords(place.clock, language);
+  const std::string title = fillText(utf8Text(Text::TONIGHT_TITLE, language), {moments.from.date.shown, placeText}) +
+                            " (" + clockText + ")";
+  std::vector<std::string> lines = {title, ""};
   for (std::string_view line : textLines(table))
     if (!line.empty()) lines.emplace_back(line);
   lines.emplace_back("");
@@ -203,28 +219,36 @@ std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& pla
   return lines;
 }
 
-Tonight nightAt(const ListPlace& place, CivilDate date) {
-  const NightSpan span = nightOf(date.year, date.month, date.day, place.clock);
-  return computeTonight({place.latitude, place.longitude}, span.fromUt, span.toUt);
+// The night's moments read on the place's clock, then worded as the table or the data.
+std::string nightList(const Tonight& night, const ListPlace& place, ReportFormat format, Language language) {
+  const NightOnClock moments = nightOnClock(night, place.clock);
+  const std::string rows = writeReport(tonightReport(night, moments, place, language), format);
+  if (format != ReportFormat::Table) return rows;
+  std::string text;
+  for (const std::string& line : nightLines(night, moments, rows, place, language)) text += line + "\n";
+  return text;
 }
 
-bool nightWithinYears(const ZoneClock& clock, CivilDate date) {
-  const NightSpan span = nightOf(date.year, date.month, date.day, clock);
-  return preciseSkyCoversMoment(span.fromUt) && preciseSkyCoversMoment(span.toUt);
+}  // namespace
+
+std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& place, Language language) {
+  const NightOnClock moments = nightOnClock(night, place.clock);
+  const std::string rows = writeReport(tonightReport(night, moments, place, language), ReportFormat::Table);
+  return nightLines(night, moments, rows, place, language);
 }
 
 ListText tonightListText(std::optional<CalendarDate> date, const StartOptions& start, ReportFormat format,
                          GmtMoment now) {
   const ListPlace place = listPlaceOf(start);
   const CalendarDate day = date.value_or(todayOn(place.clock, now));
-  if (!preciseYear(day.year)) return {ListReach::OutsideYears, {}};
-  const CivilDate civil{static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)};
-  if (!nightWithinYears(place.clock, civil)) return {ListReach::OutsideYears, {}};
-  const Tonight night = nightAt(place, civil);
-  if (format != ReportFormat::Table) return {ListReach::Within, writeReport(tonightReport(night, place, start.language), format)};
-  std::string text;
-  for (const std::string& line : tonightLines(night, place, start.language)) text += line + "\n";
-  return {ListReach::Within, text};
+  // Years far outside are refused before they are counted in whole numbers.
+  if (preciseYear(day.year)) {
+    const NightAnswer answer =
+        nightAt(place, {static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)});
+    if (answer.reach == ListReach::Within)
+      return {ListReach::Within, nightList(answer.night, place, format, start.language)};
+  }
+  return outsideYears(Text::TONIGHT_YEARS, start.language);
 }
 
 }  // namespace qv

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "almanac/almanac.h"
-#include "sky_lists/list_clock.h"
+#include "report/report_format.h"
 #include "sky_lists/tonight.h"
-#include "report/report.h"
 #include "sky_lists/list_answer.h"
 #include "sky_lists/list_place.h"
 #include "start/start_options.h"
@@ -16,23 +15,13 @@
 
 namespace qv {
 
-// The night of a date at the place: from the noon of its clock to the next noon.
-Tonight nightAt(const ListPlace& place, CivilDate date);
-
-// Whether the night of a date lies wholly within the precise sky's years (the night of 31.12.3000 runs into
-// 3001, where the searches answer nothing).
-bool nightWithinYears(const ZoneClock& clock, CivilDate date);
-
-// The night's rows: body, rise, transit with its altitude, set, the horizon's state and the dark-sky
-// spans; `about` holds the place, the night's date and the Moon's phase.
-Report tonightReport(const Tonight& night, const ListPlace& place, Language language);
-
-// The night as the table reads: a title, the rows, the Moon's phase and the rule of the dark sky (UTF-8
-// lines).
+// The night as the table reads: a title, the rows (body, rise, transit with its altitude, set, the
+// horizon's state and the dark-sky spans), the Moon's phase and the rule of the dark sky (UTF-8 lines).
 std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& place, Language language);
 
 // What --tonight prints for the start options' place: the night of `date` (today's on the place's clock
-// without one) as the table reads, or as data; or that the date lies outside the precise sky's years.
+// without one) as the table reads, or as data (the rows with `about`: the place, the night's date and the
+// Moon's phase); or the refusal of a date outside the precise sky's years.
 ListText tonightListText(std::optional<CalendarDate> date, const StartOptions& start, ReportFormat format,
                          GmtMoment now);
 

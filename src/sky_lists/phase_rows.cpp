@@ -40,13 +40,14 @@ Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, cons
                  {"phase", "new_moon, first_quarter, full_moon or last_quarter", words(Text::HEADING_PHASE, language)}},
                 {},
                 {{"year", {static_cast<long long>(year)}}, {"zone", {clock.zone.value_or("GMT")}}}};
-  for (const MoonQuarter& quarter : quarters) {
-    const ClockReading minute = clockReading(quarter.moment, clock, ClockRounding::Minute);
-    report.rows.push_back({{{isoText(clockReading(quarter.moment, clock, ClockRounding::Second))},
-                            dateText(minute) + " " + minuteText(minute)},
-                           {{std::string(KEYS[static_cast<std::size_t>(quarter.kind)])},
-                            quarterWords(quarter.kind, language)}});
-  }
+  // Each phase's moment on the clock, read once (an offset with seconds cut to whole minutes, as the night's).
+  std::vector<ClockMoment> moments;
+  for (const MoonQuarter& quarter : quarters)
+    moments.push_back(clockMoment(quarter.moment, clock, IsoOffset::Truncated));
+  for (std::size_t i = 0; i < quarters.size(); ++i)
+    report.rows.push_back({{{moments[i].iso}, moments[i].date.shown + " " + moments[i].minute},
+                           {{std::string(KEYS[static_cast<std::size_t>(quarters[i].kind)])},
+                            quarterWords(quarters[i].kind, language)}});
   return report;
 }
 

@@ -8,7 +8,7 @@
 #include "almanac/almanac.h"
 #include "report/report.h"
 #include "report/report_format.h"
-#include "sky_lists/list_clock.h"
+#include "clock/zone_clock.h"
 #include "texts/language.h"
 
 namespace qv {

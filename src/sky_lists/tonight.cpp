@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "precise_sky/precise_years.h"
+
 namespace qv {
 
 namespace {
@@ -31,7 +33,16 @@ NightRow twilightRow(NightRowKind kind, double altitude, std::optional<double> e
 
 }  // namespace
 
-Tonight computeTonight(AlmanacObserver observer, double fromUt, double toUt) {
+NightSpan nightOf(CivilDate date, const ZoneClock& clock) {
+  constexpr double NOON = 12;  // hours
+  // The next day's date from the calendar, so that month and year ends count as they should.
+  const CivilDate next = dateOfDayNumber(dayNumberOf(date) + 1);
+  return {utOfClock(date, NOON, clock), utOfClock(next, NOON, clock)};
+}
+
+Tonight computeTonight(AlmanacObserver observer, NightSpan span) {
+  const double fromUt = span.fromUt;
+  const double toUt = span.toUt;
   Tonight night{observer, fromUt, toUt, {}, moonStateAt((fromUt + toUt) / 2)};
   const NightRow sun = bodyRow(AlmanacBody::Sun, observer, fromUt, toUt);
   const Twilight twilight = twilightOfNight(observer, fromUt);
@@ -48,6 +59,12 @@ Tonight computeTonight(AlmanacObserver observer, double fromUt, double toUt) {
     night.rows.push_back(row);
   }
   return night;
+}
+
+NightAnswer nightAt(const ListPlace& place, CivilDate date) {
+  const NightSpan span = nightOf(date, place.clock);
+  if (!preciseSkyCoversMoment(span.fromUt) || !preciseSkyCoversMoment(span.toUt)) return {ListReach::OutsideYears, {}};
+  return {ListReach::Within, computeTonight({place.latitude, place.longitude}, span)};
 }
 
 bool isPlanetRow(const NightRow& row) {

@@ -1,12 +1,13 @@
 // A zone's clock: Julian dates of UT read on the clock of a zone (rounded once, to the second or to the
-// minute as the Naval Observatory's tables round) and clock readings turned back into UT.
+// minute as the Naval Observatory's tables round), clock readings turned back into UT, and the forms the
+// lists write a reading in.
 #include "clock/zone_clock.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "sky_lists/list_clock.h"
 
 namespace qv {
 namespace {
@@ -76,6 +77,58 @@ TEST(UtOfClock, FindsTheMomentTheClockShows) {
   };
   for (const ClockCase& c : cases)
     EXPECT_EQ(isoText(clockReading(utOfClock(c.date, c.hours, c.clock), c.clock)), c.iso) << c.name;
+}
+
+TEST(IsoText, CarriesTheOffsetInHoursAndMinutes) {
+  EXPECT_EQ(isoText({2026, 8, 12, 20, 27, 5, 120}), "2026-08-12T20:27:05+02:00");
+  EXPECT_EQ(isoText({1000, 1, 1, 0, 0, 0, 0}), "1000-01-01T00:00:00+00:00");
+  EXPECT_EQ(isoText({2011, 12, 29, 23, 59, 59, -600}), "2011-12-29T23:59:59-10:00");
+  EXPECT_EQ(isoText({2026, 3, 1, 6, 15, 0, 345}), "2026-03-01T06:15:00+05:45");
+  EXPECT_EQ(isoText({2026, 3, 1, 6, 15, 0, -210}), "2026-03-01T06:15:00-03:30");
+}
+
+struct MomentFormsCase {
+  const char* name;
+  double moment;
+  ZoneClock clock;
+  IsoOffset offset;
+  std::string iso, isoDate, date, minute, titled;
+  std::optional<std::string> julianIsoDate, julianDate;  // before the reform only
+};
+
+TEST(ClockMoment, WritesEveryFormFromOneReading) {
+  const ZoneClock amsterdam{"Europe/Amsterdam"};
+  const MomentFormsCase cases[] = {
+      {"ZurichSummer", ut(2026, 8, 12, 18, 27, 5), ZURICH, IsoOffset::Truncated, "2026-08-12T20:27:05+02:00",
+       "2026-08-12", "12.08.2026", "20:27", "12.08.2026 20:27 CEST", std::nullopt, std::nullopt},
+      // The minute rounds up into the next day; ISO 8601 keeps the second.
+      {"MinuteIntoTheNextDay", ut(2026, 12, 31, 23, 59, 40), GMT, IsoOffset::Rounded, "2026-12-31T23:59:40+00:00",
+       "2027-01-01", "01.01.2027", "00:00", "01.01.2027 00:00 GMT", std::nullopt, std::nullopt},
+      // Amsterdam's mean time, 19 min 32 s ahead: kept with its seconds and cut to 19 minutes in the offset,
+      // or rounded to 20 minutes and the clock read at that.
+      {"MeanTimeTruncated", ut(1800, 1, 1, 12, 0, 0), amsterdam, IsoOffset::Truncated, "1800-01-01T12:19:32+00:19",
+       "1800-01-01", "01.01.1800", "12:20", "01.01.1800 12:20 LMT", std::nullopt, std::nullopt},
+      {"MeanTimeRounded", ut(1800, 1, 1, 12, 0, 0), amsterdam, IsoOffset::Rounded, "1800-01-01T12:20:00+00:20",
+       "1800-01-01", "01.01.1800", "12:20", "01.01.1800 12:20 LMT", std::nullopt, std::nullopt},
+      // Before 15.10.1582 the Julian calendar's date stands beside the program's: ten days earlier in 1500.
+      {"BeforeTheReform", ut(1500, 11, 16, 0, 0, 0), GMT, IsoOffset::Rounded, "1500-11-16T00:00:00+00:00",
+       "1500-11-16", "16.11.1500", "00:00", "16.11.1500 00:00 GMT", "1500-11-06", "06.11.1500"},
+  };
+  for (const MomentFormsCase& c : cases) {
+    const ClockMoment moment = clockMoment(c.moment, c.clock, c.offset);
+    EXPECT_EQ(moment.iso, c.iso) << c.name;
+    EXPECT_EQ(moment.date.iso, c.isoDate) << c.name;
+    EXPECT_EQ(moment.date.shown, c.date) << c.name;
+    EXPECT_EQ(moment.minute, c.minute) << c.name;
+    EXPECT_EQ(moment.titled, c.titled) << c.name;
+    EXPECT_EQ(moment.titled, momentText(moment.zoned)) << c.name;
+    EXPECT_EQ(moment.julianDate.has_value(), c.julianDate.has_value()) << c.name;
+    if (moment.julianDate && c.julianDate) {
+      EXPECT_EQ(moment.julianDate->iso, *c.julianIsoDate) << c.name;
+      EXPECT_EQ(moment.julianDate->shown, *c.julianDate) << c.name;
+    }
+  }
+  EXPECT_FALSE(clockMoment(std::optional<double>(), ZURICH, IsoOffset::Truncated));
 }
 
 TEST(ZonedMoment, NamesTheOffsetAsTheDatabaseOrByItsNumber) {

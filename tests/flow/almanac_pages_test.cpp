@@ -44,7 +44,7 @@ std::vector<std::string> withLanguage(std::vector<std::string> arguments, const 
 std::vector<std::string> commandLineNight(int day, Language language) {
   const ListPlace place{"", 47.48f, 8.31f, {"Europe/Zurich"}};
   std::vector<std::string> lines;
-  for (const std::string& line : tonightLines(nightAt(place, {2026, 8, day}), place, language))
+  for (const std::string& line : tonightLines(nightAt(place, {2026, 8, day}).night, place, language))
     lines.push_back(codePage437FromUtf8(line));
   return lines;
 }

@@ -67,13 +67,5 @@ TEST(Report, FormatsByName) {
   EXPECT_EQ(reportFormatNamed(""), std::nullopt);
 }
 
-TEST(Report, IsoMomentsCarryTheirOffset) {
-  EXPECT_EQ(isoMoment(2026, 8, 12, 20, 27, 5, 120), "2026-08-12T20:27:05+02:00");
-  EXPECT_EQ(isoMoment(1000, 1, 1, 0, 0, 0, 0), "1000-01-01T00:00:00+00:00");
-  EXPECT_EQ(isoMoment(2011, 12, 29, 23, 59, 59, -600), "2011-12-29T23:59:59-10:00");
-  EXPECT_EQ(isoMoment(2026, 3, 1, 6, 15, 0, 345), "2026-03-01T06:15:00+05:45");
-  EXPECT_EQ(isoMoment(2026, 3, 1, 6, 15, 0, -210), "2026-03-01T06:15:00-03:30");
-}
-
 }  // namespace
 }  // namespace qv

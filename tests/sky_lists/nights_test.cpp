@@ -7,7 +7,7 @@
 #include <string>
 
 #include "almanac/almanac.h"
-#include "sky_lists/list_clock.h"
+#include "sky_lists/tonight.h"
 #include "sky_lists/moon_month.h"
 
 namespace qv {
@@ -28,7 +28,7 @@ class Nights : public testing::TestWithParam<NightCase> {};
 
 TEST_P(Nights, RunFromTheClocksNoonToItsNextNoon) {
   const NightCase& c = GetParam();
-  const NightSpan night = nightOf(c.year, c.month, c.day, c.clock);
+  const NightSpan night = nightOf({c.year, c.month, c.day}, c.clock);
   const ClockReading from = clockReading(night.fromUt, c.clock, ClockRounding::Second);
   const ClockReading to = clockReading(night.toUt, c.clock, ClockRounding::Second);
   EXPECT_EQ(from.day, c.day);
