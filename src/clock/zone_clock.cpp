@@ -125,12 +125,10 @@ std::string momentText(const ZonedMoment& moment) {
   return titledText(clockReading(moment, ClockRounding::Minute), moment.abbreviation);
 }
 
-ClockMoment clockMoment(const ZonedMoment& moment, IsoOffset iso) {
+ClockMoment clockMoment(const ZonedMoment& moment) {
   ZonedMoment isoMoment = moment;
-  if (iso == IsoOffset::Rounded) {
-    const long minutes = std::lround(moment.offsetSeconds / double{SECONDS_PER_MINUTE});
-    isoMoment.offsetSeconds = static_cast<int>(minutes) * SECONDS_PER_MINUTE;
-  }
+  const long minutes = std::lround(moment.offsetSeconds / double{SECONDS_PER_MINUTE});
+  isoMoment.offsetSeconds = static_cast<int>(minutes) * SECONDS_PER_MINUTE;
   const ClockReading minute = clockReading(moment, ClockRounding::Minute);
   std::optional<WrittenDate> julianDate;
   if (beforeGregorianReform(moment)) {
@@ -145,9 +143,9 @@ ClockMoment clockMoment(const ZonedMoment& moment, IsoOffset iso) {
           julianDate};
 }
 
-std::optional<ClockMoment> clockMoment(std::optional<double> ut, const ZoneClock& clock, IsoOffset iso) {
+std::optional<ClockMoment> clockMoment(std::optional<double> ut, const ZoneClock& clock) {
   if (!ut) return std::nullopt;
-  return clockMoment(*ut, clock, iso);
+  return clockMoment(*ut, clock);
 }
 
 std::string offsetAbbreviation(std::int64_t offsetSeconds, const std::string& databaseName) {

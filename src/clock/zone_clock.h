@@ -68,14 +68,10 @@ struct WrittenDate {
   std::string shown;
 };
 
-// How ISO 8601 writes an offset with seconds (a zone's local mean time, before its standard time: +0:34:08).
-enum class IsoOffset {
-  Truncated,  // the clock read at its offset, the offset written in whole minutes toward zero
-  Rounded,    // the offset rounded to the nearest minute and the clock read at that, so that the text names the moment
-};
-
 // A moment on its clock, read once in every form the lists write it, so that the rows of a list only pick
-// their words from it.
+// their words from it. ISO 8601 writes whole minutes of offset: an offset with seconds (a zone's local mean
+// time before its standard time, +0:34:08) is rounded to the minute and the clock read at that, so that the
+// text names the moment.
 struct ClockMoment {
   ZonedMoment zoned;       // the moment, the clock's offset and its name
   std::string iso;         // to the second: "2026-08-12T20:27:05+02:00"
@@ -85,12 +81,12 @@ struct ClockMoment {
   std::optional<WrittenDate> julianDate;  // to the minute in the Julian calendar, where it lies before the reform
 };
 
-ClockMoment clockMoment(const ZonedMoment& moment, IsoOffset iso);
-inline ClockMoment clockMoment(double ut, const ZoneClock& clock, IsoOffset iso) {
-  return clockMoment(zonedMoment(ut, clock), iso);
+ClockMoment clockMoment(const ZonedMoment& moment);
+inline ClockMoment clockMoment(double ut, const ZoneClock& clock) {
+  return clockMoment(zonedMoment(ut, clock));
 }
 // A moment that may be none (an event that does not happen), read the same way.
-std::optional<ClockMoment> clockMoment(std::optional<double> ut, const ZoneClock& clock, IsoOffset iso);
+std::optional<ClockMoment> clockMoment(std::optional<double> ut, const ZoneClock& clock);
 
 // Whether the moment's date on its clock lies before the Gregorian reform (15.10.1582).
 bool beforeGregorianReform(const ZonedMoment& moment);

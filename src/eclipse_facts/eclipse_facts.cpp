@@ -127,16 +127,15 @@ EclipseMoments takeLunar(EclipseFacts& facts, const LocalLunarEclipse& e) {
 
 // Every moment of the eclipse read once on the clock, and the chart's minute on GMT's.
 void readOnClock(EclipseFacts& facts, const EclipseMoments& moments, double chartUt, const ZoneClock& clock) {
-  constexpr IsoOffset ISO = IsoOffset::Rounded;
-  facts.greatest = clockMoment(moments.greatest, clock, ISO);
-  facts.begins = clockMoment(moments.begins, clock, ISO);
-  facts.umbraBegins = clockMoment(moments.umbraBegins, clock, ISO);
-  facts.centralBegins = clockMoment(moments.centralBegins, clock, ISO);
-  facts.centralEnds = clockMoment(moments.centralEnds, clock, ISO);
-  facts.umbraEnds = clockMoment(moments.umbraEnds, clock, ISO);
-  facts.ends = clockMoment(moments.ends, clock, ISO);
-  facts.seenFrom = clockMoment(moments.seenFrom, clock, ISO);
-  facts.seenTo = clockMoment(moments.seenTo, clock, ISO);
+  facts.greatest = clockMoment(moments.greatest, clock);
+  facts.begins = clockMoment(moments.begins, clock);
+  facts.umbraBegins = clockMoment(moments.umbraBegins, clock);
+  facts.centralBegins = clockMoment(moments.centralBegins, clock);
+  facts.centralEnds = clockMoment(moments.centralEnds, clock);
+  facts.umbraEnds = clockMoment(moments.umbraEnds, clock);
+  facts.ends = clockMoment(moments.ends, clock);
+  facts.seenFrom = clockMoment(moments.seenFrom, clock);
+  facts.seenTo = clockMoment(moments.seenTo, clock);
   const ClockReading chart = clockReading(chartUt, ZoneClock{}, ClockRounding::Minute);
   facts.chartMinute = {{static_cast<float>(chart.year), static_cast<float>(chart.month), static_cast<float>(chart.day)},
                        hoursOfDay({chart.hour, chart.minute})};

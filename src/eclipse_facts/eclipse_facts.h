@@ -45,8 +45,7 @@ struct EclipseFacts {
   ChartMinute chartMinute;
 };
 
-// The eclipse with its moments on the zone's clock (GMT without one). ISO 8601 names each moment exactly: an
-// offset with seconds is rounded to the minute and the clock read at that (IsoOffset::Rounded).
+// The eclipse with its moments on the zone's clock (GMT without one).
 EclipseFacts eclipseFacts(const VisibleEclipse& eclipse, const std::optional<std::string>& zone);
 
 // The Julian date of a GMT moment of the program's calendar.

@@ -256,8 +256,8 @@ TableHead tableHead(const ListPlace& place, const WindowOnClock& window, Languag
 std::string eclipseList(const StartOptions& start, EclipseWindow searched, ReportFormat format) {
   const ListPlace place = listPlaceOf(start);
   const std::vector<EclipseFacts> eclipses = eclipsesInWindow(place, searched);
-  const WindowOnClock window{clockMoment(searched.from, place.clock, IsoOffset::Rounded),
-                             clockMoment(searched.to, place.clock, IsoOffset::Rounded)};
+  const WindowOnClock window{clockMoment(searched.from, place.clock),
+                             clockMoment(searched.to, place.clock)};
   const Reader reader = format == ReportFormat::Table ? Reader::Table : Reader::Data;
   const std::string rows = writeReport(eclipseReport(eclipses, place, window, reader, start.language), format);
   if (format != ReportFormat::Table) return rows;

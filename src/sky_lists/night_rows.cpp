@@ -50,15 +50,13 @@ struct NightOnClock {
 };
 
 NightOnClock nightOnClock(const Tonight& night, const ZoneClock& clock) {
-  // The night's lists write an offset with seconds cut to whole minutes (IsoOffset).
-  constexpr IsoOffset ISO = IsoOffset::Truncated;
-  NightOnClock read{clockMoment(night.fromUt, clock, ISO), clockMoment(night.toUt, clock, ISO), {}};
+  NightOnClock read{clockMoment(night.fromUt, clock), clockMoment(night.toUt, clock), {}};
   for (const NightRow& row : night.rows) {
     const std::optional<double> transit = row.transit ? std::optional<double>(row.transit->moment) : std::nullopt;
-    RowOnClock moments{clockMoment(row.rise, clock, ISO), clockMoment(transit, clock, ISO),
-                       clockMoment(row.set, clock, ISO), {}};
+    RowOnClock moments{clockMoment(row.rise, clock), clockMoment(transit, clock),
+                       clockMoment(row.set, clock), {}};
     for (const TimeSpan& span : row.darkSky)
-      moments.darkSky.emplace_back(clockMoment(span.from, clock, ISO), clockMoment(span.to, clock, ISO));
+      moments.darkSky.emplace_back(clockMoment(span.from, clock), clockMoment(span.to, clock));
     read.rows.push_back(std::move(moments));
   }
   return read;

@@ -43,7 +43,7 @@ Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, cons
   // Each phase's moment on the clock, read once (an offset with seconds cut to whole minutes, as the night's).
   std::vector<ClockMoment> moments;
   for (const MoonQuarter& quarter : quarters)
-    moments.push_back(clockMoment(quarter.moment, clock, IsoOffset::Truncated));
+    moments.push_back(clockMoment(quarter.moment, clock));
   for (std::size_t i = 0; i < quarters.size(); ++i)
     report.rows.push_back({{{moments[i].iso}, moments[i].date.shown + " " + moments[i].minute},
                            {{std::string(KEYS[static_cast<std::size_t>(quarters[i].kind)])},

@@ -91,7 +91,6 @@ struct MomentFormsCase {
   const char* name;
   double moment;
   ZoneClock clock;
-  IsoOffset offset;
   std::string iso, isoDate, date, minute, titled;
   std::optional<std::string> julianIsoDate, julianDate;  // before the reform only
 };
@@ -99,23 +98,21 @@ struct MomentFormsCase {
 TEST(ClockMoment, WritesEveryFormFromOneReading) {
   const ZoneClock amsterdam{"Europe/Amsterdam"};
   const MomentFormsCase cases[] = {
-      {"ZurichSummer", ut(2026, 8, 12, 18, 27, 5), ZURICH, IsoOffset::Truncated, "2026-08-12T20:27:05+02:00",
+      {"ZurichSummer", ut(2026, 8, 12, 18, 27, 5), ZURICH, "2026-08-12T20:27:05+02:00",
        "2026-08-12", "12.08.2026", "20:27", "12.08.2026 20:27 CEST", std::nullopt, std::nullopt},
       // The minute rounds up into the next day; ISO 8601 keeps the second.
-      {"MinuteIntoTheNextDay", ut(2026, 12, 31, 23, 59, 40), GMT, IsoOffset::Rounded, "2026-12-31T23:59:40+00:00",
+      {"MinuteIntoTheNextDay", ut(2026, 12, 31, 23, 59, 40), GMT, "2026-12-31T23:59:40+00:00",
        "2027-01-01", "01.01.2027", "00:00", "01.01.2027 00:00 GMT", std::nullopt, std::nullopt},
-      // Amsterdam's mean time, 19 min 32 s ahead: kept with its seconds and cut to 19 minutes in the offset,
-      // or rounded to 20 minutes and the clock read at that.
-      {"MeanTimeTruncated", ut(1800, 1, 1, 12, 0, 0), amsterdam, IsoOffset::Truncated, "1800-01-01T12:19:32+00:19",
-       "1800-01-01", "01.01.1800", "12:20", "01.01.1800 12:20 LMT", std::nullopt, std::nullopt},
-      {"MeanTimeRounded", ut(1800, 1, 1, 12, 0, 0), amsterdam, IsoOffset::Rounded, "1800-01-01T12:20:00+00:20",
+      // Amsterdam's mean time, 19 min 32 s ahead: ISO 8601 rounds it to 20 minutes and reads the clock at
+      // that, so that the text names the moment (12:19:32+00:19 would name one 32 s late).
+      {"MeanTimeRounded", ut(1800, 1, 1, 12, 0, 0), amsterdam, "1800-01-01T12:20:00+00:20",
        "1800-01-01", "01.01.1800", "12:20", "01.01.1800 12:20 LMT", std::nullopt, std::nullopt},
       // Before 15.10.1582 the Julian calendar's date stands beside the program's: ten days earlier in 1500.
-      {"BeforeTheReform", ut(1500, 11, 16, 0, 0, 0), GMT, IsoOffset::Rounded, "1500-11-16T00:00:00+00:00",
+      {"BeforeTheReform", ut(1500, 11, 16, 0, 0, 0), GMT, "1500-11-16T00:00:00+00:00",
        "1500-11-16", "16.11.1500", "00:00", "16.11.1500 00:00 GMT", "1500-11-06", "06.11.1500"},
   };
   for (const MomentFormsCase& c : cases) {
-    const ClockMoment moment = clockMoment(c.moment, c.clock, c.offset);
+    const ClockMoment moment = clockMoment(c.moment, c.clock);
     EXPECT_EQ(moment.iso, c.iso) << c.name;
     EXPECT_EQ(moment.date.iso, c.isoDate) << c.name;
     EXPECT_EQ(moment.date.shown, c.date) << c.name;
@@ -128,7 +125,7 @@ TEST(ClockMoment, WritesEveryFormFromOneReading) {
       EXPECT_EQ(moment.julianDate->shown, *c.julianDate) << c.name;
     }
   }
-  EXPECT_FALSE(clockMoment(std::optional<double>(), ZURICH, IsoOffset::Truncated));
+  EXPECT_FALSE(clockMoment(std::optional<double>(), ZURICH));
 }
 
 TEST(ZonedMoment, NamesTheOffsetAsTheDatabaseOrByItsNumber) {
