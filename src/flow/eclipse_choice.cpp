@@ -21,7 +21,7 @@ constexpr std::size_t MOST_DIGITS = 2;  // the page holds fewer than 100 rows
 
 // The page's column of the rows' numbers, before the list's columns (code page 437 cells, one character
 // each).
-constexpr PageColumn NUMBER{"", 2, true};
+const PageColumn NUMBER{"", 2, true};
 
 // A cell's text filled to its column's width, with the gap before the next column.
 std::string cell(const std::string& text, const PageColumn& column, std::string_view gap = "  ") {
