@@ -3,10 +3,6 @@
 # file of their folder uses too: they compile on their own.
 option(QV_UNITY_BUILD "Compile each library's files together, as one file" ON)
 set(QV_UNITY_ALONE
-    command/command_line.cpp        # EXIT_DONE, EXIT_BAD_OPTION, as in almanac_lists.cpp
-    eclipse_finder/local_lunar.cpp  # LOCAL_HALF_WIDTH, MOMENT_TOLERANCE, as in local_solar.cpp
-    eclipse_finder/local_solar.cpp  # MOMENT_TOLERANCE, as in global_eclipses.cpp
-    precise_sky/turning_earth.cpp   # WGS84, as in precise_bodies.cpp
     texts/german.cpp                # TEXTS, CONSTELLATIONS, as in english.cpp
     views/info_panel.cpp            # TEXT_COLOUR, as in almanac_page.cpp
     views/moon_figure.cpp           # BLACK, as in eclipse_notices.cpp

@@ -14,7 +14,6 @@ namespace {
 // The greatest eclipse lies within a few hours of the true syzygy, and the ends of the central line within
 // SHADOW_CROSSING of the greatest moment, the contacts seen from anywhere closer still.
 constexpr double SEARCH_HALF_WIDTH = 0.5;  // days
-constexpr double MOMENT_TOLERANCE = 1e-6;   // days, a tenth of a second
 constexpr double PENUMBRA_MARGIN = 0.01;   // equatorial radii: the sphere's reach before the limb's exact test
 constexpr double SHADOW_CROSSING = 0.3;     // days: the axis crosses the Earth in under four hours either side
 
@@ -23,7 +22,7 @@ constexpr double SHADOW_CROSSING = 0.3;     // days: the axis crosses the Earth 
 bool annularAtAnEnd(const SunMoonTrack& track, double greatest) {
   const auto outside = [&](double t) { return solarShadow(sunMoonAt(track, t)).sphereDistance - 1; };
   for (const auto& [a, b] : {std::pair{greatest - SHADOW_CROSSING, greatest}, std::pair{greatest, greatest + SHADOW_CROSSING}}) {
-    const SearchResult end = findCrossing(outside, a, b, MOMENT_TOLERANCE);
+    const SearchResult end = findCrossing(outside, a, b, SEARCH_TOLERANCE_DAYS);
     if (end.found() && shadowOnLimb(sunMoonAt(track, end.moment)).umbraRadius < 0) return true;
   }
   return false;
@@ -37,7 +36,7 @@ std::optional<GlobalSolarEclipse> solarEclipseOn(const SunMoonTrack& track) {
   const double syzygyUt = track.centre;
   const auto axisDistance = [&](double t) { return std::fabs(solarShadow(sunMoonAt(track, t)).gamma); };
   const SearchResult nearest =
-      findMinimum(axisDistance, syzygyUt - SEARCH_HALF_WIDTH, syzygyUt + SEARCH_HALF_WIDTH, MOMENT_TOLERANCE);
+      findMinimum(axisDistance, syzygyUt - SEARCH_HALF_WIDTH, syzygyUt + SEARCH_HALF_WIDTH, SEARCH_TOLERANCE_DAYS);
   if (!nearest.found()) return std::nullopt;
   const double greatest = nearest.moment;
   const SunMoonAt at = sunMoonAt(track, greatest);
@@ -69,7 +68,7 @@ std::optional<GlobalLunarEclipse> lunarEclipseOn(const SunMoonTrack& track) {
   const double syzygyUt = track.centre;
   const auto offAxis = [&](double t) { return earthShadow(sunMoonAt(track, t)).offAxis; };
   const SearchResult nearest =
-      findMinimum(offAxis, syzygyUt - SEARCH_HALF_WIDTH, syzygyUt + SEARCH_HALF_WIDTH, MOMENT_TOLERANCE);
+      findMinimum(offAxis, syzygyUt - SEARCH_HALF_WIDTH, syzygyUt + SEARCH_HALF_WIDTH, SEARCH_TOLERANCE_DAYS);
   if (!nearest.found()) return std::nullopt;
   const double greatest = nearest.moment;
   const EarthShadow shadow = earthShadow(sunMoonAt(track, greatest));

@@ -16,21 +16,20 @@ namespace qv {
 
 namespace {
 
-constexpr double LOCAL_HALF_WIDTH = 0.2;   // days: the penumbral phase lasts at most about three hours either side
-constexpr double MOMENT_TOLERANCE = 1e-6;  // days, a tenth of a second
+constexpr double LUNAR_CONTACTS_HALF_WIDTH = 0.2;   // days: the penumbral phase lasts at most about three hours either side
 
 }  // namespace
 
 std::optional<LocalLunarEclipse> localLunarEclipse(const GlobalLunarEclipse& eclipse, EclipseObserver observer) {
-  return localLunarEclipseOn(sunMoonTrack(eclipse.greatest, LOCAL_HALF_WIDTH), eclipse, observer);
+  return localLunarEclipseOn(sunMoonTrack(eclipse.greatest, LUNAR_CONTACTS_HALF_WIDTH), eclipse, observer);
 }
 
 std::optional<LocalLunarEclipse> localLunarEclipseOn(const SunMoonTrack& track, const GlobalLunarEclipse& eclipse,
                                                      EclipseObserver observer) {
   const Station station = stationOf(observer.latitude, observer.longitude);
   // Within the track's span, where its series hold.
-  const double from = std::max(eclipse.greatest - LOCAL_HALF_WIDTH, track.centre - track.halfWidth);
-  const double to = std::min(eclipse.greatest + LOCAL_HALF_WIDTH, track.centre + track.halfWidth);
+  const double from = std::max(eclipse.greatest - LUNAR_CONTACTS_HALF_WIDTH, track.centre - track.halfWidth);
+  const double to = std::min(eclipse.greatest + LUNAR_CONTACTS_HALF_WIDTH, track.centre + track.halfWidth);
   const double greatest = eclipse.greatest;
   // The Moon's centre against the three circles: the penumbra's edge, the umbra's edge touched from
   // outside, the umbra's edge touched from inside.
@@ -47,8 +46,8 @@ std::optional<LocalLunarEclipse> localLunarEclipseOn(const SunMoonTrack& track, 
   const auto contactsOf = [&](int circle, std::optional<EclipseContact>& before, std::optional<EclipseContact>& after) {
     const auto gap = gapTo(circle);
     if (gap(greatest) >= 0) return;
-    const SearchResult a = findCrossing(gap, from, greatest, MOMENT_TOLERANCE);
-    const SearchResult b = findCrossing(gap, greatest, to, MOMENT_TOLERANCE);
+    const SearchResult a = findCrossing(gap, from, greatest, SEARCH_TOLERANCE_DAYS);
+    const SearchResult b = findCrossing(gap, greatest, to, SEARCH_TOLERANCE_DAYS);
     if (a.found() && b.found()) before = contact(a.moment), after = contact(b.moment);
   };
   LocalLunarEclipse local;

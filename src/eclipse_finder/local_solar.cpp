@@ -16,8 +16,7 @@ namespace qv {
 
 namespace {
 
-constexpr double LOCAL_HALF_WIDTH = 0.25;  // days: every contact lies within six hours of the greatest moment
-constexpr double MOMENT_TOLERANCE = 1e-6;  // days, a tenth of a second
+constexpr double SOLAR_CONTACTS_HALF_WIDTH = 0.25;  // days: every contact lies within six hours of the greatest moment
 
 // The two discs as the observer sees them, radians.
 struct DiscsSeen {
@@ -48,7 +47,7 @@ double obscuredFraction(double sun, double moon, double separation) {
 }
 
 std::optional<LocalSolarEclipse> localSolarEclipse(const GlobalSolarEclipse& eclipse, EclipseObserver observer) {
-  return localSolarEclipseOn(sunMoonTrack(eclipse.greatest, LOCAL_HALF_WIDTH), eclipse, observer);
+  return localSolarEclipseOn(sunMoonTrack(eclipse.greatest, SOLAR_CONTACTS_HALF_WIDTH), eclipse, observer);
 }
 
 std::optional<LocalSolarEclipse> localSolarEclipseOn(const SunMoonTrack& track, const GlobalSolarEclipse& eclipse,
@@ -56,9 +55,9 @@ std::optional<LocalSolarEclipse> localSolarEclipseOn(const SunMoonTrack& track, 
   const Station station = stationOf(observer.latitude, observer.longitude);
   const auto discsAt = [&](double t) { return discsSeen(sunMoonAt(track, t), scaled(stationAt(station, t), AU_KM)); };
   // Within the track's span, where its series hold.
-  const double from = std::max(eclipse.greatest - LOCAL_HALF_WIDTH, track.centre - track.halfWidth);
-  const double to = std::min(eclipse.greatest + LOCAL_HALF_WIDTH, track.centre + track.halfWidth);
-  const SearchResult nearest = findMinimum([&](double t) { return discsAt(t).separation; }, from, to, MOMENT_TOLERANCE);
+  const double from = std::max(eclipse.greatest - SOLAR_CONTACTS_HALF_WIDTH, track.centre - track.halfWidth);
+  const double to = std::min(eclipse.greatest + SOLAR_CONTACTS_HALF_WIDTH, track.centre + track.halfWidth);
+  const SearchResult nearest = findMinimum([&](double t) { return discsAt(t).separation; }, from, to, SEARCH_TOLERANCE_DAYS);
   if (!nearest.found()) return std::nullopt;
   const double greatest = nearest.moment;
   const DiscsSeen atGreatest = discsAt(greatest);
@@ -72,8 +71,8 @@ std::optional<LocalSolarEclipse> localSolarEclipseOn(const SunMoonTrack& track, 
     const DiscsSeen d = discsAt(t);
     return d.separation - std::fabs(d.moonValleys - d.sun);
   };
-  const SearchResult c1 = findCrossing(outerGap, from, greatest, MOMENT_TOLERANCE);
-  const SearchResult c4 = findCrossing(outerGap, greatest, to, MOMENT_TOLERANCE);
+  const SearchResult c1 = findCrossing(outerGap, from, greatest, SEARCH_TOLERANCE_DAYS);
+  const SearchResult c4 = findCrossing(outerGap, greatest, to, SEARCH_TOLERANCE_DAYS);
   if (!c1.found() || !c4.found()) return std::nullopt;
   const auto sunHeight = [&](double t) { return heightAboveRising(SolarBody::Sun, sunMoonAt(track, t).sun, station, t); };
   const auto visible = visiblePart(sunHeight, c1.moment, c4.moment);
@@ -86,8 +85,8 @@ std::optional<LocalSolarEclipse> localSolarEclipseOn(const SunMoonTrack& track, 
   local.greatest = contact(greatest);
   local.c4 = contact(c4.moment);
   if (innerGap(greatest) < 0) {
-    const SearchResult c2 = findCrossing(innerGap, c1.moment, greatest, MOMENT_TOLERANCE);
-    const SearchResult c3 = findCrossing(innerGap, greatest, c4.moment, MOMENT_TOLERANCE);
+    const SearchResult c2 = findCrossing(innerGap, c1.moment, greatest, SEARCH_TOLERANCE_DAYS);
+    const SearchResult c3 = findCrossing(innerGap, greatest, c4.moment, SEARCH_TOLERANCE_DAYS);
     if (c2.found() && c3.found()) {
       local.c2 = contact(c2.moment);
       local.c3 = contact(c3.moment);

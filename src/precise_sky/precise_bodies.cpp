@@ -13,7 +13,6 @@ namespace qv {
 namespace {
 
 constexpr int LIGHT_TIME_ROUNDS = 3;  // the light time converges to microseconds within three rounds
-constexpr int WGS84 = 1;              // eraGd2gc's ellipsoid
 constexpr int EARTH_MOON_BARYCENTRE = 3;  // the planetary theory's number of the Earth-Moon barycentre
 constexpr double MOON_EARTH_MASS_RATIO = 0.0123000371;  // the Moon's mass in Earth masses (IAU 2009)
 // 1975 January 0.0 TT, the equinox of the star catalogue and of the model's orbits.
@@ -204,7 +203,7 @@ PreciseFrame preciseFrame(const Observation& observation) {
 
   // The observer on the ellipsoid at sea level, turned with the Earth to the sidereal time.
   SpaceVector terrestrial{};
-  eraGd2gc(WGS84, east, observation.latitude / PRECISE_DEGREES_PER_RADIAN, 0, terrestrial.data());
+  eraGd2gc(WGS84_ELLIPSOID, east, observation.latitude / PRECISE_DEGREES_PER_RADIAN, 0, terrestrial.data());
   const double planetRotation = localSidereal - east;
   const double c = std::cos(planetRotation), s = std::sin(planetRotation);
   frame.observer = scaled({c * terrestrial[0] - s * terrestrial[1], s * terrestrial[0] + c * terrestrial[1],

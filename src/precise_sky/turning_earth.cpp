@@ -9,7 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int WGS84 = 1;  // eraGd2gc's ellipsoid
 
 }  // namespace
 
@@ -29,7 +28,7 @@ double equationOfOrigins(const JulianDate& tt, const Rotation& gcrsToDate) {
 
 SpaceVector terrestrialPosition(double latitude, double longitude) {
   SpaceVector position{};
-  eraGd2gc(WGS84, longitude / PRECISE_DEGREES_PER_RADIAN, latitude / PRECISE_DEGREES_PER_RADIAN, 0,
+  eraGd2gc(WGS84_ELLIPSOID, longitude / PRECISE_DEGREES_PER_RADIAN, latitude / PRECISE_DEGREES_PER_RADIAN, 0,
            position.data());
   for (double& axis : position) axis /= ERFA_DAU;
   return position;

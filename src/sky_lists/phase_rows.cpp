@@ -8,20 +8,10 @@
 
 namespace qv {
 
-namespace {
-
-std::string words(Text text, Language language) { return std::string(utf8Text(text, language)); }
-
-}  // namespace
-
 std::string quarterWords(QuarterKind kind, Language language) {
-  switch (kind) {
-    case QuarterKind::NewMoon: return words(Text::PHASE_NEW_MOON, language);
-    case QuarterKind::FirstQuarter: return words(Text::PHASE_FIRST_QUARTER, language);
-    case QuarterKind::FullMoon: return words(Text::PHASE_FULL_MOON, language);
-    case QuarterKind::LastQuarter: break;
-  }
-  return words(Text::PHASE_LAST_QUARTER, language);
+  constexpr std::array<Text, 4> NAMES = {Text::PHASE_NEW_MOON, Text::PHASE_FIRST_QUARTER, Text::PHASE_FULL_MOON,
+                                         Text::PHASE_LAST_QUARTER};
+  return std::string(utf8Text(NAMES[static_cast<std::size_t>(kind)], language));
 }
 
 std::string phaseWords(MoonPhaseName name, Language language) {
@@ -29,21 +19,21 @@ std::string phaseWords(MoonPhaseName name, Language language) {
                                          Text::PHASE_FIRST_QUARTER, Text::PHASE_WAXING_GIBBOUS,
                                          Text::PHASE_FULL_MOON,     Text::PHASE_WANING_GIBBOUS,
                                          Text::PHASE_LAST_QUARTER,  Text::PHASE_WANING_CRESCENT};
-  return words(NAMES[static_cast<std::size_t>(name)], language);
+  return std::string(utf8Text(NAMES[static_cast<std::size_t>(name)], language));
 }
 
 Report moonPhasesReport(const std::vector<MoonQuarter>& quarters, int year, const ZoneClock& clock,
                         Language language) {
   constexpr std::array<const char*, 4> KEYS = {"new_moon", "first_quarter", "full_moon", "last_quarter"};
   Report report{"moon_phases",
-                {{"moment", "ISO 8601", words(Text::HEADING_DATE, language)},
-                 {"phase", "new_moon, first_quarter, full_moon or last_quarter", words(Text::HEADING_PHASE, language)}},
+                {{"moment", "ISO 8601", std::string(utf8Text(Text::HEADING_DATE, language))},
+                 {"phase", "new_moon, first_quarter, full_moon or last_quarter",
+                  std::string(utf8Text(Text::HEADING_PHASE, language))}},
                 {},
                 {{"year", {static_cast<long long>(year)}}, {"zone", {clock.zone.value_or("GMT")}}}};
-  // Each phase's moment on the clock, read once (an offset with seconds cut to whole minutes, as the night's).
+  // Each phase's moment on the clock, read once.
   std::vector<ClockMoment> moments;
-  for (const MoonQuarter& quarter : quarters)
-    moments.push_back(clockMoment(quarter.moment, clock));
+  for (const MoonQuarter& quarter : quarters) moments.push_back(clockMoment(quarter.moment, clock));
   for (std::size_t i = 0; i < quarters.size(); ++i)
     report.rows.push_back({{{moments[i].iso}, moments[i].date.shown + " " + moments[i].minute},
                            {{std::string(KEYS[static_cast<std::size_t>(quarters[i].kind)])},

@@ -7,11 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "clock/time_units.h"
+#include "sky_search/moment_search.h"
 
 namespace qv {
-
-inline constexpr double SEARCH_TOLERANCE_DAYS = daysOfSeconds(0.1);  // a tenth of a second
 
 struct Crossing {
   double moment;  // Julian date UT

@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "clock/time_units.h"
+
 namespace qv {
+
+// How closely the searches of the sky find their moments: a tenth of a second, in days.
+inline constexpr double SEARCH_TOLERANCE_DAYS = daysOfSeconds(0.1);
 
 // How a search ended.
 enum class SearchStatus {
