@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   !parsed.options->process.eclipseYears);
     QV_FUZZ_CHECK(parsed.options->process.scale == 1);
     // The lists of the night and the Moon's phases are the command line's.
-    QV_FUZZ_CHECK(!parsed.options->process.almanacList());
+    QV_FUZZ_CHECK(!parsed.options->process.tonight && !parsed.options->process.moonPhasesYear);
   }
   return 0;
 }
