@@ -64,7 +64,7 @@ void checkRanges(const qv::CommandOptions& options, qv::Edition edition) {
   if (edition == qv::Edition::Page) {
     // The page writes no file, prints no version and no list, and lists no places and no eclipses.
     QV_FUZZ_CHECK(!process.picturePath && !process.version && !process.gifPath && !process.frames);
-    QV_FUZZ_CHECK(!process.placesQuery && !process.almanacList() && !process.eclipseYears);
+    QV_FUZZ_CHECK(!process.placesQuery && !process.tonight && !process.moonPhasesYear && !process.eclipseYears);
   }
 }
 
