@@ -232,7 +232,8 @@ const OptionRow OPTIONS[] = {
      .expects = Text::EXPECTED_PICTURE_FILE,
      .take = [](const std::string& text, CommandOptions& o) { return store(fileName(text), o.process.picturePath); },
      .help = Text::HELP_PICTURE_FILE,
-     .onPage = false},
+     .onPage = false,
+     .output = Output::Picture},
     {.name = "--scale",
      .placeholder = Text::PLACEHOLDER_SCALE,
      .englishPlaceholder = "K",
@@ -257,7 +258,8 @@ const OptionRow OPTIONS[] = {
      .onPage = false,
      .onlyWith = "--gif",
      .orWith = "--png",
-     .refusal = Text::FRAMES_WITHOUT_PICTURE},
+     .refusal = Text::FRAMES_WITHOUT_PICTURE,
+     .output = Output::Picture},
     {.name = "--step",
      .placeholder = Text::PLACEHOLDER_DURATION,
      .englishPlaceholder = "DURATION",
@@ -275,7 +277,8 @@ const OptionRow OPTIONS[] = {
      .help = Text::HELP_GIF,
      .onPage = false,
      .notWith = {"--png"},
-     .refusal = Text::GIF_WITH_PNG},
+     .refusal = Text::GIF_WITH_PNG,
+     .output = Output::Picture},
     {.name = "--fps",
      .placeholder = Text::PLACEHOLDER_FPS,
      .englishPlaceholder = "F",
@@ -302,7 +305,8 @@ const OptionRow OPTIONS[] = {
      .help = Text::HELP_SVG,
      .onPage = false,
      .notWith = {"--png", "--gif"},
-     .refusal = Text::SVG_WITH_PICTURE},
+     .refusal = Text::SVG_WITH_PICTURE,
+     .output = Output::Picture},
     // Places by name and local time
     {.name = "--place",
      .placeholder = Text::PLACEHOLDER_NAME,
@@ -318,7 +322,8 @@ const OptionRow OPTIONS[] = {
      .expects = Text::EXPECTED_PLACE,
      .take = [](const std::string& text, CommandOptions& o) { return store(placeName(text), o.process.placesQuery); },
      .help = Text::HELP_PLACES,
-     .onPage = false},
+     .onPage = false,
+     .output = Output::List},
     {.name = "--zone",
      .placeholder = Text::PLACEHOLDER_ZONE,
      .englishPlaceholder = "ZONE",
@@ -335,8 +340,7 @@ const OptionRow OPTIONS[] = {
      },
      .help = Text::HELP_TONIGHT,
      .onPage = false,
-     .notWith = {"--moon-phases"},
-     .refusal = Text::TONIGHT_WITH_MOON_PHASES},
+     .output = Output::DataList},
     {.name = "--moon-phases",
      .placeholder = Text::PLACEHOLDER_YEAR,
      .englishPlaceholder = "YEAR",
@@ -345,7 +349,8 @@ const OptionRow OPTIONS[] = {
        return store(wholeNumber(text, PRECISE_FIRST_YEAR, PRECISE_LAST_YEAR), o.process.moonPhasesYear);
      },
      .help = Text::HELP_MOON_PHASES,
-     .onPage = false},
+     .onPage = false,
+     .output = Output::DataList},
     {.name = "--help",
      .take = [](const std::string&, CommandOptions& o) {
        o.process.help = true;
@@ -377,7 +382,8 @@ const OptionRow OPTIONS[] = {
        return store(wholeNumber(text, 1, MOST_ECLIPSE_YEARS), o.process.eclipseYears);
      },
      .help = Text::HELP_ECLIPSES,
-     .onPage = false},
+     .onPage = false,
+     .output = Output::DataList},
     {.name = "--format",
      .placeholder = Text::PLACEHOLDER_FORMAT,
      .englishPlaceholder = "FORMAT",
@@ -386,7 +392,9 @@ const OptionRow OPTIONS[] = {
        return store(reportFormatNamed(text), o.process.reportFormat);
      },
      .help = Text::HELP_FORMAT,
-     .onPage = false},
+     .onPage = false,
+     .onlyWithDataList = true,
+     .refusal = Text::FORMAT_WITHOUT_LIST},
 };
 
 const OptionRow* findOption(std::string_view name) {
@@ -402,15 +410,33 @@ std::string refusal(Language language, Text text, std::initializer_list<std::str
   return fillText(utf8Text(text, language), values);
 }
 
+// The first given option, in the table's order, other than `besides` whose run gives the output `wanted`
+// asks for; none when there is no such option.
+const OptionRow* givenOutput(const std::set<std::string_view>& given, std::string_view besides,
+                             bool (*wanted)(Output)) {
+  for (const OptionRow& row : OPTIONS)
+    if (row.name != besides && given.contains(row.name) && wanted(row.output)) return &row;
+  return nullptr;
+}
+
+bool isList(Output output) { return output == Output::List || output == Output::DataList; }
+bool isDataList(Output output) { return output == Output::DataList; }
+// A list ends the run once written: it leaves no room for another list or a picture.
+bool isNotWindow(Output output) { return output != Output::Window; }
+
 // The refusal of the first given option that is given with one it does not go with, or without the one
 // it needs, in the table's order; empty when none.
 std::string conflict(const std::set<std::string_view>& given, Language language) {
   for (const OptionRow& row : OPTIONS) {
     if (!given.contains(row.name)) continue;
     const bool together = given.contains(row.notWith[0]) || given.contains(row.notWith[1]);
-    const bool alone = !row.onlyWith.empty() && !given.contains(row.onlyWith) &&
-                       (row.orWith.empty() || !given.contains(row.orWith));
+    const bool alone = (!row.onlyWith.empty() && !given.contains(row.onlyWith) &&
+                        (row.orWith.empty() || !given.contains(row.orWith))) ||
+                       (row.onlyWithDataList && !givenOutput(given, row.name, isDataList));
     if (together || alone) return refusal(language, *row.refusal, {});
+    if (!isList(row.output)) continue;
+    if (const OptionRow* other = givenOutput(given, row.name, isNotWindow))
+      return refusal(language, Text::OUTPUTS_NOT_TOGETHER, {row.name, other->name});
   }
   return {};
 }

@@ -45,6 +45,10 @@ struct ProcessOptions {
   ReportFormat reportFormat = ReportFormat::Table;  // how the lists are written
 };
 
+// What a run gives instead of the window, if anything: a list on standard output (one that --format may
+// write as data, or one that is always a table), or picture files. A run gives one of them.
+enum class Output { Window, List, DataList, Picture };
+
 // Everything one start was given.
 struct CommandOptions {
   StartOptions start;      // the observation and choices of the run
@@ -72,7 +76,9 @@ struct OptionRow {
   std::array<std::string_view, 2> notWith = {};
   std::string_view onlyWith = {};
   std::string_view orWith = {};  // another option that may stand for onlyWith
+  bool onlyWithDataList = false;  // means nothing without a list that --format writes
   std::optional<Text> refusal = {};
+  Output output = Output::Window;  // a list goes with no other list and no picture
 };
 
 // All options, in the order of the help.

@@ -1,12 +1,12 @@
 #include "sky_lists/eclipse_rows.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "eclipse_facts/eclipse_words.h"
 #include "options/option_table.h"
 #include "precise_sky/precise_years.h"
+#include "sky_lists/table_numbers.h"
 #include "texts/texts.h"
 
 namespace qv {
@@ -27,12 +27,6 @@ struct RowContext {
 ReportCell text(std::string value) { return {{std::string(value)}, value}; }
 ReportCell none() { return {{std::monostate{}}, {}}; }
 ReportCell shownOnly(std::string shown) { return {{std::monostate{}}, std::move(shown)}; }
-
-std::string fixed(double value, int decimals) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 ReportCell number(double value, int decimals, std::string shown) { return {{value, decimals}, std::move(shown)}; }
 
@@ -130,18 +124,18 @@ const EclipseColumn COLUMNS[] = {
      [](const EclipseFacts& e, RowContext) { return text(globalKindWord(e)); }},
     {"magnitude", "fraction of the diameter (solar: the Sun's covered; lunar: the Moon's in the umbra, or the penumbra)",
      Text::COLUMN_MAGNITUDE, true,
-     [](const EclipseFacts& e, RowContext) { return number(e.magnitude, 3, fixed(e.magnitude, 3)); }},
+     [](const EclipseFacts& e, RowContext) { return number(e.magnitude, 3, tableNumber(e.magnitude, 3)); }},
     {"penumbral_magnitude", "fraction of the Moon's diameter in the penumbra", std::nullopt, true,
      [](const EclipseFacts& e, RowContext) {
        return e.penumbralMagnitude ? number(*e.penumbralMagnitude, 3, {}) : none();
      }},
     {"obscuration", "fraction of the Sun's disc covered", Text::COLUMN_OBSCURATION, true,
      [](const EclipseFacts& e, RowContext) {
-       return e.obscuration ? number(*e.obscuration, 3, fixed(*e.obscuration * 100, 0) + " %") : none();
+       return e.obscuration ? number(*e.obscuration, 3, tableNumber(*e.obscuration * 100, 0) + " %") : none();
      }},
     {"altitude", DEGREES, Text::COLUMN_ALTITUDE, true,
      [](const EclipseFacts& e, RowContext) {
-       return number(e.place.altitude, 1, fixed(e.place.altitude, 0) + "°");
+       return number(e.place.altitude, 1, tableNumber(e.place.altitude, 0) + "°");
      }},
     {"azimuth", DEGREES, std::nullopt, true,
      [](const EclipseFacts& e, RowContext) { return number(e.place.azimuth, 1, {}); }},

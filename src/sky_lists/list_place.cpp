@@ -1,19 +1,15 @@
 #include "sky_lists/list_place.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "sky_lists/table_numbers.h"
 #include "texts/texts.h"
 
 namespace qv {
 
 namespace {
 
-std::string twoDecimals(double value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
+std::string twoDecimals(double value) { return tableNumber(value, 2); }
 
 std::string compassWords(const ListPlace& place, Language language) {
   const std::string latitude = twoDecimals(std::fabs(place.latitude));

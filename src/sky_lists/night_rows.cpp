@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "precise_sky/precise_years.h"
 #include "report/report.h"
 #include "sky_lists/phase_rows.h"
+#include "sky_lists/table_numbers.h"
 #include "texts/texts.h"
 
 namespace qv {
@@ -97,11 +97,7 @@ ReportCell stateCell(HorizonState state, Language language) {
 }
 
 // A whole degree with its sign, as the table shows an altitude.
-std::string degreesText(double degrees) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.0f°", degrees);
-  return text;
-}
+std::string degreesText(double degrees) { return tableNumber(degrees, 0) + "°"; }
 
 ReportCell altitudeCell(const std::optional<Transit>& transit) {
   if (!transit) return blank();
@@ -155,17 +151,9 @@ std::vector<ReportCell> tonightRow(const NightRow& row, const RowOnClock& moment
   return cells;
 }
 
-std::string percentText(double fraction) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.0f", fraction * 100);
-  return text;
-}
+std::string percentText(double fraction) { return tableNumber(fraction * 100, 0); }
 
-std::string ageText(double days) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.0f", days);
-  return text;
-}
+std::string ageText(double days) { return tableNumber(days, 0); }
 
 // The night's rows: body, rise, transit with its altitude, set, the horizon's state and the dark-sky
 // spans; `about` holds the place, the night's date and the Moon's phase.

@@ -21,11 +21,13 @@ std::string errorLine(Text text, std::initializer_list<std::string_view> values,
 }
 
 // Each test's process in a folder of its own (CTest runs the cases side by side), named after the test.
-ProcessResult run(const std::string& arguments) {
+std::string testFolder() {
   std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
   std::replace(name.begin(), name.end(), '/', '_');
-  return runProgramProcess(arguments, freshFolder("eclipse_list_" + name));
+  return "eclipse_list_" + name;
 }
+
+ProcessResult run(const std::string& arguments) { return runProgramProcess(arguments, freshFolder(testFolder())); }
 
 struct Refusal {
   const char* name;
@@ -40,6 +42,8 @@ TEST_P(EclipseListRefusal, IsOneLineNamingTheOptionAndStatusTwo) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.output, "");
   EXPECT_EQ(result.errors, GetParam().line);
+  // Nor is any picture written beside the refusal.
+  EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(QV_TEST_OUTPUT_DIR) / testFolder()));
 }
 
 const std::string EXPECTS = std::string(utf8Text(Text::EXPECTED_ECLIPSE_YEARS, Language::GERMAN));
@@ -61,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                 errorLine(Text::ECLIPSE_YEARS_OUTSIDE, {"1000", "3000"})},
         Refusal{"AThousandYearsFrom2001ToLong", "--eclipses 1000 --date 2001-01-02",
                 errorLine(Text::ECLIPSE_YEARS_OUTSIDE, {"1000", "3000"})},
+        // A list is the run's one answer: a picture asked for beside it is refused, not left unwritten.
+        Refusal{"WithSvg", "--eclipses 3 --svg x.svg",
+                errorLine(Text::OUTPUTS_NOT_TOGETHER, {"--eclipses", "--svg"})},
+        Refusal{"WithPngInEnglish", "--eclipses 3 --png y.png --lang en",
+                errorLine(Text::OUTPUTS_NOT_TOGETHER, {"--eclipses", "--png"}, Language::ENGLISH)},
         Refusal{"FarOutsideInEnglish", "--eclipses 3 --date -40000-01-01 --lang en",
                 errorLine(Text::ECLIPSE_YEARS_OUTSIDE, {"1000", "3000"}, Language::ENGLISH)}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });

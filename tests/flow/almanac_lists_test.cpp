@@ -52,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"YearNotANumber", "--moon-phases 20x6", "--moon-phases"},
                     RefusedCase{"YearMissing", "--moon-phases", "--moon-phases"},
                     RefusedCase{"BothLists", "--tonight --moon-phases 2026", "--tonight"},
+                    // A run gives one list or one picture: nothing is taken and then left undone.
+                    RefusedCase{"TonightAndEclipses", "--tonight --eclipses 3", "--eclipses"},
+                    RefusedCase{"EclipsesAndPhases", "--eclipses 3 --moon-phases 2026", "--moon-phases"},
+                    RefusedCase{"EclipsesAndSvg", "--eclipses 3 --svg x.svg", "--svg"},
+                    RefusedCase{"EclipsesAndPng", "--eclipses 3 --png y.png --lang en", "--png"},
+                    RefusedCase{"PhasesAndGif", "--moon-phases 2026 --gif z.gif", "--gif"},
+                    RefusedCase{"TonightAndFrames", "--tonight --gif z.gif --frames 3", "--frames"},
+                    RefusedCase{"PlacesAndTonight", "--places Baden --tonight", "--places"},
+                    RefusedCase{"FormatWithoutList", "--format csv", "--format"},
+                    RefusedCase{"FormatOfPlaces", "--places Baden --format json", "--format"},
                     RefusedCase{"NightBefore1000", "--tonight --date 0999-12-31", "--tonight"},
                     RefusedCase{"NightAfter3000", "--tonight --date 3001-01-01 --lang en", "--tonight"},
                     // The last night of 3000 ends at noon of 1.1.3001.

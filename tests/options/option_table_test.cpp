@@ -98,6 +98,8 @@ TEST(StartOptions, BadCommandLinesNameTheOptionAndWhatItExpects) {
       "--constellation erwartet eine Sternbildnummer von 0 bis 56 (0 alle Sterne und Planeten, 56 nur Planeten)";
   const std::string SCALE = "--scale erwartet eine ganze Zahl K von 1 bis 8 (Bild K x 640 mal K x 480 Pixel)";
   const auto not_ = [](const std::string& value) { return ", nicht \u201E" + value + "\u201C"; };
+  const std::string ONE_A_RUN = "gehen nicht zusammen (eine Liste oder ein Bild je Aufruf)";
+  const std::string FORMAT_ALONE = "--format gilt nur zusammen mit --eclipses, --tonight oder --moon-phases";
   const std::vector<BadLine> lines = {
       {{"--foo"}, "unbekannte Option \u201E--foo\u201C (alle Optionen zeigt --help)"},
       {{"-x"}, "unbekannte Option \u201E-x\u201C (alle Optionen zeigt --help)"},
@@ -139,6 +141,19 @@ TEST(StartOptions, BadCommandLinesNameTheOptionAndWhatItExpects) {
       {{"--genau=1"}, "--genau nimmt keinen Wert, nicht \u201E1\u201C"},
       {{"--format", "xml"}, "--format erwartet text (Tabelle), csv oder json" + not_("xml")},
       {{"--format=JSON"}, "--format erwartet text (Tabelle), csv oder json" + not_("JSON")},
+      // A list ends the run: it goes with no other list and no picture, named in the table's order.
+      {{"--tonight", "--moon-phases", "2026"}, "--tonight und --moon-phases " + ONE_A_RUN},
+      {{"--moon-phases", "2026", "--tonight"}, "--tonight und --moon-phases " + ONE_A_RUN},
+      {{"--tonight", "--eclipses", "3"}, "--tonight und --eclipses " + ONE_A_RUN},
+      {{"--eclipses", "3", "--moon-phases", "2026"}, "--moon-phases und --eclipses " + ONE_A_RUN},
+      {{"--eclipses", "3", "--svg", "x.svg"}, "--eclipses und --svg " + ONE_A_RUN},
+      {{"--eclipses", "3", "--png", "y.png"}, "--eclipses und --png " + ONE_A_RUN},
+      {{"--eclipses", "3", "--gif", "z.gif"}, "--eclipses und --gif " + ONE_A_RUN},
+      {{"--places", "Baden", "--eclipses", "3"}, "--places und --eclipses " + ONE_A_RUN},
+      {{"--places", "Baden", "--png", "a.png", "--frames", "2"}, "--places und --png " + ONE_A_RUN},
+      {{"--format", "csv"}, FORMAT_ALONE},
+      {{"--places", "Baden", "--format", "csv"}, FORMAT_ALONE},
+      {{"--format", "json", "--png", "a.png"}, FORMAT_ALONE},
   };
   for (const BadLine& line : lines) {
     const ParsedOptions parsed = parseStartOptions(line.arguments);
@@ -363,7 +378,7 @@ TEST(StartOptions, EveryRowIsComplete) {
     EXPECT_EQ(row.placeholder.has_value(), !row.englishPlaceholder.empty());
     EXPECT_EQ(row.placeholder.has_value(), row.expects.has_value());
     // An option that refuses others, or needs one, says so in a text of its own.
-    const bool combines = !row.notWith[0].empty() || !row.onlyWith.empty();
+    const bool combines = !row.notWith[0].empty() || !row.onlyWith.empty() || row.onlyWithDataList;
     EXPECT_EQ(combines, row.refusal.has_value());
     for (std::string_view other : {row.notWith[0], row.notWith[1], row.onlyWith}) {
       if (!other.empty()) {
