@@ -332,6 +332,7 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::EXPECTED_PHASE_YEAR, "a year from 1000 to 3000"},
     {Text::TONIGHT_WITH_MOON_PHASES, "--tonight and --moon-phases do not go together"},
     {Text::TONIGHT_YEARS, "--tonight: the night must lie within the years {1} to {2}"},
+    {Text::TONIGHT_DAY_SKIPPED, "--tonight: {1} does not exist in the time zone {2} (the clock skips the day)"},
     {Text::TONIGHT_TITLE, "The night of {1} at {2}"},
     {Text::TONIGHT_ZONE_TIME, "times in {1}"},
     {Text::TONIGHT_GMT, "times in GMT"},

@@ -325,6 +325,7 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::EXPECTED_PHASE_YEAR, "ein Jahr von 1000 bis 3000"},
     {Text::TONIGHT_WITH_MOON_PHASES, "--tonight und --moon-phases gehen nicht zusammen"},
     {Text::TONIGHT_YEARS, "--tonight: die Nacht muss in den Jahren {1} bis {2} liegen"},
+    {Text::TONIGHT_DAY_SKIPPED, "--tonight: den {1} gibt es in der Zeitzone {2} nicht (die Uhr springt über den Tag)"},
     {Text::TONIGHT_TITLE, "Die Nacht vom {1} in {2}"},
     {Text::TONIGHT_ZONE_TIME, "Zeiten in {1}"},
     {Text::TONIGHT_GMT, "Zeiten in GMT"},

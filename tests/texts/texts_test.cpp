@@ -317,6 +317,8 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::EXPECTED_PHASE_YEAR, Channel::UTF8, "ein Jahr von 1000 bis 3000"},
     {Text::TONIGHT_WITH_MOON_PHASES, Channel::UTF8, "--tonight und --moon-phases gehen nicht zusammen"},
     {Text::TONIGHT_YEARS, Channel::UTF8, "--tonight: die Nacht muss in den Jahren {1} bis {2} liegen"},
+    {Text::TONIGHT_DAY_SKIPPED, Channel::UTF8,
+     "--tonight: den {1} gibt es in der Zeitzone {2} nicht (die Uhr springt über den Tag)"},
     {Text::TONIGHT_TITLE, Channel::UTF8, "Die Nacht vom {1} in {2}"},
     {Text::TONIGHT_ZONE_TIME, Channel::UTF8, "Zeiten in {1}"},
     {Text::TONIGHT_GMT, Channel::UTF8, "Zeiten in GMT"},
