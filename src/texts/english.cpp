@@ -417,6 +417,7 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::SEEN_RISING, "from rising"},
     {Text::SEEN_SETTING, "until setting"},
     {Text::SEEN_RISING_AND_SETTING, "from rising until setting"},
+    {Text::ECLIPSE_IN_PROGRESS, "(on now)"},
     {Text::HELP_ECLIPSES,
      "list the eclipses seen from the place within YEARS years\n"
      "from --date (default: today) and end; times in local\n"

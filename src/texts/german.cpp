@@ -410,6 +410,7 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::SEEN_RISING, "ab Aufgang"},
     {Text::SEEN_SETTING, "bis Untergang"},
     {Text::SEEN_RISING_AND_SETTING, "ab Aufgang bis Untergang"},
+    {Text::ECLIPSE_IN_PROGRESS, "(läuft)"},
     {Text::HELP_ECLIPSES,
      "die Finsternisse zeigen, die vom Ort in JAHRE Jahren ab\n"
      "--date (Standard: heute) zu sehen sind, und enden; Zeiten\n"

@@ -364,6 +364,7 @@ enum class Text {
   SEEN_RISING,
   SEEN_SETTING,
   SEEN_RISING_AND_SETTING,
+  ECLIPSE_IN_PROGRESS,        // after the kind: the eclipse is on at the start of the list
   HELP_ECLIPSES,
   PLACEHOLDER_YEARS,
   EXPECTED_ECLIPSE_YEARS,

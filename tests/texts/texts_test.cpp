@@ -402,6 +402,7 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::SEEN_RISING, Channel::UTF8, "ab Aufgang"},
     {Text::SEEN_SETTING, Channel::UTF8, "bis Untergang"},
     {Text::SEEN_RISING_AND_SETTING, Channel::UTF8, "ab Aufgang bis Untergang"},
+    {Text::ECLIPSE_IN_PROGRESS, Channel::UTF8, "(läuft)"},
     {Text::HELP_ECLIPSES, Channel::UTF8,
      "die Finsternisse zeigen, die vom Ort in JAHRE Jahren ab\n"
      "--date (Standard: heute) zu sehen sind, und enden; Zeiten\n"
