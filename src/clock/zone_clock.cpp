@@ -93,6 +93,13 @@ double utOfClock(CivilDate date, double hours, const ZoneClock& clock) {
   return asIfGmt - daysOfSeconds(offsetSeconds(asIfGmt - daysOfSeconds(first)));
 }
 
+bool clockShows(CivilDate date, double hours, const ZoneClock& clock) {
+  const ClockReading local = clockReading(utOfClock(date, hours, clock), clock, ClockRounding::Minute);
+  const int minuteOfDay = static_cast<int>(std::lround(hours * MINUTES_PER_HOUR));
+  return local.year == date.year && local.month == date.month && local.day == date.day &&
+         local.hour * MINUTES_PER_HOUR + local.minute == minuteOfDay;
+}
+
 double midnightUt(CivilDate date, const ZoneClock& clock) {
   const double ut = utOfClock(date, 0, clock);
   const ClockReading local = clockReading(ut, clock, ClockRounding::Minute);

@@ -95,6 +95,10 @@ bool beforeGregorianReform(const ZonedMoment& moment);
 // as GMT, then at the moment that gives (where the clock shows the time twice, the later one).
 double utOfClock(CivilDate date, double hours, const ZoneClock& clock);
 
+// Whether the clock shows `hours` (0 to 24, to the minute) on the date at all: false where it jumps over
+// that time (the hour put forward in spring, or a whole day where a zone crossed the date line).
+bool clockShows(CivilDate date, double hours, const ZoneClock& clock);
+
 // The Julian date of UT, to the minute, at which the date begins on the clock; 0h GMT of the date where the
 // clock skips that midnight (a change of the clock at 0h).
 double midnightUt(CivilDate date, const ZoneClock& clock);

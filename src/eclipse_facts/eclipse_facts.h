@@ -40,6 +40,7 @@ struct EclipseFacts {
   ClockMoment seenFrom, seenTo;        // the part above the horizon
   bool risesEclipsed = false;
   bool setsEclipsed = false;
+  bool inProgress = false;  // on at the place at the start of the list it stands in (begun before it)
   // The minute whose chart shows the eclipse: greatest eclipse, or where the body is below the horizon
   // then, the seen minute nearest to it.
   ChartMinute chartMinute;

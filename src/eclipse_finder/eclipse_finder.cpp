@@ -16,6 +16,9 @@ namespace {
 
 // The syzygies searched reach a day beyond the span, for the true one may lie on its other side.
 constexpr double SYZYGY_MARGIN = 1;  // days
+// The longest the visible part of an eclipse runs on after its greatest moment: half of a lunar eclipse's
+// penumbral phase, or of the Moon's shadow's passage over the Earth, neither more than about 6.5 hours.
+constexpr double LONGEST_AFTER_GREATEST = 0.25;  // days
 // The next visible eclipses are searched a few years at a time.
 constexpr double NEXT_SEARCH_SPAN = 5 * 365.25;  // days
 
@@ -59,6 +62,15 @@ double greatestMoment(const VisibleEclipse& eclipse) {
   return std::visit([](const auto& e) { return e.global.greatest; }, eclipse);
 }
 
+VisiblePart visiblePart(const VisibleEclipse& eclipse) {
+  return std::visit([](const auto& e) { return e.visible; }, eclipse);
+}
+
+bool inProgressAt(const VisibleEclipse& eclipse, double ut) {
+  const VisiblePart part = visiblePart(eclipse);
+  return part.from < ut && part.to > ut;
+}
+
 std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double fromUt, double toUt,
                                                 EclipseBodies bodies) {
   std::vector<VisibleEclipse> visible;
@@ -77,12 +89,23 @@ std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double
   return visible;
 }
 
+std::vector<VisibleEclipse> unfinishedVisibleEclipses(EclipseObserver observer, double fromUt, double toUt) {
+  std::vector<VisibleEclipse> unfinished;
+  if (!(fromUt < toUt)) return unfinished;
+  for (VisibleEclipse& eclipse : findVisibleEclipses(observer, fromUt - LONGEST_AFTER_GREATEST, toUt))
+    if (visiblePart(eclipse).to > fromUt) unfinished.push_back(std::move(eclipse));
+  return unfinished;
+}
+
 std::vector<VisibleEclipse> nextVisibleEclipses(EclipseObserver observer, double fromUt, int count) {
   std::vector<VisibleEclipse> next;
   if (!preciseSkyCoversMoment(fromUt)) return next;
   for (double from = fromUt; static_cast<int>(next.size()) < count && from < PRECISE_END_MOMENT;
        from += NEXT_SEARCH_SPAN) {
-    for (VisibleEclipse& eclipse : findVisibleEclipses(observer, from, from + NEXT_SEARCH_SPAN)) {
+    // The first span keeps the eclipses still on at the start; the later ones take them by greatest moment.
+    const double to = from + NEXT_SEARCH_SPAN;
+    for (VisibleEclipse& eclipse :
+         from == fromUt ? unfinishedVisibleEclipses(observer, from, to) : findVisibleEclipses(observer, from, to)) {
       if (static_cast<int>(next.size()) == count) break;
       next.push_back(std::move(eclipse));
     }

@@ -89,7 +89,8 @@ std::optional<LocalLunarEclipse> localLunarEclipse(const GlobalLunarEclipse& ecl
 
 // Every eclipse visible from the place (the body's upper limb above the horizon at some moment of it) whose
 // greatest moment lies from fromUt up to toUt, in time order; and the next `count` of them from fromUt on
-// (fewer where the finder's years end first). These reuse the search's samples of the Sun and the Moon, so
+// (fewer where the finder's years end first), the first of them any still on at fromUt (as
+// unfinishedVisibleEclipses keeps them). These reuse the search's samples of the Sun and the Moon, so
 // that their moments may differ from localSolarEclipse's and localLunarEclipse's by a fraction of a second.
 // A span or moment outside the finder's years is clipped to them (PRECISE_FIRST_MOMENT, PRECISE_END_MOMENT).
 // Either kind alone where asked.
@@ -99,7 +100,19 @@ std::vector<VisibleEclipse> findVisibleEclipses(EclipseObserver observer, double
                                                 EclipseBodies bodies = EclipseBodies::SolarAndLunar);
 std::vector<VisibleEclipse> nextVisibleEclipses(EclipseObserver observer, double fromUt, int count);
 
+// Every visible eclipse not yet over at the place at fromUt (its visible part ends after it) whose greatest
+// moment lies before toUt, in time order: a list "from this moment on" keeps an eclipse in progress then,
+// even where its greatest moment has passed.
+std::vector<VisibleEclipse> unfinishedVisibleEclipses(EclipseObserver observer, double fromUt, double toUt);
+
 // The greatest moment of either kind (Julian date, UT).
 double greatestMoment(const VisibleEclipse& eclipse);
+
+// The part of either kind above the horizon.
+VisiblePart visiblePart(const VisibleEclipse& eclipse);
+
+// Whether the eclipse is on at the place at the moment: its visible part has begun before it and ends
+// after it.
+bool inProgressAt(const VisibleEclipse& eclipse, double ut);
 
 }  // namespace qv

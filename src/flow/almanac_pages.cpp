@@ -32,6 +32,11 @@ AlmanacPage tonightPage(const Observation& observation, const StartOptions& star
   const std::string leave = screenText(Text::ALMANAC_PAGE_LEAVE, language);
   // The last night of the years runs past them: the page says so instead of a table without times.
   const NightAnswer answer = nightAt(place, day);
+  // (A chart's own date has its noon on every zone's clock so far; the page still says which time is missing.)
+  if (answer.reach == ListReach::DaySkipped)
+    return {screenLines({fillText(utf8Text(Text::LOCAL_TIME_SKIPPED, language),
+                                  {dateText({day.year, day.month, day.day}), "12:00", start.zone.value_or("GMT")})}),
+            std::nullopt, "", leave};
   if (answer.reach != ListReach::Within)
     return {screenLines({outsideYearsWords(Text::NOTICE_PRECISE_SKY_YEARS, language)}), std::nullopt, "", leave};
   return {screenLines(tonightLines(answer.night, place, language)), std::nullopt, "", leave};

@@ -96,9 +96,11 @@ PageAnswer nextAnswer(Screen& screen, EclipsePage& page) {
 std::vector<EclipseFacts> nextEclipsesSeen(const Observation& observation, const std::optional<std::string>& zone) {
   const EclipseObserver observer{observation.latitude, observation.longitude};
   std::vector<EclipseFacts> facts;
-  for (const VisibleEclipse& eclipse :
-       nextVisibleEclipses(observer, julianDateOfGmt(momentOf(observation)), ECLIPSE_PAGE_ROWS))
+  const double start = julianDateOfGmt(momentOf(observation));
+  for (const VisibleEclipse& eclipse : nextVisibleEclipses(observer, start, ECLIPSE_PAGE_ROWS)) {
     facts.push_back(eclipseFacts(eclipse, zone));
+    facts.back().inProgress = inProgressAt(eclipse, start);
+  }
   return facts;
 }
 

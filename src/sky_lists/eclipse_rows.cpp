@@ -118,7 +118,9 @@ const EclipseColumn COLUMNS[] = {
      [](const EclipseFacts& e, RowContext) { return isoCell(e.greatest); }},
     {"kind", "", Text::COLUMN_KIND, true,
      [](const EclipseFacts& e, RowContext c) {
-       return ReportCell{{kindWord(e.kind)}, std::string(utf8Text(kindText(e.kind), c.language))};
+       std::string shown(utf8Text(kindText(e.kind), c.language));
+       if (e.inProgress) shown += " " + std::string(utf8Text(Text::ECLIPSE_IN_PROGRESS, c.language));
+       return ReportCell{{kindWord(e.kind)}, shown};
      }},
     {"global_kind", "", std::nullopt, true,
      [](const EclipseFacts& e, RowContext) { return text(globalKindWord(e)); }},
@@ -167,6 +169,8 @@ const EclipseColumn COLUMNS[] = {
      [](const EclipseFacts& e, RowContext) { return ReportCell{{e.risesEclipsed}, {}}; }},
     {"sets_eclipsed", "", std::nullopt, true,
      [](const EclipseFacts& e, RowContext) { return ReportCell{{e.setsEclipsed}, {}}; }},
+    {"in_progress", "", std::nullopt, true,
+     [](const EclipseFacts& e, RowContext) { return ReportCell{{e.inProgress}, {}}; }},
     {"command", "", Text::COLUMN_COMMAND, true,
      [](const EclipseFacts& e, RowContext c) { return text(chartCommand(e, c.place, c.language)); }},
 };
@@ -281,8 +285,11 @@ EclipseWindowAnswer eclipseWindow(const StartOptions& givenStart, int years, Gmt
 
 std::vector<EclipseFacts> eclipsesInWindow(const ListPlace& place, EclipseWindow window) {
   std::vector<EclipseFacts> facts;
-  for (const VisibleEclipse& eclipse : findVisibleEclipses({place.latitude, place.longitude}, window.from, window.to))
+  for (const VisibleEclipse& eclipse :
+       unfinishedVisibleEclipses({place.latitude, place.longitude}, window.from, window.to)) {
     facts.push_back(eclipseFacts(eclipse, place.clock.zone));
+    facts.back().inProgress = inProgressAt(eclipse, window.from);
+  }
   return facts;
 }
 

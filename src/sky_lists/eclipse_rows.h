@@ -15,7 +15,8 @@
 
 namespace qv {
 
-// The moments searched: greatest eclipse from `from` up to `to` (Julian dates, UT).
+// The moments searched: the eclipses not yet over at `from` whose greatest moment lies before `to` (Julian
+// dates, UT).
 struct EclipseWindow {
   double from = 0;
   double to = 0;

@@ -8,13 +8,18 @@
 
 namespace qv {
 
-// Whether a list's moments lie within the precise sky's years, where its searches answer.
-enum class ListReach { Within, OutsideYears };
+// Whether a list's moments lie within the precise sky's years, where its searches answer, and on a day
+// the place's clock counts.
+enum class ListReach {
+  Within,
+  OutsideYears,
+  DaySkipped,  // the clock jumps over the list's date (Samoa went from 29.12.2011 to 31.12.2011)
+};
 
 // The list as the command line prints it (a table or data), or the line that says why there is none.
 struct ListText {
   ListReach reach = ListReach::Within;
-  std::string text;  // the list with Within; the refusal's line (UTF-8) with OutsideYears
+  std::string text;  // the list with Within; otherwise the refusal's line (UTF-8)
 };
 
 // The refusal of a list whose moments leave the precise sky's years: `words` filled with the first and the

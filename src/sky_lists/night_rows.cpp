@@ -215,6 +215,12 @@ std::string nightList(const Tonight& night, const ListPlace& place, ReportFormat
   return text;
 }
 
+// The refusal of a night whose date the place's clock skipped: the date and the zone.
+std::string skippedNightWords(CalendarDate day, const ListPlace& place, Language language) {
+  const ClockReading date{static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)};
+  return fillText(words(Text::TONIGHT_DAY_SKIPPED, language), {dateText(date), place.clock.zone.value_or("GMT")});
+}
+
 }  // namespace
 
 std::vector<std::string> tonightLines(const Tonight& night, const ListPlace& place, Language language) {
@@ -233,6 +239,7 @@ ListText tonightListText(std::optional<CalendarDate> date, const StartOptions& s
         nightAt(place, {static_cast<int>(day.year), static_cast<int>(day.month), static_cast<int>(day.day)});
     if (answer.reach == ListReach::Within)
       return {ListReach::Within, nightList(answer.night, place, format, start.language)};
+    if (answer.reach == ListReach::DaySkipped) return {ListReach::DaySkipped, skippedNightWords(day, place, start.language)};
   }
   return outsideYears(Text::TONIGHT_YEARS, start.language);
 }

@@ -31,10 +31,12 @@ NightRow twilightRow(NightRowKind kind, double altitude, std::optional<double> e
   return {kind, AlmanacBody::Sun, state, morning, std::nullopt, evening, {}};
 }
 
+// The hour of the clock at which a night begins and ends.
+constexpr double NOON = 12;
+
 }  // namespace
 
 NightSpan nightOf(CivilDate date, const ZoneClock& clock) {
-  constexpr double NOON = 12;  // hours
   // The next day's date from the calendar, so that month and year ends count as they should.
   const CivilDate next = dateOfDayNumber(dayNumberOf(date) + 1);
   return {utOfClock(date, NOON, clock), utOfClock(next, NOON, clock)};
@@ -62,6 +64,7 @@ Tonight computeTonight(AlmanacObserver observer, NightSpan span) {
 }
 
 NightAnswer nightAt(const ListPlace& place, CivilDate date) {
+  if (!clockShows(date, NOON, place.clock)) return {ListReach::DaySkipped, {}};
   const NightSpan span = nightOf(date, place.clock);
   if (!preciseSkyCoversMoment(span.fromUt) || !preciseSkyCoversMoment(span.toUt)) return {ListReach::OutsideYears, {}};
   return {ListReach::Within, computeTonight({place.latitude, place.longitude}, span)};

@@ -46,7 +46,8 @@ struct Tonight {
 Tonight computeTonight(AlmanacObserver observer, NightSpan span);
 
 // The night of a date at the place, or that it runs outside the precise sky's years (the night of
-// 31.12.3000 runs into 3001, where the searches answer nothing).
+// 31.12.3000 runs into 3001, where the searches answer nothing), or that the place's clock skipped the
+// date: a date whose noon the clock never shows has no night of its own.
 struct NightAnswer {
   ListReach reach = ListReach::Within;
   Tonight night;  // with Within

@@ -333,6 +333,7 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::OUTPUTS_NOT_TOGETHER, "{1} and {2} do not go together (one list or one picture a run)"},
     {Text::FORMAT_WITHOUT_LIST, "--format applies only together with --eclipses, --tonight or --moon-phases"},
     {Text::TONIGHT_YEARS, "--tonight: the night must lie within the years {1} to {2}"},
+    {Text::TONIGHT_DAY_SKIPPED, "--tonight: {1} does not exist in the time zone {2} (the clock skips the day)"},
     {Text::TONIGHT_TITLE, "The night of {1} at {2}"},
     {Text::TONIGHT_ZONE_TIME, "times in {1}"},
     {Text::TONIGHT_GMT, "times in GMT"},
@@ -417,6 +418,7 @@ Exit status: 0 done, 1 failure, 2 wrong option.
     {Text::SEEN_RISING, "from rising"},
     {Text::SEEN_SETTING, "until setting"},
     {Text::SEEN_RISING_AND_SETTING, "from rising until setting"},
+    {Text::ECLIPSE_IN_PROGRESS, "(on now)"},
     {Text::HELP_ECLIPSES,
      "list the eclipses seen from the place within YEARS years\n"
      "from --date (default: today) and end; times in local\n"

@@ -326,6 +326,7 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::OUTPUTS_NOT_TOGETHER, "{1} und {2} gehen nicht zusammen (eine Liste oder ein Bild je Aufruf)"},
     {Text::FORMAT_WITHOUT_LIST, "--format gilt nur zusammen mit --eclipses, --tonight oder --moon-phases"},
     {Text::TONIGHT_YEARS, "--tonight: die Nacht muss in den Jahren {1} bis {2} liegen"},
+    {Text::TONIGHT_DAY_SKIPPED, "--tonight: den {1} gibt es in der Zeitzone {2} nicht (die Uhr springt über den Tag)"},
     {Text::TONIGHT_TITLE, "Die Nacht vom {1} in {2}"},
     {Text::TONIGHT_ZONE_TIME, "Zeiten in {1}"},
     {Text::TONIGHT_GMT, "Zeiten in GMT"},
@@ -410,6 +411,7 @@ Rückgabewert: 0 fertig, 1 Fehler, 2 falsche Option.
     {Text::SEEN_RISING, "ab Aufgang"},
     {Text::SEEN_SETTING, "bis Untergang"},
     {Text::SEEN_RISING_AND_SETTING, "ab Aufgang bis Untergang"},
+    {Text::ECLIPSE_IN_PROGRESS, "(läuft)"},
     {Text::HELP_ECLIPSES,
      "die Finsternisse zeigen, die vom Ort in JAHRE Jahren ab\n"
      "--date (Standard: heute) zu sehen sind, und enden; Zeiten\n"

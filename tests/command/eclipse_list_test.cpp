@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,51 @@ TEST(EclipseList, TheTableSpeaksTheProgramsLanguageAndGivesJulianDatesBeforeTheR
     EXPECT_NE(modern.output.find(std::string(utf8Text(Text::SOLAR_PARTIAL_HERE, language))), std::string::npos);
   }
 }
+
+// A list from a moment on keeps the eclipse still on at the place then, though its greatest moment (the
+// Earth's) may have passed, and marks it; an eclipse whose visible part has ended there is left out.
+struct StartInEclipse {
+  const char* name;
+  std::string arguments;
+  std::string firstGreatest;  // how the first row's greatest moment begins
+  bool inProgress;
+  std::string shownMark;      // in the table's kind, or empty
+};
+
+class EclipseListFromAMoment : public testing::TestWithParam<StartInEclipse> {};
+
+TEST_P(EclipseListFromAMoment, BeginsWithTheEclipseOnAtThePlace) {
+  const ProcessResult json = run(GetParam().arguments + " --format json");
+  const ProcessResult table = run(GetParam().arguments);
+  ASSERT_EQ(json.status, 0) << json.errors;
+  const nlohmann::json first = nlohmann::json::parse(json.output)["rows"][0];
+  EXPECT_TRUE(first["greatest"].get<std::string>().starts_with(GetParam().firstGreatest)) << first["greatest"];
+  EXPECT_EQ(first["in_progress"].get<bool>(), GetParam().inProgress);
+  // The table: the line naming the place and the window, an empty line, the headings, then the rows.
+  std::vector<std::string> lines;
+  std::istringstream text(table.output);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 4u) << table.output;
+  const std::string& firstLine = lines[3];
+  EXPECT_EQ(firstLine.find(GetParam().shownMark) != std::string::npos, GetParam().inProgress) << firstLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EclipseListFromAMoment,
+    testing::Values(
+        // The Sun sets eclipsed at Zürich on 12.8.2026 (19:24 to 21:09 CEST); the Earth's greatest moment is 19:46.
+        StartInEclipse{"SolarAfterTheEarthsGreatest", "--eclipses 1 --place Zürich --date 2026-08-12 --time 20:00",
+                       "2026-08-12T20:1", true, "(läuft)"},
+        StartInEclipse{"SolarInEnglish", "--eclipses 1 --place Zürich --date 2026-08-12 --time 20:00 --lang en",
+                       "2026-08-12T20:1", true, "(on now)"},
+        StartInEclipse{"SolarBeforeItBegins", "--eclipses 1 --place Zürich --date 2026-08-12 --time 19:00",
+                       "2026-08-12T20:1", false, "(läuft)"},
+        // The Moon sets eclipsed at 47.38° N 8.54° O on 28.8.2026 at 4:46 GMT, after the greatest at 4:13.
+        StartInEclipse{"LunarBeforeMoonset", "--eclipses 1 --lat 47.38 --lon 8.54 --date 2026-08-28 --time 04:30",
+                       "2026-08-28T04:13", true, "(läuft)"},
+        StartInEclipse{"LunarAfterMoonset", "--eclipses 1 --lat 47.38 --lon 8.54 --date 2026-08-28 --time 05:00",
+                       "2027-02-20T23:1", false, "(läuft)"}),
+    [](const testing::TestParamInfo<StartInEclipse>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qv::flowtest

@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"NightAfter3000", "--tonight --date 3001-01-01 --lang en", "--tonight"},
                     // The last night of 3000 ends at noon of 1.1.3001.
                     RefusedCase{"NightIntoTheYear3001", "--tonight --date 3000-12-31", "--tonight"},
+                    // Samoa's clock went from 29.12.2011 to 31.12.2011.
+                    RefusedCase{"NightOfASkippedDay", "--tonight --place Apia --date 2011-12-30", "--tonight"},
+                    RefusedCase{"NightOfASkippedDayInEnglish", "--tonight --place Apia --date 2011-12-30 --lang en",
+                                "--tonight"},
                     RefusedCase{"TonightTakesNoValue", "--tonight=yes", "--tonight"},
                     RefusedCase{"UnknownFormat", "--tonight --format xml", "--format"},
                     RefusedCase{"UnknownFormatOfPhases", "--moon-phases 2026 --format yaml --lang en", "--format"}),

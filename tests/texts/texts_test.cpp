@@ -318,6 +318,8 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::OUTPUTS_NOT_TOGETHER, Channel::UTF8, "{1} und {2} gehen nicht zusammen (eine Liste oder ein Bild je Aufruf)"},
     {Text::FORMAT_WITHOUT_LIST, Channel::UTF8, "--format gilt nur zusammen mit --eclipses, --tonight oder --moon-phases"},
     {Text::TONIGHT_YEARS, Channel::UTF8, "--tonight: die Nacht muss in den Jahren {1} bis {2} liegen"},
+    {Text::TONIGHT_DAY_SKIPPED, Channel::UTF8,
+     "--tonight: den {1} gibt es in der Zeitzone {2} nicht (die Uhr springt über den Tag)"},
     {Text::TONIGHT_TITLE, Channel::UTF8, "Die Nacht vom {1} in {2}"},
     {Text::TONIGHT_ZONE_TIME, Channel::UTF8, "Zeiten in {1}"},
     {Text::TONIGHT_GMT, Channel::UTF8, "Zeiten in GMT"},
@@ -401,6 +403,7 @@ constexpr std::array<Literal, TEXT_COUNT - 1> LITERALS = {{
     {Text::SEEN_RISING, Channel::UTF8, "ab Aufgang"},
     {Text::SEEN_SETTING, Channel::UTF8, "bis Untergang"},
     {Text::SEEN_RISING_AND_SETTING, Channel::UTF8, "ab Aufgang bis Untergang"},
+    {Text::ECLIPSE_IN_PROGRESS, Channel::UTF8, "(läuft)"},
     {Text::HELP_ECLIPSES, Channel::UTF8,
      "die Finsternisse zeigen, die vom Ort in JAHRE Jahren ab\n"
      "--date (Standard: heute) zu sehen sind, und enden; Zeiten\n"
