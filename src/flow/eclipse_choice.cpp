@@ -32,8 +32,9 @@ std::string cell(const std::string& text, const PageColumn& column, std::string_
 
 // A line of the page: the number's cell, then the list's cells in their columns, without trailing blanks.
 std::string pageLine(const std::string& number, const std::vector<std::string>& utf8Cells,
-                     const std::vector<PageColumn>& columns) {
-  std::string line = cell(number, NUMBER, " ");
+                     const std::vector<PageColumn>& columns, bool inProgress = false) {
+  // An eclipse on at the page's moment is starred beside its number (the title says what the star means).
+  std::string line = cell(number, NUMBER, inProgress ? "*" : " ");
   for (std::size_t i = 0; i < columns.size(); ++i) line += cell(codePage437FromUtf8(utf8Cells[i]), columns[i]);
   line.erase(line.find_last_not_of(' ') + 1);
   return line;
@@ -113,11 +114,13 @@ EclipsePage eclipsePage(const std::vector<EclipseFacts>& eclipses, const Observa
   page.title = fillText(screenText(Text::ECLIPSE_PAGE_TITLE, language),
                         {codePage437FromUtf8(placeWords(place, PlaceWording::Compass, language)),
                          codePage437FromUtf8(momentText(start))});
+  if (std::any_of(eclipses.begin(), eclipses.end(), [](const EclipseFacts& e) { return e.inProgress; }))
+    page.title += "  * " + screenText(Text::ECLIPSE_IN_PROGRESS, language);
   std::vector<std::string> headings;
   for (const PageColumn& column : table.columns) headings.push_back(column.heading);
   page.headings = pageLine(screenText(Text::COLUMN_NUMBER, language), headings, table.columns);
   for (std::size_t i = 0; i < table.rows.size(); ++i)
-    page.rows.push_back(pageLine(std::to_string(i + 1), table.rows[i], table.columns));
+    page.rows.push_back(pageLine(std::to_string(i + 1), table.rows[i], table.columns, eclipses[i].inProgress));
   if (page.rows.size() < ECLIPSE_PAGE_ROWS)
     page.note = fillText(screenText(Text::ECLIPSE_PAGE_NONE, language), {std::to_string(PRECISE_LAST_YEAR)});
   page.prompt = screenText(Text::ECLIPSE_PAGE_PROMPT, language);

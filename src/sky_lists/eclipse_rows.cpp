@@ -119,7 +119,7 @@ const EclipseColumn COLUMNS[] = {
     {"kind", "", Text::COLUMN_KIND, true,
      [](const EclipseFacts& e, RowContext c) {
        std::string shown(utf8Text(kindText(e.kind), c.language));
-       if (e.inProgress) shown += " " + std::string(utf8Text(Text::ECLIPSE_IN_PROGRESS, c.language));
+       if (e.inProgress && c.reader != Reader::Page) shown += " " + std::string(utf8Text(Text::ECLIPSE_IN_PROGRESS, c.language));
        return ReportCell{{kindWord(e.kind)}, shown};
      }},
     {"global_kind", "", std::nullopt, true,

@@ -110,6 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Choosing{"ClickedOnTheFifthRow", 4, {}}),
     [](const testing::TestParamInfo<Choosing>& info) { return std::string(info.param.name); });
 
+// At Zürich on 12.8.2026 at 18:00 GMT (20:00 CEST) the solar eclipse is on (19:24 to 21:09 CEST): it comes
+// first, starred, and the title says what the star means; the next one is not.
+TEST(EclipsePage, AnEclipseOnAtTheChartsMomentComesFirstStarred) {
+  const Observation zurich = observationOf({"--lat", "47.37", "--lon", "8.55", "--date", "2026-08-12", "--time", "18:00"});
+  const std::vector<EclipseFacts> eclipses = nextEclipsesSeen(zurich, std::nullopt);
+  ASSERT_GE(eclipses.size(), 2u);
+  EXPECT_TRUE(eclipses[0].inProgress);
+  EXPECT_FALSE(eclipses[1].inProgress);
+  const EclipsePage page = eclipsePage(eclipses, zurich, std::nullopt, Language::GERMAN);
+  EXPECT_EQ(page.rows[0].substr(0, 14), " 1*12.08.2026 ");
+  EXPECT_EQ(page.rows[1].substr(0, 14), " 2 28.08.2026 ");
+  EXPECT_TRUE(page.title.ends_with("  * " + screenText(Text::ECLIPSE_IN_PROGRESS, Language::GERMAN)));
+}
+
 TEST(EclipsePage, EscGoesBackToTheChartAsItWas) {
   Chart chart(AUGUST_2026);
   const Chart before(AUGUST_2026);
