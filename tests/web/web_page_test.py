@@ -620,7 +620,8 @@ def precise_sky(driver, address, build_dir, output):
         page_draws(page, expected, 'G again returns to the model\'s chart without the mark, the desktop\'s pixel for pixel')
     # F opens the page of the next eclipses seen from the chart's place; 1 and Enter draw the first of them,
     # the partial solar eclipse of 12.8.2026 at its greatest phase, as its command draws it on the desktop.
-    # From that chart's moment on, the next is the lunar eclipse of 28.8.2026: a click on its row draws it.
+    # At that chart's moment the solar eclipse is still on: F lists it first, starred, and then the lunar
+    # eclipse of 28.8.2026: a click on its row draws it.
     driver.get(address + '?lat=47.48&lon=8.31&date=2026-08-01&time=12:00&constellation=0')
     page.wait_for('text', 28, 2, ps.WHITE, ps.hex_of('weiter mit ESC'), limit=30)
     page.type('f')
@@ -632,9 +633,11 @@ def precise_sky(driver, address, build_dir, output):
               desktop_chart(build_dir, 'lat=47.48&lon=8.31&date=2026-08-12&time=18:18', expected, '--genau')):
         page_draws(page, expected, '1 and Enter on the eclipse page draw the eclipse\'s precise chart, the desktop\'s pixel for pixel')
     page.type('f')
-    expect('F in that chart lists the eclipses after it',
-           page.shows_at(4, 3, ' 1 28.08.2026  04:13  partielle Mondfinsternis', limit=30))
-    page.click_pixel(100, 3 * 16 + 8)
+    expect('F in that chart lists the eclipse on at its moment first, starred',
+           page.shows_at(4, 3, ' 1*12.08.2026  18:18  partielle Sonnenfinsternis', limit=30))
+    expect('and the eclipses after it',
+           page.shows_at(5, 3, ' 2 28.08.2026  04:13  partielle Mondfinsternis', limit=30))
+    page.click_pixel(100, 4 * 16 + 8)
     if expect('the desktop program draws the eclipse of 28.8.2026',
               desktop_chart(build_dir, 'lat=47.48&lon=8.31&date=2026-08-28&time=04:13', expected, '--genau')):
         page_draws(page, expected, 'a click on its row draws that eclipse\'s precise chart, the desktop\'s pixel for pixel')
