@@ -14,10 +14,9 @@ namespace {
 
 constexpr double NIGHT_STEP = 1.0 / HOURS_PER_DAY;  // days between the samples of the searches: an hour
 
-// The first moment of the night the Sun's centre passes an altitude, one way.
-std::optional<double> sunPasses(const BodyTrack& sun, const Station& station, double altitude, bool upward,
-                                double fromUt, double toUt) {
-  const auto above = [&](double ut) { return observedPlace(sun, station, ut).altitude - altitude; };
+// The first moment within [fromUt, toUt) at which the Sun's height above an altitude (degrees) changes sign,
+// one way.
+std::optional<double> sunPasses(const TimeFunction& above, bool upward, double fromUt, double toUt) {
   for (const Crossing& crossing : crossingsOf(above, fromUt, toUt, NIGHT_STEP))
     if (crossing.upward == upward) return crossing.moment;
   return std::nullopt;
@@ -29,19 +28,30 @@ Twilight twilightOfNight(AlmanacObserver observer, double eveningUt) {
   const double morningUt = eveningUt + 1;
   if (!coversInterval(observer, eveningUt, morningUt)) return {};
   const BodyTrack sun(SolarBody::Sun, eveningUt, morningUt);
-  const BodyDay day = bodyDayOnTrack(sun, observer, eveningUt, morningUt);
   const Station station = stationOf(observer.latitude, observer.longitude);
-  const auto passes = [&](double altitude, bool upward) {
-    return sunPasses(sun, station, altitude, upward, eveningUt, morningUt);
+  const auto altitude = [&](double ut) { return observedPlace(sun, station, ut).altitude; };
+  // The Sun's lowest moment of the night (its lower culmination) parts the evening from the morning: the
+  // evening's events are the Sun setting before it, the morning's the Sun rising after it, so that a short
+  // day just after the night's noon (at the edge of the polar night) is never taken for its morning.
+  const SearchResult lowest = findMinimum(altitude, eveningUt, morningUt, SEARCH_TOLERANCE_DAYS);
+  const double midnight = lowest.found() ? lowest.moment : eveningUt + 0.5;
+  const auto evening = [&](const TimeFunction& above) { return sunPasses(above, false, eveningUt, midnight); };
+  const auto morning = [&](const TimeFunction& above) { return sunPasses(above, true, midnight, morningUt); };
+  const auto aboveHorizon = [&](double ut) {
+    const ObservedPlace place = observedPlace(sun, station, ut);
+    return place.altitude - risingAltitude(SolarBody::Sun, place.distance);
   };
-  return {day.set,
-          passes(CIVIL_TWILIGHT_ALTITUDE, false),
-          passes(NAUTICAL_TWILIGHT_ALTITUDE, false),
-          passes(ASTRONOMICAL_TWILIGHT_ALTITUDE, false),
-          passes(ASTRONOMICAL_TWILIGHT_ALTITUDE, true),
-          passes(NAUTICAL_TWILIGHT_ALTITUDE, true),
-          passes(CIVIL_TWILIGHT_ALTITUDE, true),
-          day.rise};
+  const auto above = [&](double twilight) {
+    return TimeFunction([&, twilight](double ut) { return altitude(ut) - twilight; });
+  };
+  return {evening(aboveHorizon),
+          evening(above(CIVIL_TWILIGHT_ALTITUDE)),
+          evening(above(NAUTICAL_TWILIGHT_ALTITUDE)),
+          evening(above(ASTRONOMICAL_TWILIGHT_ALTITUDE)),
+          morning(above(ASTRONOMICAL_TWILIGHT_ALTITUDE)),
+          morning(above(NAUTICAL_TWILIGHT_ALTITUDE)),
+          morning(above(CIVIL_TWILIGHT_ALTITUDE)),
+          morning(aboveHorizon)};
 }
 
 DarkSkyVisibility darkSkyVisibility(AlmanacBody planet, AlmanacObserver observer, double eveningUt) {

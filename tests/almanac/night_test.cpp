@@ -106,6 +106,29 @@ TEST(Twilight, AtTheSolsticeEachEndsWhereTheSunSinksFarEnough) {
 // The Moon's state a day and a half after each of the Observatory's listed phases of 2020: its age counted
 // from the listed new Moon, the phase between the principal ones by name, and at the listed moments
 // themselves the principal phase by name with its lit fraction.
+// At the edge of the polar night the Sun may rise for a few minutes just after the night's noon, or climb
+// above -6 degrees then: that short day belongs to the evening, and the morning's events all follow the
+// night's lowest Sun, in their order.
+TEST(Twilight, AShortDayJustAfterTheNightsNoonIsNoMorning) {
+  const struct {
+    double latitude, longitude;
+    CivilDate day;
+  } cases[] = {{68, 100, {1000, 1, 4}}, {81, 9, {1000, 2, 8}}};
+  for (const auto& c : cases) {
+    const double evening = meanNoonOf(c.day.year, c.day.month, c.day.day, c.longitude);
+    const Twilight night = twilightOfNight({c.latitude, c.longitude}, evening);
+    double last = evening;
+    for (const std::optional<double>& moment :
+         {night.sunset, night.civilEnd, night.nauticalEnd, night.astronomicalEnd, night.astronomicalBegin,
+          night.nauticalBegin, night.civilBegin, night.sunrise}) {
+      if (!moment) continue;
+      EXPECT_GE(*moment, last) << c.latitude;
+      last = *moment;
+    }
+    EXPECT_LE(last, evening + 1) << c.latitude;
+  }
+}
+
 TEST(MoonState, AroundTheListedPhasesOf2020) {
   std::ifstream in(almanacDataPath("moon_phases.txt"));
   const MoonPhaseName principal[4] = {MoonPhaseName::NewMoon, MoonPhaseName::FirstQuarter, MoonPhaseName::FullMoon,
