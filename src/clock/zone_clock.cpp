@@ -101,9 +101,8 @@ bool clockShows(CivilDate date, double hours, const ZoneClock& clock) {
 }
 
 double midnightUt(CivilDate date, const ZoneClock& clock) {
+  if (!clockShows(date, 0, clock)) return julianDateOf(date);
   const double ut = utOfClock(date, 0, clock);
-  const ClockReading local = clockReading(ut, clock, ClockRounding::Minute);
-  if (local.day != date.day || local.hour != 0 || local.minute != 0) return julianDateOf(date);
   const ClockReading gmt = clockReading(ut, ZoneClock{}, ClockRounding::Minute);
   return julianDateOf({gmt.year, gmt.month, gmt.day}, gmt.hour + gmt.minute / double{MINUTES_PER_HOUR});
 }
